@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+
+#include "platform/ui.h"
+
+// A dialog's controls as data: each subsystem keeps the table of the dialog
+// it owns and builds it through the services.
+
+namespace orv {
+
+struct ControlRow {
+    ControlKind kind;
+    int id;
+    const char* text;  // Windows-1252
+    int x, y, width, height;
+    bool tabStop = false;
+};
+
+inline void addControls(Ui& ui, int dialog, std::span<const ControlRow> rows) {
+    for (const ControlRow& row : rows) {
+        ui.addControl(dialog, ControlSpec{row.kind, row.id, row.text, row.x, row.y, row.width,
+                                          row.height, row.tabStop});
+    }
+}
+
+}  // namespace orv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/ui.h"
+
+// The services handed to the program at start: the real ones from the
+// platform factory, scripted fakes in the tests.
+
+namespace orv {
+
+struct Services {
+    Ui& ui;
+    Clock& clock;
+};
+
+}  // namespace orv

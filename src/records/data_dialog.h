@@ -1,0 +1,48 @@
+#pragma once
+
+#include "form/form_model.h"
+#include "platform/event.h"
+#include "platform/ui.h"
+#include "records/record_store.h"
+
+// The data dialog: 19 labelled edit rows showing fields 1..19 of the current
+// record, the record scroll bar and the buttons of the record operations.
+// It keeps no data of its own.
+
+namespace orv {
+
+constexpr int DataHeadingId = 100;
+constexpr int RecordNumberCaptionId = 121;
+constexpr int RowCaptionBaseId = 121;  // caption of row k is 121 + k
+constexpr int RowEditBaseId = 200;     // edit of row k is 200 + k
+constexpr int RecordScrollBarId = 305;
+
+class DataDialog {
+public:
+    DataDialog(Ui& ui, RecordStore& store, const FormModel& form)
+        : ui_(ui), store_(store), form_(form) {}
+
+    // Creates the window and every control; called once at start-up.
+    void build();
+
+    // Edit rows into the current record.
+    void storeEdits();
+    // Scroll bar range and position from the visible list; current record after it.
+    void syncScrollBar();
+    // Rows, captions and record number from the store and the form.
+    void showRecord();
+    // Row captions from the designations of form slots 1..19.
+    void showDesignations();
+    // A press on the record scroll bar.
+    void scrollRecords(EventKind action, int thumbPosition);
+    // Rebuilds the visible list and shows its first record; a filter that
+    // matches nothing is reported.
+    void rebuildAndShow();
+
+private:
+    Ui& ui_;
+    RecordStore& store_;
+    const FormModel& form_;
+};
+
+}  // namespace orv

@@ -1,0 +1,58 @@
+#include "shell/event_handler.h"
+
+namespace orv {
+
+void EventHandler::handleEvent(const Event& event) {
+    if (event.message == LeftButtonDownMessage && !state_.searchRunning) handleScrollBarPress(event);
+    switch (event.window.type) {
+        case WindowRef::Type::Dialog:
+            if (event.kind == EventKind::Control && !state_.searchRunning) handleControl(event);
+            break;
+        case WindowRef::Type::Window:
+            handleWindow(event);
+            break;
+        case WindowRef::Type::None:
+            break;
+    }
+}
+
+void EventHandler::handleScrollBarPress(const Event& event) {
+    const auto pressed = ui_.controlAt(Point{event.cursorX, event.cursorY});
+    if (!pressed) return;
+    for (const ScrollBarRoute& route : routes_.scrollBars) {
+        if (route.bar == *pressed) route.action(event);
+    }
+}
+
+void EventHandler::handleControl(const Event& event) {
+    for (const ControlRoute& route : routes_.controls) {
+        if (route.dialog != event.window.number || route.controlId != event.controlId) continue;
+        if (route.storeFirst) storeDialog(route.dialog);
+        route.action();
+        return;
+    }
+}
+
+void EventHandler::storeDialog(int dialog) {
+    for (const DialogStore& entry : routes_.stores) {
+        if (entry.dialog == dialog) entry.store();
+    }
+}
+
+void EventHandler::handleWindow(const Event& event) {
+    for (const WindowRoute& route : routes_.windows) {
+        if (route.window != event.window.number) continue;
+        const int kind = static_cast<int>(event.kind);
+        if (event.kind == EventKind::CloseRequest) {
+            if (route.onClose) route.onClose();
+        } else if (kind >= static_cast<int>(EventKind::LineUp) &&
+                   kind <= static_cast<int>(EventKind::HorizontalThumb)) {
+            if (route.onScroll) route.onScroll(event);
+        } else if (event.kind == EventKind::Redraw) {
+            if (route.onRedraw) route.onRedraw();
+        }
+        return;
+    }
+}
+
+}  // namespace orv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/event.h"
+#include "platform/ui.h"
+#include "shell/event_routes.h"
+#include "shell/shell_state.h"
+
+namespace orv {
+
+// The one handler of every event: scroll-bar presses, dialog controls by
+// identifier, and the close, scroll and redraw events of program windows.
+class EventHandler {
+public:
+    EventHandler(Ui& ui, ShellState& state, EventRoutes& routes)
+        : ui_(ui), state_(state), routes_(routes) {}
+
+    void handleEvent(const Event& event);
+
+private:
+    void handleScrollBarPress(const Event& event);
+    void handleControl(const Event& event);
+    void handleWindow(const Event& event);
+    void storeDialog(int dialog);
+
+    Ui& ui_;
+    ShellState& state_;
+    EventRoutes& routes_;
+};
+
+}  // namespace orv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/event.h"
+#include "platform/ui.h"
+
+// The routing tables of the one event handler: which scroll bar, dialog
+// control and program window runs which action.
+
+namespace orv {
+
+// Stage 1: a left press on one of the dialogs' scroll bars.
+struct ScrollBarRoute {
+    ControlRef bar;
+    std::function<void(const Event&)> action;
+};
+
+// Stage 2: a dialog control. With storeFirst the dialog's controls are
+// copied into its model before the action runs.
+struct ControlRoute {
+    int dialog;
+    int controlId;
+    bool storeFirst;
+    std::function<void()> action;
+};
+
+// How a dialog copies its controls into the model it edits.
+struct DialogStore {
+    int dialog;
+    std::function<void()> store;
+};
+
+// Stage 3: the program's plain windows; an empty action means nothing.
+struct WindowRoute {
+    int window;
+    std::function<void()> onClose;
+    std::function<void(const Event&)> onScroll;
+    std::function<void()> onRedraw;
+};
+
+struct EventRoutes {
+    std::vector<ScrollBarRoute> scrollBars;
+    std::vector<ControlRoute> controls;
+    std::vector<DialogStore> stores;
+    std::vector<WindowRoute> windows;
+};
+
+}  // namespace orv

@@ -1,0 +1,25 @@
+#pragma once
+
+// The shell's own state beside the models.
+
+namespace orv {
+
+enum class PlacementState { Idle, AwaitFirstPoint, AwaitSecondPoint };
+
+struct ShellState {
+    // While set the loaders and savers use the file names they hold and
+    // show no file dialog.
+    bool unattendedFileMode = false;
+    // Set while a search, filter or sort waits for the user: dialog events
+    // and scroll-bar presses are dropped meanwhile.
+    bool searchRunning = false;
+    PlacementState placementState = PlacementState::Idle;
+    bool formDialogBuilt = false;
+    bool articleDialogBuilt = false;
+    bool previewOpen = false;
+    int alertResult = 0;
+    // Set by the exit prompt's ending answers; the main loop then returns.
+    bool finished = false;
+};
+
+}  // namespace orv

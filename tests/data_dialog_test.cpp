@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program_fixture.h"
+#include "text/cp1252_literal.h"
+
+namespace orv::testing {
+namespace {
+
+using DataDialogTest = ProgramTest;
+
+TEST_F(DataDialogTest, StartUpShowsTheDataDialogWithOneEmptyRecord) {
+    const FakeDialog& dialog = ui.dialogs.at(DataDialogNumber);
+    EXPECT_EQ(dialog.spec.title, "ORVANTI 1.11 Datendialog");
+    EXPECT_EQ((Point{dialog.spec.x, dialog.spec.y}), (Point{0, 0}));
+    EXPECT_EQ((Size{dialog.spec.width, dialog.spec.height}), (Size{640, 480}));
+    EXPECT_EQ(dialog.spec.fontFace, "Arial");
+    EXPECT_EQ(dialog.spec.fontPixelHeight, 13);
+    EXPECT_TRUE(dialog.visible);
+    EXPECT_EQ(dialog.background, rgb(192, 192, 192));
+    EXPECT_TRUE(ui.messageBoxes.empty());
+    EXPECT_FALSE(ui.dialogExists(FormDialogNumber));
+
+    for (int k = 1; k <= 19; ++k) EXPECT_EQ(shown(200 + k), "") << "row " << k;
+    EXPECT_EQ(shown(121), "Nummer 1");
+    const FakeControl& bar = ui.control(DataDialogNumber, 305);
+    EXPECT_EQ(bar.scrollMin, 1);
+    EXPECT_EQ(bar.scrollMax, 1);
+    EXPECT_EQ(bar.scrollPos, 1);
+}
+
+TEST_F(DataDialogTest, ControlsStandAtTheirPlaces) {
+    struct Expected {
+        int id;
+        ControlKind kind;
+        const char* text;
+        int x, y, w, h;
+    };
+    const Expected table[] = {
+        {100, ControlKind::LabelCentred, "Dateneingabe", 20, 0, 595, 20},
+        {122, ControlKind::LabelLeft, "", 20, 20, 100, 17},
+        {140, ControlKind::LabelLeft, "", 20, 380, 100, 17},
+        {219, ControlKind::Edit, "", 125, 380, 465, 17},
+        {302, ControlKind::PushButton, "L\xF6schen", 100, 400, 70, 20},
+        {305, ControlKind::VerticalScrollBar, "", 600, 20, 20, 377},
+        {310, ControlKind::PushButton, "Ende", 500, 422, 40, 20},
+        {317, ControlKind::PushButton, "Import", 550, 400, 70, 20},
+    };
+    for (const Expected& e : table) {
+        const ControlSpec& c = ui.control(DataDialogNumber, e.id).spec;
+        EXPECT_EQ(c.kind, e.kind) << e.id;
+        EXPECT_EQ(c.text, e.text) << e.id;
+        EXPECT_EQ((std::array{c.x, c.y, c.width, c.height}), (std::array{e.x, e.y, e.w, e.h})) << e.id;
+    }
+    // Only the 19 edit rows take the tab key, in row order.
+    std::vector<int> tabStops;
+    for (const FakeControl& c : ui.dialogs.at(DataDialogNumber).controls) {
+        if (c.spec.tabStop) tabStops.push_back(c.spec.id);
+    }
+    ASSERT_EQ(tabStops.size(), 19u);
+    EXPECT_EQ(tabStops.front(), 201);
+    EXPECT_EQ(tabStops.back(), 219);
+}
+
+struct ScrollCase {
+    int visible;
+    int from;
+    EventKind action;
+    int thumb;
+    int expected;
+};
+
+class RecordScrollTest : public ProgramTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(RecordScrollTest, PressOnTheScrollBarMovesWithinTheVisibleList) {
+    const ScrollCase& c = GetParam();
+    fillRecords(c.visible);
+    program.records.moveTo(c.from);
+    ui.pressScrollBar(DataDialogNumber, 305, c.action, c.thumb);
+    ui.runUntilIdle();
+    EXPECT_EQ(program.records.currentPosition, c.expected);
+    EXPECT_EQ(ui.control(DataDialogNumber, 305).scrollPos, c.expected);
+    EXPECT_EQ(shown(121), "Nummer " + std::to_string(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clamps, RecordScrollTest,
+                         ::testing::Values(ScrollCase{5, 5, EventKind::LineDown, 0, 5},
+                                           ScrollCase{5, 3, EventKind::PageDown, 0, 5},
+                                           ScrollCase{20, 8, EventKind::PageUp, 0, 1},
+                                           ScrollCase{20, 8, EventKind::PageDown, 0, 18},
+                                           ScrollCase{20, 8, EventKind::LineUp, 0, 7},
+                                           ScrollCase{1, 1, EventKind::LineDown, 0, 1},
+                                           ScrollCase{1, 1, EventKind::PageUp, 0, 1},
+                                           ScrollCase{1, 1, EventKind::VerticalThumb, 9, 1},
+                                           ScrollCase{20, 1, EventKind::VerticalThumb, 12, 12},
+                                           ScrollCase{20, 4, EventKind::VerticalThumb, 0, 1},
+                                           // a horizontal action is no move of this bar
+                                           ScrollCase{20, 4, EventKind::LineRight, 0, 4}));
+
+TEST_F(DataDialogTest, ScrollingStoresTheRowsCutTo254AndLeavesField20Alone) {
+    fillRecords(2);
+    program.records.setField(1, 20, "A.TXT\r");
+    ui.type(DataDialogNumber, 203, "Meier");
+    ui.type(DataDialogNumber, 204, std::string(300, 'x'));
+    ui.pressScrollBar(DataDialogNumber, 305, EventKind::LineDown);
+    ui.runUntilIdle();
+
+    EXPECT_EQ(program.records.field(1, 3), "Meier");
+    EXPECT_EQ(program.records.field(1, 4), std::string(254, 'x'));
+    EXPECT_EQ(program.records.field(1, 20), "A.TXT\r");
+    EXPECT_EQ(shown(203), "");  // record 2 is shown now
+}
+
+TEST_F(DataDialogTest, CaptionsFollowTheFormAndTheRecordNumberNotThePosition) {
+    program.form.fields[3].fieldText[FieldText::Designation] = "Name";
+    fillRecords(8);
+    program.records.filterTerms[1] = "x";
+    program.records.setField(7, 1, "xy");
+    program.dataDialog().rebuildAndShow();
+
+    EXPECT_EQ(program.records.currentPosition, 1);
+    EXPECT_EQ(shown(121), "Nummer 7");
+    EXPECT_EQ(shown(124), "Name");
+    EXPECT_EQ(shown(201), "xy");
+}
+
+TEST_F(DataDialogTest, FilterMatchingNothingIsReportedAndShowsAll) {
+    fillRecords(3);
+    program.records.filterTerms[2] = "nirgends";
+    ui.answerMessageBox(1);
+    program.dataDialog().rebuildAndShow();
+
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text, cp1252(u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."));
+    EXPECT_EQ(ui.messageBoxes[0].buttons, "Filter aus");
+    EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(program.records.visibleCount, 3);
+    EXPECT_EQ(program.records.filterTerms[2], "nirgends");
+}
+
+TEST_F(DataDialogTest, ThePreviewIsBroughtToTheFrontWhenARecordIsShown) {
+    ui.openWindow(PreviewWindowNumber, WindowSpec{0, 0, 400, 300, "Formular: ", WindowCaption});
+    ui.log.clear();
+    program.dataDialog().showRecord();
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"raiseWindow 2"}));
+}
+
+}  // namespace
+}  // namespace orv::testing

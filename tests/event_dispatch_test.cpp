@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program_fixture.h"
+
+namespace orv::testing {
+namespace {
+
+using ExitPromptTest = ProgramTest;
+
+TEST_F(ExitPromptTest, AsksWithTheFiftyBlanksAndTheSixButtons) {
+    ui.pressButton(DataDialogNumber, 310);
+    ui.answerMessageBox(6);
+    ui.runUntilIdle();
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    const MessageBoxCall& asked = ui.messageBoxes[0];
+    EXPECT_EQ(asked.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(asked.text, std::string(50, ' ') + "Wollen Sie noch Daten abspeichern?");
+    EXPECT_EQ(asked.buttons, "Nein|Alle|Daten|Formular|Artikel|Abbruch");
+    EXPECT_EQ(asked.defaultButton, 1);
+    EXPECT_EQ(program.shell.alertResult, 6);
+}
+
+struct ExitCase {
+    int answer;
+    bool ends;
+    std::vector<std::string> saved;
+};
+
+class ExitAnswerTest : public ProgramTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitAnswerTest, EachAnswerSavesItsFilesUnattendedAndEndsOrReturns) {
+    std::vector<std::string> saved;
+    const auto saver = [&](const char* name) {
+        return [this, &saved, name] {
+            EXPECT_TRUE(program.shell.unattendedFileMode);
+            saved.push_back(name);
+            return true;
+        };
+    };
+    program.setExitSavers({saver("data"), saver("form"), saver("articles")});
+    ui.type(DataDialogNumber, 201, "not stored");
+    ui.pressButton(DataDialogNumber, 310);
+    ui.answerMessageBox(GetParam().answer);
+    ui.runUntilIdle();
+
+    EXPECT_EQ(saved, GetParam().saved);
+    EXPECT_EQ(program.shell.finished, GetParam().ends);
+    EXPECT_EQ(ui.dialogExists(DataDialogNumber), !GetParam().ends);
+    EXPECT_FALSE(program.shell.unattendedFileMode);
+    EXPECT_EQ(program.records.field(1, 1), "");  // "Ende" does not store the rows
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitAnswerTest,
+                         ::testing::Values(ExitCase{1, true, {}},
+                                           ExitCase{2, true, {"data", "form", "articles"}},
+                                           ExitCase{3, true, {"data"}}, ExitCase{4, true, {"form"}},
+                                           ExitCase{5, true, {"articles"}}, ExitCase{6, false, {}}));
+
+TEST_F(ExitPromptTest, AFailedSaveKeepsTheProgramRunningAfterTryingTheOthers) {
+    std::vector<std::string> saved;
+    program.setExitSavers({[&] { saved.push_back("data"); return false; },
+                           [&] { saved.push_back("form"); return true; },
+                           [&] { saved.push_back("articles"); return true; }});
+    ui.pressButton(DataDialogNumber, 310);
+    ui.answerMessageBox(2);
+    ui.runUntilIdle();
+    EXPECT_EQ(saved, (std::vector<std::string>{"data", "form", "articles"}));
+    EXPECT_FALSE(program.shell.finished);
+    EXPECT_TRUE(ui.dialogExists(DataDialogNumber));
+}
+
+TEST_F(ExitPromptTest, RunReturnsZeroOnceTheProgramEnds) {
+    ui.pressButton(DataDialogNumber, 310);
+    ui.answerMessageBox(1);
+    EXPECT_EQ(program.run(), 0);
+}
+
+using DispatchTest = ProgramTest;
+
+TEST_F(DispatchTest, WhileASearchRunsDialogButtonsAndScrollBarsAreDropped) {
+    fillRecords(3);
+    program.shell.searchRunning = true;
+    ui.pressButton(DataDialogNumber, 310);
+    ui.pressScrollBar(DataDialogNumber, 305, EventKind::LineDown);
+    ui.runUntilIdle();
+    EXPECT_TRUE(ui.messageBoxes.empty());
+    EXPECT_EQ(program.records.currentPosition, 1);
+}
+
+TEST_F(DispatchTest, ClosingADialogFromItsWindowMenuDoesNothing) {
+    ui.requestClose(WindowRef::dialog(DataDialogNumber));
+    ui.runUntilIdle();
+    EXPECT_TRUE(ui.dialogExists(DataDialogNumber));
+    EXPECT_FALSE(program.shell.finished);
+}
+
+TEST_F(DispatchTest, APressOutsideTheScrollBarMovesNothing) {
+    fillRecords(3);
+    Event press{EventKind::Mouse, LeftButtonDownMessage, WindowRef::dialog(DataDialogNumber), 0, ControlUse::None,
+                300, 100, 0};
+    ui.queueEvent(press);
+    ui.runUntilIdle();
+    EXPECT_EQ(program.records.currentPosition, 1);
+}
+
+TEST_F(DispatchTest, AnUnlistedControlDoesNothing) {
+    ui.pressButton(DataDialogNumber, 100);
+    ui.queueEvent({EventKind::Control, CommandMessage, WindowRef::dialog(DataDialogNumber), 999,
+                   ControlUse::ButtonPressed, 0, 0, 0});
+    ui.runUntilIdle();
+    EXPECT_TRUE(ui.messageBoxes.empty());
+}
+
+}  // namespace
+}  // namespace orv::testing

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/ui.h"
+
+// Scripted user-interface services: dialogs and windows kept as plain data,
+// message boxes and file dialogs answered from queues, events fed from a
+// queue, every call recorded. A test reads like a user session.
+
+namespace orv::testing {
+
+// Thrown when the program waits for something the script did not provide.
+struct ScriptExhausted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct FakeControl {
+    ControlSpec spec;
+    bool checked = false;
+    int scrollMin = 0;
+    int scrollMax = 0;
+    int scrollPos = 0;
+};
+
+struct FakeDialog {
+    DialogSpec spec;
+    std::vector<FakeControl> controls;
+    bool visible = false;
+    Colour background = 0;
+};
+
+struct WrittenText {
+    int x;
+    int y;
+    std::string text;
+};
+
+struct FakeWindow {
+    WindowSpec spec;
+    Size client;
+    std::vector<WrittenText> texts;  // since the last clear
+    int verticalMin = 0, verticalMax = 0, verticalPos = 0;
+    int horizontalMin = 0, horizontalMax = 0, horizontalPos = 0;
+};
+
+struct MessageBoxCall {
+    MessageIcon icon;
+    std::string text;
+    int defaultButton;
+    std::string buttons;
+};
+
+struct FileDialogCall {
+    std::string directoryAndPattern;
+    std::string proposedName;
+};
+
+class FakeUi : public Ui {
+public:
+    // Script.
+    void queueEvent(const Event& event) { events_.push_back(event); }
+    void pressButton(int dialog, int id);
+    // A press on a dialog scroll bar, reported at release with its last action.
+    void pressScrollBar(int dialog, int id, EventKind action, int thumbPosition = 0);
+    void requestClose(WindowRef window);
+    // What the user types into an edit, without an event.
+    void type(int dialog, int id, const std::string& text);
+    void answerMessageBox(int button) { messageAnswers_.push_back(button); }
+    void answerFileDialog(const std::string& path) { fileAnswers_.push_back(path); }
+    void setCursor(Point screen) { cursor_ = screen; }
+    void setMouseButtons(MouseButtons buttons) { buttons_ = buttons; }
+    // Delivers queued events until none is left.
+    void runUntilIdle();
+
+    // What happened.
+    std::vector<std::string> log;
+    std::vector<MessageBoxCall> messageBoxes;
+    std::vector<FileDialogCall> fileDialogs;
+    std::map<int, FakeDialog> dialogs;
+    std::map<int, FakeWindow> windows;
+    CursorShape cursorShape = CursorShape::Arrow;
+
+    const FakeControl& control(int dialog, int id) const;
+    bool pendingAnswers() const { return !messageAnswers_.empty() || !fileAnswers_.empty(); }
+
+    // Ui.
+    void installHandler(Handler handler) override { handler_ = std::move(handler); }
+    bool processOneEvent(bool wait) override;
+    void createDialog(int dialog, const DialogSpec& spec) override;
+    void addControl(int dialog, const ControlSpec& spec) override;
+    bool dialogExists(int dialog) const override { return dialogs.count(dialog) != 0; }
+    void showDialog(int dialog) override;
+    void raiseDialog(int dialog) override;
+    void setDialogBackground(int dialog, Colour colour) override;
+    void closeDialog(int dialog) override;
+    void setControlText(int dialog, int id, const std::string& text) override;
+    void setChecked(int dialog, int id, bool checked) override;
+    bool isChecked(int dialog, int id) const override { return control(dialog, id).checked; }
+    void setScrollRange(int dialog, int id, int minimum, int maximum) override;
+    void setScrollPos(int dialog, int id, int position) override;
+    std::optional<ControlRef> controlAt(Point screen) const override;
+    void openWindow(int window, const WindowSpec& spec) override;
+    bool windowOpen(int window) const override { return windows.count(window) != 0; }
+    void setWindowTitle(int window, const std::string& title) override;
+    void raiseWindow(int window) override;
+    void closeWindow(int window) override;
+    void clearWindow(int window) override;
+    void writeText(int window, int x, int y, const std::string& text) override;
+    int lineHeight(int) const override { return FakeLineHeight; }
+    Size clientSize(int window) const override;
+    void resizeClient(int window, Size size) override;
+    void setWindowScrollRange(int window, Orientation bar, int minimum, int maximum) override;
+    void setWindowScrollPos(int window, Orientation bar, int position) override;
+    int messageBox(MessageIcon icon, const std::string& text, int defaultButton,
+                   const std::string& buttons) override;
+    std::string chooseFile(const std::string& directoryAndPattern,
+                           const std::string& proposedName) override;
+    Point cursorPos() const override { return cursor_; }
+    Point cursorPosIn(int window) const override;
+    MouseButtons mouseButtons() const override { return buttons_; }
+    void setCursorShape(CursorShape shape) override;
+    void releaseCapture() override { log.push_back("releaseCapture"); }
+
+    static constexpr int FakeLineHeight = 16;
+
+protected:
+    std::string fullControlText(int dialog, int id) const override { return control(dialog, id).spec.text; }
+
+private:
+    FakeControl& mutableControl(int dialog, int id);
+    FakeWindow& window(int number);
+
+    Handler handler_;
+    std::deque<Event> events_;
+    std::deque<int> messageAnswers_;
+    std::deque<std::string> fileAnswers_;
+    Point cursor_;
+    MouseButtons buttons_;
+};
+
+class FakeClock : public Clock {
+public:
+    LocalTime time{2026, 12, 21, 9, 5, 7};
+    LocalTime now() const override { return time; }
+};
+
+}  // namespace orv::testing
