@@ -76,7 +76,7 @@ class RecordScrollTest : public ProgramTest, public ::testing::WithParamInterfac
 TEST_P(RecordScrollTest, PressOnTheScrollBarMovesWithinTheVisibleList) {
     const ScrollCase& c = GetParam();
     fillRecords(c.visible);
-    program.records.moveTo(c.from);
+    showPosition(c.from);
     ui.pressScrollBar(DataDialogNumber, 305, c.action, c.thumb);
     ui.runUntilIdle();
     EXPECT_EQ(program.records.currentPosition, c.expected);

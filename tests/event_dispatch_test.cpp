@@ -81,7 +81,7 @@ using DispatchTest = ProgramTest;
 
 TEST_F(DispatchTest, WhileASearchRunsDialogButtonsAndScrollBarsAreDropped) {
     fillRecords(3);
-    program.shell.searchRunning = true;
+    program.search.searchRunning = true;
     ui.pressButton(DataDialogNumber, 310);
     ui.pressScrollBar(DataDialogNumber, 305, EventKind::LineDown);
     ui.runUntilIdle();

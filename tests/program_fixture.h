@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_ui.h"
+#include "platform/posix_file_system.h"
 #include "platform/window_numbers.h"
 #include "shell/program.h"
+#include "temporary_folder.h"
 
 namespace orv::testing {
 
-// The whole program started on the scripted services.
+// The whole program started on the scripted services, in an empty current
+// directory of its own.
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest() : program(Services{ui, clock}) { program.startUp(); }
+    ProgramTest() : program(Services{ui, clock, files}) { program.startUp(); }
 
     // Adds empty records until the store holds count of them, all visible.
     void fillRecords(int count) {
@@ -19,10 +22,19 @@ protected:
         program.dataDialog().rebuildAndShow();
     }
 
+    // Shows the record at a position, as the scroll bar does.
+    void showPosition(int position) {
+        program.records.moveTo(position);
+        program.dataDialog().syncScrollBar();
+        program.dataDialog().showRecord();
+    }
+
     const std::string& shown(int id) const { return ui.control(DataDialogNumber, id).spec.text; }
 
+    TemporaryFolder folder;
     FakeUi ui;
     FakeClock clock;
+    PosixFileSystem files;
     Program program;
 };
 

@@ -32,6 +32,8 @@ enum class EventKind : int {
 
 // Message numbers carried by an event: the handler tests only the left press.
 constexpr int LeftButtonDownMessage = 513;
+constexpr int RightButtonDownMessage = 516;
+constexpr int MiddleButtonDownMessage = 519;
 constexpr int CommandMessage = 273;
 constexpr int HorizontalScrollMessage = 276;
 constexpr int VerticalScrollMessage = 277;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/ui.h"
 
 // The services handed to the program at start: the real ones from the
@@ -11,6 +12,7 @@ namespace orv {
 struct Services {
     Ui& ui;
     Clock& clock;
+    FileSystem& files;
 };
 
 }  // namespace orv

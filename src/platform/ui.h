@@ -173,6 +173,10 @@ public:
     virtual Point cursorPos() const = 0;
     virtual Point cursorPosIn(int window) const = 0;  // client coordinates
     virtual MouseButtons mouseButtons() const = 0;
+    // Waits until the user presses any mouse button anywhere in the program,
+    // handling no other input meanwhile (windows keep their content).
+    // Returns the screen position of the press.
+    virtual Point waitForMousePress() = 0;
     virtual void setCursorShape(CursorShape shape) = 0;
     virtual void releaseCapture() = 0;
 

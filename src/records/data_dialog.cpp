@@ -15,7 +15,7 @@ constexpr int RowPitch = 20;
 constexpr int RecordPageStep = 10;
 
 // Buttons and the scroll bar, in the order they are created.
-constexpr std::array<ControlRow, 16> ButtonRows{{
+constexpr ControlRow ButtonRows[] = {
     {ControlKind::PushButton, 301, "Suchen", 20, 400, 70, 20},
     {ControlKind::PushButton, 302, "L\xF6schen", 100, 400, 70, 20},
     {ControlKind::PushButton, 303, "Filter", 180, 400, 70, 20},
@@ -32,7 +32,7 @@ constexpr std::array<ControlRow, 16> ButtonRows{{
     {ControlKind::PushButton, 315, "Anzeigen", 420, 400, 70, 20},
     {ControlKind::PushButton, 316, "Konto", 500, 400, 40, 20},
     {ControlKind::PushButton, 317, "Import", 550, 400, 70, 20},
-}};
+};
 
 }  // namespace
 

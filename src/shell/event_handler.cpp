@@ -3,10 +3,15 @@
 namespace orv {
 
 void EventHandler::handleEvent(const Event& event) {
-    if (event.message == LeftButtonDownMessage && !state_.searchRunning) handleScrollBarPress(event);
+    const bool pressed = event.message == LeftButtonDownMessage;
+    const bool control = event.kind == EventKind::Control;
+    if (search_.searchRunning && control && event.use == ControlUse::ButtonPressed && event.controlId >= 301) {
+        search_.entryEnded = true;
+    }
+    if (pressed && !search_.searchRunning) handleScrollBarPress(event);
     switch (event.window.type) {
         case WindowRef::Type::Dialog:
-            if (event.kind == EventKind::Control && !state_.searchRunning) handleControl(event);
+            if (control && !search_.searchRunning) handleControl(event);
             break;
         case WindowRef::Type::Window:
             handleWindow(event);

@@ -2,6 +2,7 @@
 
 #include "platform/event.h"
 #include "platform/ui.h"
+#include "records/search_state.h"
 #include "shell/event_routes.h"
 #include "shell/shell_state.h"
 
@@ -11,8 +12,8 @@ namespace orv {
 // identifier, and the close, scroll and redraw events of program windows.
 class EventHandler {
 public:
-    EventHandler(Ui& ui, ShellState& state, EventRoutes& routes)
-        : ui_(ui), state_(state), routes_(routes) {}
+    EventHandler(Ui& ui, ShellState& state, SearchState& search, EventRoutes& routes)
+        : ui_(ui), state_(state), search_(search), routes_(routes) {}
 
     void handleEvent(const Event& event);
 
@@ -24,6 +25,7 @@ private:
 
     Ui& ui_;
     ShellState& state_;
+    SearchState& search_;
     EventRoutes& routes_;
 };
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "form/file_session.h"
 #include "form/form_model.h"
 #include "ledger/ledger.h"
 #include "platform/services.h"
 #include "records/data_dialog.h"
+#include "records/data_file.h"
 #include "records/record_store.h"
+#include "records/search.h"
+#include "records/search_state.h"
 #include "shell/event_handler.h"
 #include "shell/event_routes.h"
 #include "shell/exit_prompt.h"
@@ -28,7 +32,9 @@ public:
     FormModel form;
     RecordStore records;
     Ledger ledger;
+    DataFileState dataFile;
     ShellState shell;
+    SearchState search;
 
     // What the exit prompt calls to save each kind of file.
     void setExitSavers(ExitSavers savers) { exitSavers_ = std::move(savers); }
@@ -38,9 +44,13 @@ public:
 
 private:
     void buildRoutes();
+    // Loads "default.frm", "default.dat" and "default.art" where they exist.
+    void loadDefaultFiles();
 
     Services services_;
+    FileSession fileSession_;
     DataDialog dataDialog_;
+    RecordSearch recordSearch_;
     EventRoutes routes_;
     ExitSavers exitSavers_;
     EventHandler handler_;

@@ -10,9 +10,6 @@ struct ShellState {
     // While set the loaders and savers use the file names they hold and
     // show no file dialog.
     bool unattendedFileMode = false;
-    // Set while a search, filter or sort waits for the user: dialog events
-    // and scroll-bar presses are dropped meanwhile.
-    bool searchRunning = false;
     PlacementState placementState = PlacementState::Idle;
     bool formDialogBuilt = false;
     bool articleDialogBuilt = false;

@@ -25,23 +25,53 @@ void FakeUi::pressScrollBar(int dialog, int id, EventKind action, int thumbPosit
                 thumbPosition});
 }
 
+void FakeUi::pressOn(int dialog, int id) {
+    const FakeControl& target = control(dialog, id);
+    queueEvent({EventKind::Mouse, LeftButtonDownMessage, WindowRef::dialog(dialog), 0, ControlUse::None,
+                dialogs.at(dialog).spec.x + target.spec.x + 2, dialogs.at(dialog).spec.y + target.spec.y + 2, 0});
+}
+
 void FakeUi::requestClose(WindowRef target) { queueEvent({EventKind::CloseRequest, 0, target, 0, {}, 0, 0, 0}); }
 
 void FakeUi::type(int dialog, int id, const std::string& text) { mutableControl(dialog, id).spec.text = text; }
 
+void FakeUi::queueEvent(const Event& event) { script_.push_back({event, {}}); }
+
+void FakeUi::typeLater(int dialog, int id, const std::string& text) {
+    script_.push_back({std::nullopt, [this, dialog, id, text] { type(dialog, id, text); }});
+    queueEvent({EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id, ControlUse::TextChanged, 0, 0, 0});
+}
+
 void FakeUi::runUntilIdle() {
-    while (!events_.empty()) processOneEvent(false);
+    while (!script_.empty()) processOneEvent(false);
 }
 
 bool FakeUi::processOneEvent(bool wait) {
-    if (events_.empty()) {
+    if (script_.empty()) {
         if (wait) throw ScriptExhausted("the program waits for an event the script does not provide");
         return false;
     }
-    const Event event = events_.front();
-    events_.pop_front();
-    if (handler_) handler_(event);
+    const Step step = std::move(script_.front());
+    script_.pop_front();
+    if (step.typing) step.typing();
+    if (step.event && handler_) handler_(*step.event);
     return true;
+}
+
+Point FakeUi::waitForMousePress() {
+    log.push_back("waitForMousePress");
+    while (!script_.empty()) {
+        const Step step = std::move(script_.front());
+        script_.pop_front();
+        if (step.typing) step.typing();
+        if (!step.event) continue;
+        const int message = step.event->message;
+        if (message == LeftButtonDownMessage || message == RightButtonDownMessage ||
+            message == MiddleButtonDownMessage) {
+            return Point{step.event->cursorX, step.event->cursorY};
+        }
+    }
+    throw ScriptExhausted("the program waits for a mouse press the script does not provide");
 }
 
 const FakeControl& FakeUi::control(int dialog, int id) const {
@@ -109,7 +139,9 @@ void FakeUi::setScrollPos(int dialog, int id, int position) { mutableControl(dia
 
 std::optional<ControlRef> FakeUi::controlAt(Point screen) const {
     for (const auto& [number, dialog] : dialogs) {
-        for (const FakeControl& c : dialog.controls) {
+        // Later controls lie on top of earlier ones.
+        for (auto it = dialog.controls.rbegin(); it != dialog.controls.rend(); ++it) {
+            const FakeControl& c = *it;
             const int left = dialog.spec.x + c.spec.x;
             const int top = dialog.spec.y + c.spec.y;
             if (screen.x >= left && screen.x < left + c.spec.width && screen.y >= top &&

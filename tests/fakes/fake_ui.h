@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -64,11 +65,15 @@ struct FileDialogCall {
 class FakeUi : public Ui {
 public:
     // Script.
-    void queueEvent(const Event& event) { events_.push_back(event); }
+    void queueEvent(const Event& event);
+    // What the user types into an edit when the script reaches this point.
+    void typeLater(int dialog, int id, const std::string& text);
     void pressButton(int dialog, int id);
     // A press on a dialog scroll bar, reported at release with its last action.
     void pressScrollBar(int dialog, int id, EventKind action, int thumbPosition = 0);
     void requestClose(WindowRef window);
+    // A left press with the pointer on a dialog control.
+    void pressOn(int dialog, int id);
     // What the user types into an edit, without an event.
     void type(int dialog, int id, const std::string& text);
     void answerMessageBox(int button) { messageAnswers_.push_back(button); }
@@ -124,6 +129,7 @@ public:
     Point cursorPos() const override { return cursor_; }
     Point cursorPosIn(int window) const override;
     MouseButtons mouseButtons() const override { return buttons_; }
+    Point waitForMousePress() override;
     void setCursorShape(CursorShape shape) override;
     void releaseCapture() override { log.push_back("releaseCapture"); }
 
@@ -136,8 +142,14 @@ private:
     FakeControl& mutableControl(int dialog, int id);
     FakeWindow& window(int number);
 
+    // Each step either delivers an event or plays a user's typing.
+    struct Step {
+        std::optional<Event> event;
+        std::function<void()> typing;
+    };
+
     Handler handler_;
-    std::deque<Event> events_;
+    std::deque<Step> script_;
     std::deque<int> messageAnswers_;
     std::deque<std::string> fileAnswers_;
     Point cursor_;

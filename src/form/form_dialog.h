@@ -1,0 +1,38 @@
+#pragma once
+
+#include "form/form_model.h"
+#include "platform/event.h"
+#include "platform/ui.h"
+
+// The form dialog edits the form model: the page and label settings above,
+// one field slot at a time below, chosen with the field scroll bar. It keeps
+// no data of its own.
+
+namespace orv {
+
+constexpr int FieldScrollBarId = 402;
+
+class FormDialog {
+public:
+    FormDialog(Ui& ui, FormModel& form) : ui_(ui), form_(form) {}
+
+    // Creates the window and every control; once, on first demand.
+    void build();
+    bool built() const { return built_; }
+
+    // Fills every control from the model for the current slot; nothing
+    // while the dialog has not been built.
+    void showFieldInDialog();
+    // Copies the settings and the current slot's controls into the model.
+    void storeDialogToModel();
+    void updateFieldScrollBar();
+    // A press on the field scroll bar.
+    void onFieldScroll(const Event& event);
+
+private:
+    Ui& ui_;
+    FormModel& form_;
+    bool built_ = false;
+};
+
+}  // namespace orv

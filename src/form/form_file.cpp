@@ -1,0 +1,105 @@
+#include "form/form_file.h"
+
+#include <string_view>
+
+#include "text/lines.h"
+#include "text/numbers.h"
+
+namespace orv {
+namespace {
+
+constexpr char NewestFormVersion[] = "Version 1.11";
+constexpr int ReservedFormLines = 4;
+
+// How many texts and font numbers each field slot holds in a layout.
+struct FormLayout {
+    int texts;
+    int numbers;
+};
+
+FormLayout layoutOf(const std::string& versionLine) {
+    if (versionLine == "Version 1.0") return {13, 10};
+    if (versionLine == "Version 1.02") return {20, 15};
+    if (versionLine == NewestFormVersion) return {FieldTextCount, FieldFontCount};
+    return {20, 10};
+}
+
+// A number line ends at its first comma outside double quotes; the quotes
+// themselves are dropped.
+double numberLineValue(std::string_view line) {
+    std::string number;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            break;
+        } else {
+            number += c;
+        }
+    }
+    return parseNumber(number);
+}
+
+// Everything after the version line; false when the file ends first.
+bool readFormLines(LineReader& lines, FormLayout layout, FormModel& form, std::string& scratch) {
+    for (int i = 0; i < ReservedFormLines; ++i) {
+        if (!lines.readLine(scratch)) return false;
+    }
+    for (std::string& setting : form.settings) {
+        if (!lines.readLine(setting)) return false;
+    }
+    std::string number;
+    for (FieldDef& slot : form.fields) {
+        for (int k = 1; k <= layout.texts; ++k) {
+            if (!lines.readLine(slot.fieldText[k])) return false;
+        }
+        for (int k = 1; k <= layout.numbers; ++k) {
+            if (!lines.readLine(number)) return false;
+            slot.fieldFont[k] = numberLineValue(number);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool loadForm(FileSession& session, FormModel& form, const std::optional<std::string>& givenName) {
+    const std::string name = givenName && !session.unattendedFileMode
+                                 ? *givenName
+                                 : session.nameToLoad(DefaultFormFileName, "*.frm");
+    const std::optional<std::string> content = session.readFileToLoad(form.formFileName, name);
+    if (!content) return false;
+
+    LineReader lines(*content);
+    std::string version;
+    FormModel loaded = form;
+    std::string scratch;
+    if (!lines.readLine(version) || !readFormLines(lines, layoutOf(version), loaded, scratch)) {
+        session.tellIncompleteFile(name);
+        return false;
+    }
+    loaded.formFileName = name;
+    loaded.currentField = 1;
+    form = std::move(loaded);
+    session.reservedLineScratch = std::move(scratch);
+    if (session.formLoaded) session.formLoaded();
+    return true;
+}
+
+bool saveForm(FileSession& session, FormModel& form) {
+    session.chooseNameToSave(form.formFileName, "*.frm");
+    if (form.formFileName.empty()) return true;
+
+    std::string out;
+    writeLine(out, NewestFormVersion);
+    for (int i = 0; i < ReservedFormLines; ++i) writeLine(out, session.reservedLineScratch);
+    for (const std::string& setting : form.settings) writeLine(out, setting);
+    for (const FieldDef& slot : form.fields) {
+        for (const std::string& text : slot.fieldText) writeLine(out, text);
+        for (const double number : slot.fieldFont) writeNumberLine(out, number);
+    }
+    return session.writeSavedFile(form.formFileName, out);
+}
+
+}  // namespace orv

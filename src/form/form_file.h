@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "form/file_session.h"
+#include "form/form_model.h"
+
+// The form file: one value per line, a version line, four reserved lines,
+// the 20 settings, then per field slot its texts and its font numbers.
+// Older layouts hold fewer values per slot.
+
+namespace orv {
+
+constexpr char DefaultFormFileName[] = "default.frm";
+
+// Reads a form file: "default.frm" when unattended, else the given name,
+// else the user's choice. The form changes only when the whole file was
+// read; slots beyond what an older layout holds keep their values. Whether
+// the form was loaded.
+bool loadForm(FileSession& session, FormModel& form, const std::optional<std::string>& givenName = std::nullopt);
+
+// Writes the form in the newest layout. False only when writing failed (the
+// user has been told); true also when there was no name to write to.
+bool saveForm(FileSession& session, FormModel& form);
+
+}  // namespace orv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "form/file_session.h"
+#include "ledger/ledger.h"
+
+// The article file: 5265 lines of a version line, the journal settings, two
+// reserved lines, the article print layout, every article cell and every
+// account cell, one per line.
+
+namespace orv {
+
+constexpr char DefaultArticleFileName[] = "default.art";
+
+// Replaces the whole ledger with an article file ("default.art" when
+// unattended, else the user's choice); the ledger changes only when the
+// file holds all its lines. The current article and account stay. Whether
+// the file was loaded.
+bool loadArticleFile(FileSession& session, Ledger& ledger);
+
+// Writes the whole ledger. False only when writing failed (the user has
+// been told); true also when there was no name to write to.
+bool saveArticleFile(FileSession& session, Ledger& ledger);
+
+}  // namespace orv

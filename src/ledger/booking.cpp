@@ -1,0 +1,139 @@
+#include "ledger/booking.h"
+
+#include "ledger/money.h"
+#include "text/numbers.h"
+#include "text/text_primitives.h"
+
+namespace orv {
+namespace {
+
+bool numbered(const std::string& numberText, double wanted) { return parseNumber(numberText) == wanted; }
+
+struct AccountLink {
+    int field;
+    bool credit;
+};
+
+constexpr AccountLink AccountLinks[] = {
+    {ArticleField::AddAccount1, true},
+    {ArticleField::AddAccount2, true},
+    {ArticleField::SubAccount1, false},
+    {ArticleField::SubAccount2, false},
+};
+
+}  // namespace
+
+void computeNewBalance(Ledger& ledger) {
+    Account& account = ledger.accounts[ledger.currentAccount];
+    double total = parseNumber(account[AccountField::Balance]);
+    for (int k = 0; k < 8; ++k) {
+        const bool adding = k < 4;
+        const std::string& link = account[adding ? AccountField::AddFrom1 + k : AccountField::SubtractFrom1 + k - 4];
+        const double wanted = linkValue(link);
+        if (wanted <= 0) continue;
+        double contribution = 0;
+        for (const Account& other : ledger.accounts) {
+            if (numbered(other[AccountField::AccountNumber], wanted)) {
+                contribution = cutToHundredths(scaledByLink(parseNumber(other[AccountField::Balance]), link));
+            }
+        }
+        total += adding ? contribution : -contribution;
+    }
+    account[AccountField::NewBalance] = formatNumber(total);
+}
+
+void Booking::log(const std::string& line) {
+    ui_.writeText(BookingLogWindowNumber, 0, logLines_ * ui_.lineHeight(BookingLogWindowNumber), line);
+    ++logLines_;
+}
+
+void Booking::runBookingActions() {
+    ui_.openWindow(BookingLogWindowNumber, WindowSpec{50, 50, 400, 400, "Buchungsaktionen", WindowCaption});
+    ui_.clearWindow(BookingLogWindowNumber);
+    logLines_ = 0;
+    for (int f = 1; f <= EditableFieldCount; ++f) {
+        const std::string& text = store_.field(store_.currentRecord, f);
+        const int start = findText(text, "#Artikel");
+        if (start != 0) bookExpression(text, start);
+    }
+    dialog_.showArticleDialog();
+    ui_.waitForMousePress();
+    ui_.closeWindow(BookingLogWindowNumber);
+}
+
+void Booking::bookExpression(const std::string& text, int start) {
+    const int length = static_cast<int>(text.size());
+    const auto after = [&](int p) { return parseNumber(midText(text, p + 1, length)); };
+    const auto at = [&](int p) { return p >= 1 && p <= length ? text[static_cast<std::size_t>(p - 1)] : '\0'; };
+
+    ledger_.bookingQuantity = 1;
+    int p = findText(text, "(", start);
+    ledger_.bookingArticleNumber = after(p);
+    // A later "*" replaces an earlier one; without the closing ")" the last
+    // item is left unbooked.
+    while (at(p) != ')' && p < length) {
+        ++p;
+        switch (at(p)) {
+            case ')': bookArticle(); break;
+            case '*': ledger_.bookingQuantity = after(p); break;
+            case '+':
+                bookArticle();
+                ledger_.bookingArticleNumber = after(p);
+                break;
+            default: break;
+        }
+    }
+}
+
+void Booking::bookArticle() {
+    for (int i = 1; i <= ArticleCapacity; ++i) {
+        Article& article = ledger_.articles[i];
+        if (!numbered(article[ArticleField::ArticleNumber], ledger_.bookingArticleNumber)) continue;
+        const double stock = parseNumber(article[ArticleField::Stock]) - ledger_.bookingQuantity;
+        article[ArticleField::Stock] = formatNumber(stock);
+        const std::string& threshold = article[ArticleField::Threshold];
+        if (!threshold.empty() && parseNumber(threshold) > stock) {
+            ui_.messageBox(MessageIcon::Exclamation,
+                           "Der Bestand des Artikels " + article[ArticleField::ArticleName] +
+                               "|ist unter dem Schwellwert. Neubestellung!",
+                           1, " Ok ");
+        }
+        bookAccounts(article);
+        bookLinkedArticles(article);
+    }
+    ledger_.bookingQuantity = 1;
+}
+
+void Booking::bookAccounts(const Article& article) {
+    for (const AccountLink& link : AccountLinks) {
+        const std::string& text = article[link.field];
+        const double wanted = linkValue(text);
+        if (wanted <= 0) continue;
+        const double amount = cutToHundredths(
+            scaledByLink(parseNumber(article[ArticleField::UnitPrice]) * ledger_.bookingQuantity, text));
+        for (Account& account : ledger_.accounts) {
+            if (!numbered(account[AccountField::AccountNumber], wanted)) continue;
+            const double balance = parseNumber(account[AccountField::Balance]);
+            account[AccountField::Balance] = formatNumber(link.credit ? balance + amount : balance - amount);
+            if (ledger_.journalSwitch == "an") {
+                journal_.appendJournalEntry(article, account, link.credit ? " auf Konto " : " weg Konto ");
+            }
+            log("Verbuchung mit Konto " + formatNumber(wanted) + "  -  neuer Stand: " +
+                account[AccountField::Balance]);
+        }
+    }
+}
+
+void Booking::bookLinkedArticles(const Article& article) {
+    for (int field : {ArticleField::AddArticle1, ArticleField::AddArticle2}) {
+        const double wanted = linkValue(article[field]);
+        if (wanted <= 0) continue;
+        for (Article& linked : ledger_.articles) {
+            if (!numbered(linked[ArticleField::ArticleNumber], wanted)) continue;
+            linked[ArticleField::Stock] = formatNumber(parseNumber(linked[ArticleField::Stock]) + ledger_.bookingQuantity);
+            log("Verbuchung mit Artikel: " + formatNumber(wanted) + " neuer Stand: " + linked[ArticleField::Stock]);
+        }
+    }
+}
+
+}  // namespace orv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ledger/article_dialog.h"
+#include "ledger/journal.h"
+#include "ledger/ledger.h"
+#include "platform/ui.h"
+#include "records/record_store.h"
+
+// Booking the "#Artikel(...)" expressions of the current record: stock out
+// of each article, amounts onto and off its accounts, the booking log.
+
+namespace orv {
+
+constexpr int BookingLogWindowNumber = 1;
+
+// The consolidated balance of the current account, stored in its newBalance.
+void computeNewBalance(Ledger& ledger);
+
+class Booking {
+public:
+    Booking(Ui& ui, Ledger& ledger, const RecordStore& store, Journal& journal, ArticleDialog& dialog)
+        : ui_(ui), ledger_(ledger), store_(store), journal_(journal), dialog_(dialog) {}
+
+    // "Buchen": books every expression of the current record, shows the log
+    // and waits for a mouse press before it closes the log.
+    void runBookingActions();
+    // Books BookingQuantity units of every article numbered BookingArticleNumber.
+    void bookArticle();
+
+private:
+    void bookExpression(const std::string& text, int start);
+    void bookAccounts(const Article& article);
+    void bookLinkedArticles(const Article& article);
+    void log(const std::string& line);
+
+    Ui& ui_;
+    Ledger& ledger_;
+    const RecordStore& store_;
+    Journal& journal_;
+    ArticleDialog& dialog_;
+    int logLines_ = 0;
+};
+
+}  // namespace orv

@@ -1,0 +1,142 @@
+#include "ledger/journal.h"
+
+#include <algorithm>
+
+#include "platform/window_numbers.h"
+#include "text/cp1252_literal.h"
+#include "text/date_time_text.h"
+#include "text/lines.h"
+#include "text/numbers.h"
+#include "text/text_primitives.h"
+
+namespace orv {
+namespace {
+
+// Key fields beyond a record's editable fields add nothing to the key.
+void appendKeyField(std::string& key, const char* separator, double number, const RecordStore& store) {
+    const int field = truncateToInt(number);
+    if (number <= 0 || field < 1 || field > RecordFieldCount) return;
+    key += separator;
+    key += store.field(store.currentRecord, field);
+}
+
+}  // namespace
+
+std::string journalFileName(const std::string& articleFileName) {
+    const std::string stem = articleFileName.size() < 3
+                                 ? articleFileName
+                                 : articleFileName.substr(0, articleFileName.size() - 3);
+    return stem + "jou";
+}
+
+std::string journalKeyLine(const std::string& keyFields, const RecordStore& store) {
+    std::string key;
+    if (keyFields.empty()) return key;
+    appendKeyField(key, " ", parseNumber(keyFields), store);
+    for (std::size_t comma = keyFields.find(','); comma != std::string::npos;
+         comma = keyFields.find(',', comma + 1)) {
+        appendKeyField(key, " - ", parseNumber(std::string_view(keyFields).substr(comma + 1)), store);
+    }
+    return key;
+}
+
+bool Journal::appendJournalEntry(const Article& article, const Account& account, const std::string& direction) {
+    const LocalTime now = clock_.now();
+    std::string entry;
+    writeLine(entry, journalKeyLine(ledger_.journalKeyFields, store_));
+    writeLine(entry, dateText(now.day, now.month, now.year) + " " + formatNumber(ledger_.bookingQuantity) + " " +
+                         article[ArticleField::ArticleName] + " je " + article[ArticleField::UnitPrice] +
+                         direction + account[AccountField::AccountName]);
+    const std::string name = journalFileName(ledger_.articleFileName);
+    if (const auto failure = files_.appendToFile(name, entry)) {
+        ui_.messageBox(MessageIcon::Exclamation,
+                       "Das Journal " + name + " konnte nicht geschrieben werden:|" + *failure, 1, " Ok ");
+        return false;
+    }
+    return true;
+}
+
+void Journal::showJournal() {
+    const std::string name = journalFileName(ledger_.articleFileName);
+    if (!files_.exists(name)) {
+        ui_.messageBox(MessageIcon::Exclamation, "Es wurde kein Journal angelegt!", 1, " Ok ");
+        return;
+    }
+    const FileContent file = files_.readAll(name);
+    if (!file.content) {
+        ui_.messageBox(MessageIcon::Exclamation,
+                       "Das Journal " + name + " konnte nicht gelesen werden:|" + file.failure, 1, " Ok ");
+        return;
+    }
+    const std::string key = journalKeyLine(ledger_.journalKeyFields, store_);
+    if (key.empty()) {
+        ui_.messageBox(MessageIcon::Exclamation, "Es sind keine Artikelparameter abgespeichert!", 1, " Ok ");
+        return;
+    }
+    if (ui_.windowOpen(JournalWindowNumber)) {
+        ui_.raiseWindow(JournalWindowNumber);
+    } else {
+        ui_.openWindow(JournalWindowNumber,
+                       WindowSpec{0, 0, 640, 200, "Kundenjournal",
+                                  WindowCaption | WindowSystemMenu | WindowVerticalScroll});
+        const Size client = ui_.clientSize(JournalWindowNumber);
+        ui_.resizeClient(JournalWindowNumber,
+                         Size{client.width, JournalViewerRows * ui_.lineHeight(JournalWindowNumber)});
+    }
+    lines_.clear();
+    LineReader reader(*file.content);
+    std::string keyLine;
+    std::string bookingLine;
+    // A last entry without its booking line is incomplete and left out.
+    while (reader.readLine(keyLine) && reader.readLine(bookingLine)) {
+        if (keyLine != key) continue;
+        if (static_cast<int>(lines_.size()) == JournalListCapacity) {
+            ui_.messageBox(MessageIcon::Exclamation,
+                           "Sie haben die maximal Datenmenge|von " + formatNumber(JournalListCapacity) +
+                               cp1252(u8" Buchungen überschritten!"),
+                           1, " Ok ");
+            break;
+        }
+        lines_.push_back(bookingLine);
+    }
+    firstLine_ = 1;
+    const int count = static_cast<int>(lines_.size());
+    ui_.setWindowScrollRange(JournalWindowNumber, Orientation::Vertical, 0,
+                             std::max(count - JournalViewerRows, 0));
+    drawViewer();
+}
+
+void Journal::drawViewer() {
+    if (!ui_.windowOpen(JournalWindowNumber)) return;
+    const int count = static_cast<int>(lines_.size());
+    ui_.clearWindow(JournalWindowNumber);
+    firstLine_ = std::clamp(firstLine_, 1, std::max(count - JournalViewerRows + 1, 1));
+    const int rowHeight = ui_.lineHeight(JournalWindowNumber);
+    const int last = std::min(firstLine_ + JournalViewerRows - 1, count);
+    for (int line = firstLine_; line <= last; ++line) {
+        ui_.writeText(JournalWindowNumber, 0, (line - firstLine_) * rowHeight,
+                      lines_[static_cast<std::size_t>(line - 1)]);
+    }
+}
+
+void Journal::onViewerScroll(const Event& event) {
+    switch (event.kind) {
+        case EventKind::LineUp: firstLine_ -= 1; break;
+        case EventKind::LineDown: firstLine_ += 1; break;
+        case EventKind::PageUp: firstLine_ -= JournalViewerRows; break;
+        case EventKind::PageDown: firstLine_ += JournalViewerRows; break;
+        case EventKind::VerticalThumb: firstLine_ = event.scrollPos + 1; break;
+        default: break;
+    }
+    const int count = static_cast<int>(lines_.size());
+    firstLine_ = std::clamp(firstLine_, 1, std::max(count - JournalViewerRows + 1, 1));
+    ui_.setWindowScrollPos(JournalWindowNumber, Orientation::Vertical, firstLine_ - 1);
+    drawViewer();
+}
+
+void Journal::closeViewer() {
+    ui_.closeWindow(JournalWindowNumber);
+    lines_.clear();
+}
+
+}  // namespace orv

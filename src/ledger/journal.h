@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ledger/ledger.h"
+#include "platform/clock.h"
+#include "platform/event.h"
+#include "platform/file_system.h"
+#include "platform/ui.h"
+#include "records/record_store.h"
+
+// The customer journal: an append-only file beside the article file with
+// two lines per booking, the customer's key line and the booking line, and
+// the viewer "Kundenjournal" listing the bookings of the current customer.
+
+namespace orv {
+
+constexpr int JournalListCapacity = 1000;
+constexpr int JournalViewerRows = 10;
+
+// The article file name without its last three characters, then "jou".
+std::string journalFileName(const std::string& articleFileName);
+
+// " " + the first key field, then " - " + each further key field of the
+// current record; empty when no key field is given.
+std::string journalKeyLine(const std::string& keyFields, const RecordStore& store);
+
+class Journal {
+public:
+    Journal(Ui& ui, FileSystem& files, const Clock& clock, const Ledger& ledger, const RecordStore& store)
+        : ui_(ui), files_(files), clock_(clock), ledger_(ledger), store_(store) {}
+
+    // One booking of an article on an account, both lines in one write.
+    // False when the journal could not be written; the user has been told.
+    bool appendJournalEntry(const Article& article, const Account& account, const std::string& direction);
+
+    // "Konto" of the data dialog: opens the viewer on the current customer.
+    void showJournal();
+    // Events of the viewer window.
+    void onViewerScroll(const Event& event);
+    void drawViewer();
+    void closeViewer();
+
+private:
+    Ui& ui_;
+    FileSystem& files_;
+    const Clock& clock_;
+    const Ledger& ledger_;
+    const RecordStore& store_;
+    std::vector<std::string> lines_;
+    int firstLine_ = 1;
+};
+
+}  // namespace orv

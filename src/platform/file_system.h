@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The files service: existence, whole-file reading, safe replacing and
+// appending. Names are Windows-1252 texts like every text of the program;
+// relative names are taken from the current directory. Failures come back
+// as a reason the user can read, never as an exception.
+
+namespace orv {
+
+// The whole content of a file, or why it could not be read.
+struct FileContent {
+    std::optional<std::string> content;
+    std::string failure;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // True for a file (or anything else but a folder) of that name.
+    virtual bool exists(const std::string& path) const = 0;
+    virtual FileContent readAll(const std::string& path) const = 0;
+    // Writes the content beside the target and puts it in the target's place
+    // only when every byte is on the disk, so a failed or interrupted save
+    // leaves the previous file as it was. The reason on failure.
+    virtual std::optional<std::string> replaceFile(const std::string& path, std::string_view content) = 0;
+    // Adds the content to the end of the file in one write, creating it when
+    // it does not exist. The reason on failure.
+    virtual std::optional<std::string> appendToFile(const std::string& path, std::string_view content) = 0;
+    virtual std::string currentDirectory() const = 0;
+    // The file whose name equals the last part of the path whatever its
+    // case, in the folder the path names: the path itself when it exists,
+    // else the folder followed by the name found; nothing when there is none.
+    virtual std::optional<std::string> findIgnoringCase(const std::string& path) const = 0;
+};
+
+}  // namespace orv

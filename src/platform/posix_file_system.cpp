@@ -1,0 +1,185 @@
+#include "platform/posix_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "text/codepage.h"
+#include "text/cp1252_literal.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path nativePath(const std::string& path) { return fs::path(cp1252ToUtf8(path)); }
+
+std::string programText(const std::string& native) { return utf8ToCp1252(native).value_or(native); }
+
+// The system's reason in the program's language.
+std::string reasonOf(int error) {
+    switch (error) {
+        case ENOENT: return cp1252(u8"Der Ordner oder die Datei existiert nicht.");
+        case EACCES:
+        case EPERM: return cp1252(u8"Der Zugriff wurde verweigert.");
+        case ENOSPC:
+        case EDQUOT: return cp1252(u8"Auf dem Datenträger ist kein Platz mehr.");
+        case EROFS: return cp1252(u8"Der Datenträger ist schreibgeschützt.");
+        case EISDIR: return cp1252(u8"Unter diesem Namen gibt es einen Ordner.");
+        case ENOTDIR: return cp1252(u8"Ein Teil des Pfades ist kein Ordner.");
+        case EFBIG: return cp1252(u8"Die Datei wird zu groß.");
+        case ENAMETOOLONG: return cp1252(u8"Der Name ist zu lang.");
+        case EIO: return cp1252(u8"Der Datenträger meldet einen Ein- oder Ausgabefehler.");
+        default: {
+            const std::string system = utf8ToCp1252(std::strerror(error)).value_or("");
+            return "Systemfehler " + std::to_string(error) + (system.empty() ? "" : ": " + system);
+        }
+    }
+}
+
+bool writeAll(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A new file gets the permissions any program's new file gets here.
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The rename itself is only durable once the folder is on the disk too.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+// Byte case folding of Windows-1252: the Latin letters and the accented
+// capitals, as a file system that ignores case folds them.
+unsigned char foldCase(unsigned char byte) {
+    if (byte >= 'A' && byte <= 'Z') return static_cast<unsigned char>(byte + 32);
+    if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) return static_cast<unsigned char>(byte + 32);
+    return byte;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (foldCase(static_cast<unsigned char>(a[i])) != foldCase(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PosixFileSystem::exists(const std::string& path) const {
+    std::error_code error;
+    const fs::file_status status = fs::status(nativePath(path), error);
+    return fs::exists(status) && !fs::is_directory(status);
+}
+
+FileContent PosixFileSystem::readAll(const std::string& path) const {
+    const int descriptor = ::open(nativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return {std::nullopt, reasonOf(errno)};
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(descriptor);
+            return {std::nullopt, reasonOf(error)};
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(descriptor);
+    return {std::move(content), {}};
+}
+
+std::optional<std::string> PosixFileSystem::replaceFile(const std::string& path, std::string_view content) {
+    const fs::path target = nativePath(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string temporary = (folder / ("." + target.filename().native() + ".XXXXXX")).native();
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) return reasonOf(errno);
+
+    // The replacement keeps the permissions of the file it replaces.
+    struct stat previous {};
+    const bool replacesFile = ::stat(target.c_str(), &previous) == 0 && S_ISREG(previous.st_mode);
+    ::fchmod(descriptor, replacesFile ? (previous.st_mode & 07777) : newFileMode());
+
+    bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
+    int error = errno;
+    if (::close(descriptor) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return reasonOf(error);
+    }
+    syncFolder(folder);
+    return std::nullopt;
+}
+
+std::optional<std::string> PosixFileSystem::appendToFile(const std::string& path, std::string_view content) {
+    const int descriptor = ::open(nativePath(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) return reasonOf(errno);
+    bool written = writeAll(descriptor, content);
+    int error = errno;
+    if (::close(descriptor) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) return reasonOf(error);
+    return std::nullopt;
+}
+
+std::string PosixFileSystem::currentDirectory() const {
+    std::error_code error;
+    return programText(fs::current_path(error).native());
+}
+
+std::optional<std::string> PosixFileSystem::findIgnoringCase(const std::string& path) const {
+    if (exists(path)) return path;
+    const std::size_t cut = path.rfind('/');
+    const std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+    const std::string name = path.substr(folder.size());
+    if (name.empty()) return std::nullopt;
+
+    // Of several names that match, the first in byte order, so the choice
+    // does not depend on the order in which the folder lists them.
+    std::optional<std::string> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : nativePath(folder), error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::optional<std::string> entryName = utf8ToCp1252(entry->path().filename().native());
+        if (!entryName || !equalIgnoringCase(*entryName, name) || !exists(folder + *entryName)) continue;
+        if (!found || *entryName < *found) found = entryName;
+    }
+    if (!found) return std::nullopt;
+    return folder + *found;
+}
+
+}  // namespace orv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+// The files service on a POSIX system. Names are turned from
+// Windows-1252 into the system's UTF-8 and back.
+
+namespace orv {
+
+class PosixFileSystem : public FileSystem {
+public:
+    bool exists(const std::string& path) const override;
+    FileContent readAll(const std::string& path) const override;
+    std::optional<std::string> replaceFile(const std::string& path, std::string_view content) override;
+    std::optional<std::string> appendToFile(const std::string& path, std::string_view content) override;
+    std::string currentDirectory() const override;
+    std::optional<std::string> findIgnoringCase(const std::string& path) const override;
+};
+
+}  // namespace orv

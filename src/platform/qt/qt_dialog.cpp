@@ -1,0 +1,273 @@
+#include "platform/qt/qt_dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/qt/qt_cp1252.h"
+#include "platform/qt/qt_frame_fit.h"
+#include "platform/qt/qt_line_edit.h"
+#include "platform/qt/qt_scroll_bar.h"
+
+namespace orv {
+namespace {
+
+bool isEdit(ControlKind kind) {
+    return kind == ControlKind::Edit || kind == ControlKind::ScrollingEdit;
+}
+
+Qt::Alignment alignmentOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::LabelCentred: return Qt::AlignHCenter | Qt::AlignTop;
+        case ControlKind::LabelRight: return Qt::AlignRight | Qt::AlignTop;
+        default: return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+QLabel* makeLabel(QWidget* dialog, const ControlSpec& spec) {
+    auto* label = new QLabel(dialog);
+    label->setTextFormat(Qt::PlainText);  // "&" and "<" show as themselves
+    label->setAlignment(alignmentOf(spec.kind));
+    label->setText(fromCp1252(spec.text));
+    return label;
+}
+
+QFrame* makeFrame(QWidget* dialog) {
+    auto* frame = new QFrame(dialog);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    frame->setPalette(palette);
+    return frame;
+}
+
+}  // namespace
+
+QtDialog::QtDialog(int number, const DialogSpec& spec, EventSink sink)
+    : QWidget(nullptr, Qt::Window), number_(number), sink_(std::move(sink)) {
+    setWindowTitle(fromCp1252(spec.title));
+    if (spec.fontPixelHeight > 0) {
+        QFont controlFont(fromCp1252(spec.fontFace));
+        controlFont.setPixelSize(spec.fontPixelHeight);
+        setFont(controlFont);
+    }
+    const bool sizeable = spec.sizeable;
+    new FrameFit(*this, QRect(spec.x, spec.y, spec.width, spec.height), [this, sizeable](QSize client) {
+        if (sizeable) {
+            resize(client);
+        } else {
+            setFixedSize(client);
+        }
+    });
+}
+
+void QtDialog::addControl(const ControlSpec& spec) {
+    QWidget* widget = createWidget(spec);
+    widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
+    // Tab reaches only the tab stops, in the order the controls were made;
+    // the focus chain follows creation order by itself.
+    if (widget->focusPolicy() != Qt::NoFocus) {
+        widget->setFocusPolicy(spec.tabStop ? Qt::StrongFocus
+                                            : (isEdit(spec.kind) ? Qt::ClickFocus : Qt::NoFocus));
+    }
+    widget->show();
+    controls_.push_back({spec.id, spec.kind, widget});
+}
+
+QWidget* QtDialog::createWidget(const ControlSpec& spec) {
+    const int id = spec.id;
+    switch (spec.kind) {
+        case ControlKind::LabelLeft:
+        case ControlKind::LabelCentred:
+        case ControlKind::LabelRight: {
+            QLabel* label = makeLabel(this, spec);
+            // Labels and frames let presses through to what lies beneath.
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            return label;
+        }
+        case ControlKind::Frame: {
+            QFrame* frame = makeFrame(this);
+            frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+            return frame;
+        }
+        case ControlKind::Edit:
+        case ControlKind::ScrollingEdit: {
+            auto* edit = new StorableLineEdit(this);
+            edit->setText(fromCp1252(spec.text));
+            connect(edit, &QLineEdit::textEdited, this, [this, id] {
+                post(EventKind::Control, CommandMessage, id, ControlUse::TextChanged, QCursor::pos());
+            });
+            return edit;
+        }
+        case ControlKind::PushButton:
+        case ControlKind::DefaultPushButton: {
+            auto* button = new QPushButton(withoutMnemonic(fromCp1252(spec.text)), this);
+            if (spec.kind == ControlKind::DefaultPushButton) {
+                button->setDefault(true);
+                defaultButton_ = button;
+            }
+            connect(button, &QPushButton::clicked, this, [this, id] {
+                post(EventKind::Control, CommandMessage, id, ControlUse::ButtonPressed, QCursor::pos());
+            });
+            return button;
+        }
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton: {
+            QAbstractButton* button = nullptr;
+            const QString caption = withoutMnemonic(fromCp1252(spec.text));
+            // Radio buttons are exclusive among their siblings: one group per dialog.
+            if (spec.kind == ControlKind::CheckBox) {
+                button = new QCheckBox(caption, this);
+            } else {
+                button = new QRadioButton(caption, this);
+            }
+            connect(button, &QAbstractButton::clicked, this, [this, id] {
+                post(EventKind::Control, CommandMessage, id, ControlUse::Toggled, QCursor::pos());
+            });
+            return button;
+        }
+        case ControlKind::HorizontalScrollBar:
+        case ControlKind::VerticalScrollBar: {
+            const auto orientation =
+                spec.kind == ControlKind::VerticalScrollBar ? Qt::Vertical : Qt::Horizontal;
+            return new QtScrollBar(orientation, this, [this, id](EventKind kind, int position, QPoint pressedAt) {
+                post(kind, LeftButtonDownMessage, id, ControlUse::None, pressedAt, position);
+            });
+        }
+    }
+    return new QWidget(this);
+}
+
+void QtDialog::post(EventKind kind, int message, int id, ControlUse use, QPoint cursor, int scrollPos) {
+    Event event;
+    event.kind = kind;
+    event.message = message;
+    event.window = WindowRef::dialog(number_);
+    event.controlId = id;
+    event.use = use;
+    event.cursorX = cursor.x();
+    event.cursorY = cursor.y();
+    event.scrollPos = scrollPos;
+    sink_(event);
+}
+
+void QtDialog::showAndFocus() {
+    bringToTop();
+    for (const Control& control : controls_) {
+        if (control.widget->focusPolicy() == Qt::StrongFocus) {
+            control.widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void QtDialog::bringToTop() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void QtDialog::setBackground(Colour colour) {
+    QPalette background = palette();
+    background.setColor(QPalette::Window,
+                        QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    setPalette(background);
+    setAutoFillBackground(true);
+}
+
+const QtDialog::Control* QtDialog::find(int id) const {
+    for (const Control& control : controls_) {
+        if (control.id == id) return &control;
+    }
+    return nullptr;
+}
+
+void QtDialog::setText(int id, const QString& text) {
+    const Control* control = find(id);
+    if (!control) return;
+    if (auto* label = qobject_cast<QLabel*>(control->widget)) {
+        label->setText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control->widget)) {
+        edit->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control->widget)) {
+        button->setText(withoutMnemonic(text));
+    }
+}
+
+QString QtDialog::text(int id) const {
+    const Control* control = find(id);
+    if (!control) return {};
+    if (auto* label = qobject_cast<QLabel*>(control->widget)) return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(control->widget)) return edit->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control->widget)) return captionOf(button->text());
+    return {};
+}
+
+void QtDialog::setChecked(int id, bool checked) {
+    const Control* control = find(id);
+    auto* button = control ? qobject_cast<QAbstractButton*>(control->widget) : nullptr;
+    if (!button || !button->isCheckable()) return;
+    // An exclusive radio button refuses to be cleared while it is the checked one.
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(exclusive && checked);
+    button->setChecked(checked);
+    button->setAutoExclusive(exclusive);
+}
+
+bool QtDialog::isChecked(int id) const {
+    const Control* control = find(id);
+    auto* button = control ? qobject_cast<QAbstractButton*>(control->widget) : nullptr;
+    return button && button->isChecked();
+}
+
+void QtDialog::setScrollRange(int id, int minimum, int maximum) {
+    const Control* control = find(id);
+    if (auto* bar = control ? qobject_cast<QtScrollBar*>(control->widget) : nullptr) {
+        bar->setRange(minimum, maximum);
+    }
+}
+
+void QtDialog::setScrollPos(int id, int position) {
+    const Control* control = find(id);
+    if (auto* bar = control ? qobject_cast<QtScrollBar*>(control->widget) : nullptr) {
+        bar->setValue(position);
+    }
+}
+
+std::optional<int> QtDialog::controlAt(QPoint client) const {
+    // Later controls lie on top of earlier ones.
+    for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
+        if (control->kind != ControlKind::Frame && control->widget->isVisible() &&
+            control->widget->geometry().contains(client)) {
+            return control->id;
+        }
+    }
+    return std::nullopt;
+}
+
+void QtDialog::closeEvent(QCloseEvent* event) {
+    // Only the program closes its dialogs; the user's request is an event.
+    event->ignore();
+    post(EventKind::CloseRequest, 0, 0, ControlUse::None, QCursor::pos());
+}
+
+void QtDialog::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the focused push button, else the default one.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        if (!button) button = defaultButton_;
+        if (button) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace orv

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "platform/qt/qt_event_sink.h"
+#include "platform/ui.h"
+
+class QPushButton;
+
+// One of the program's numbered dialogs: a top-level window without layout
+// whose controls sit at the client positions the program gives and are found
+// by identifier (the first created where two share one).
+
+namespace orv {
+
+class QtDialog : public QWidget {
+public:
+    QtDialog(int number, const DialogSpec& spec, EventSink sink);
+
+    void addControl(const ControlSpec& spec);
+    // Visible, on top, keyboard focus on the first tab-stop control.
+    void showAndFocus();
+    void bringToTop();
+    void setBackground(Colour colour);
+
+    void setText(int id, const QString& text);
+    QString text(int id) const;
+    void setChecked(int id, bool checked);
+    bool isChecked(int id) const;
+    void setScrollRange(int id, int minimum, int maximum);
+    void setScrollPos(int id, int position);
+    // The identifier of the topmost control at a client point; frames,
+    // being outlines, are looked through.
+    std::optional<int> controlAt(QPoint client) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Control {
+        int id;
+        ControlKind kind;
+        QWidget* widget;
+    };
+
+    const Control* find(int id) const;
+    QWidget* createWidget(const ControlSpec& spec);
+    void post(EventKind kind, int message, int id, ControlUse use, QPoint cursor, int scrollPos = 0);
+
+    int number_;
+    EventSink sink_;
+    std::vector<Control> controls_;
+    QPushButton* defaultButton_ = nullptr;
+};
+
+}  // namespace orv

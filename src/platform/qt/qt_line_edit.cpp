@@ -1,0 +1,37 @@
+#include "platform/qt/qt_line_edit.h"
+
+#include <QValidator>
+
+#include "platform/qt/qt_cp1252.h"
+#include "platform/qt/qt_message_box.h"
+
+namespace orv {
+namespace {
+
+class StorableTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override {
+        const QString refused = firstUnstorable(input);
+        if (refused.isEmpty()) return Acceptable;
+        // Invalid makes the edit undo the change; the box opens only after
+        // the edit has finished with it.
+        QMetaObject::invokeMethod(
+            parent(),
+            [refused] {
+                showNotice(QStringLiteral("Das Zeichen \"") + refused +
+                           QStringLiteral("\" kann nicht gespeichert werden."));
+            },
+            Qt::QueuedConnection);
+        return Invalid;
+    }
+};
+
+}  // namespace
+
+StorableLineEdit::StorableLineEdit(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new StorableTextValidator(this));
+}
+
+}  // namespace orv

@@ -1,0 +1,37 @@
+#include <QApplication>
+
+#include "platform/platform_factory.h"
+#include "platform/posix_file_system.h"
+#include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_ui.h"
+
+namespace orv {
+namespace {
+
+// The application object comes first and goes last: every widget lives
+// within its lifetime.
+class QtPlatform : public Platform {
+public:
+    QtPlatform(int& argc, char** argv) : application_(argc, argv) {
+        QCoreApplication::setApplicationName(QStringLiteral("orvanti"));
+        QCoreApplication::setOrganizationName(QStringLiteral("orvanti"));
+        // Only the program's exit prompt ends it, never the last closed window.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    Services services() override { return Services{ui_, clock_, files_}; }
+
+private:
+    QApplication application_;
+    QtUi ui_;
+    QtClock clock_;
+    PosixFileSystem files_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> createPlatform(int& argc, char** argv) {
+    return std::make_unique<QtPlatform>(argc, argv);
+}
+
+}  // namespace orv

@@ -1,0 +1,303 @@
+#include "platform/qt/qt_ui.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include "platform/qt/qt_cp1252.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_file_dialog.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_scroll_bar.h"
+#include "platform/qt/qt_text_window.h"
+
+namespace orv {
+namespace {
+
+Point pointOf(QPoint point) {
+    return Point{point.x(), point.y()};
+}
+
+}  // namespace
+
+QtUi::QtUi() {
+    qApp->installEventFilter(this);
+}
+
+QtUi::~QtUi() {
+    qApp->removeEventFilter(this);
+}
+
+void QtUi::installHandler(Handler handler) {
+    handler_ = std::move(handler);
+}
+
+bool QtUi::processOneEvent(bool wait) {
+    if (queue_.empty()) {
+        if (wait) {
+            // Sleeps in the window system until input arrives: no timer, no polling.
+            while (queue_.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+    }
+    if (queue_.empty()) return false;
+    const Event event = queue_.front();
+    queue_.pop_front();
+    // A copy, so that the handler may install another one.
+    if (Handler handler = handler_) handler(event);
+    return true;
+}
+
+void QtUi::post(const Event& event) {
+    queue_.push_back(event);
+}
+
+bool QtUi::eventFilter(QObject* watched, QEvent* event) {
+    // Input reaches the top-level window first, and only once, before Qt
+    // hands it on to the widget under the mouse.
+    if (!watched->isWindowType()) return false;
+    if (awaitingPress_ || swallowingRelease_) return takeAwaitedInput(*event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton) postLeftPress(watched, press->globalPosition().toPoint());
+    }
+    return false;
+}
+
+void QtUi::postLeftPress(QObject* window, QPoint screen) {
+    auto postFor = [&](QWidget& top, WindowRef ref) {
+        // A scroll bar reports its press itself, at the release.
+        if (qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen)))) return;
+        Event press;
+        press.kind = EventKind::Mouse;
+        press.message = LeftButtonDownMessage;
+        press.window = ref;
+        press.cursorX = screen.x();
+        press.cursorY = screen.y();
+        post(press);
+    };
+    for (const auto& [number, dialog] : dialogs_) {
+        if (dialog->windowHandle() == window) postFor(*dialog, WindowRef::dialog(number));
+    }
+    for (const auto& [number, textWindow] : windows_) {
+        if (textWindow->windowHandle() == window) postFor(*textWindow, WindowRef::window(number));
+    }
+}
+
+Point QtUi::waitForMousePress() {
+    awaitedPress_.reset();
+    awaitingPress_ = true;
+    while (!awaitedPress_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return pointOf(*awaitedPress_);
+}
+
+// While the program waits for a press, no input reaches a widget; the press
+// that ends the wait is kept from them up to its release.
+bool QtUi::takeAwaitedInput(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+            if (awaitingPress_) {
+                awaitedPress_ = static_cast<const QMouseEvent&>(event).globalPosition().toPoint();
+                awaitingPress_ = false;
+                swallowingRelease_ = true;
+            }
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!awaitingPress_) swallowingRelease_ = false;
+            return true;
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return awaitingPress_;
+        default:
+            return false;
+    }
+}
+
+QtDialog* QtUi::dialogNumbered(int dialog) const {
+    const auto found = dialogs_.find(dialog);
+    return found == dialogs_.end() ? nullptr : found->second.get();
+}
+
+QtTextWindow* QtUi::textWindow(int window) const {
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+void QtUi::createDialog(int dialog, const DialogSpec& spec) {
+    auto created = std::make_unique<QtDialog>(dialog, spec, [this](const Event& event) { post(event); });
+    applyCursorShape(*created);
+    dialogs_[dialog] = std::move(created);
+}
+
+void QtUi::addControl(int dialog, const ControlSpec& spec) {
+    if (QtDialog* target = dialogNumbered(dialog)) target->addControl(spec);
+}
+
+bool QtUi::dialogExists(int dialog) const {
+    return dialogNumbered(dialog) != nullptr;
+}
+
+void QtUi::showDialog(int dialog) {
+    if (QtDialog* target = dialogNumbered(dialog)) target->showAndFocus();
+}
+
+void QtUi::raiseDialog(int dialog) {
+    if (QtDialog* target = dialogNumbered(dialog)) target->bringToTop();
+}
+
+void QtUi::setDialogBackground(int dialog, Colour colour) {
+    if (QtDialog* target = dialogNumbered(dialog)) target->setBackground(colour);
+}
+
+void QtUi::closeDialog(int dialog) {
+    dialogs_.erase(dialog);
+}
+
+void QtUi::setControlText(int dialog, int id, const std::string& text) {
+    if (QtDialog* target = dialogNumbered(dialog)) target->setText(id, fromCp1252(text));
+}
+
+std::string QtUi::fullControlText(int dialog, int id) const {
+    const QtDialog* target = dialogNumbered(dialog);
+    return target ? toCp1252(target->text(id)) : std::string();
+}
+
+void QtUi::setChecked(int dialog, int id, bool checked) {
+    if (QtDialog* target = dialogNumbered(dialog)) target->setChecked(id, checked);
+}
+
+bool QtUi::isChecked(int dialog, int id) const {
+    const QtDialog* target = dialogNumbered(dialog);
+    return target && target->isChecked(id);
+}
+
+void QtUi::setScrollRange(int dialog, int id, int minimum, int maximum) {
+    if (QtDialog* target = dialogNumbered(dialog)) target->setScrollRange(id, minimum, maximum);
+}
+
+void QtUi::setScrollPos(int dialog, int id, int position) {
+    if (QtDialog* target = dialogNumbered(dialog)) target->setScrollPos(id, position);
+}
+
+std::optional<ControlRef> QtUi::controlAt(Point screen) const {
+    const QPoint point(screen.x, screen.y);
+    const QWidget* top = QApplication::topLevelAt(point);
+    for (const auto& [number, dialog] : dialogs_) {
+        if (dialog.get() != top) continue;
+        if (const auto id = dialog->controlAt(dialog->mapFromGlobal(point))) return ControlRef{number, *id};
+    }
+    return std::nullopt;
+}
+
+void QtUi::openWindow(int window, const WindowSpec& spec) {
+    windows_.erase(window);
+    auto opened = std::make_unique<QtTextWindow>(window, spec, [this](const Event& event) { post(event); });
+    opened->setWindowTitle(fromCp1252(spec.title));
+    applyCursorShape(*opened);
+    opened->show();
+    windows_[window] = std::move(opened);
+}
+
+bool QtUi::windowOpen(int window) const {
+    return textWindow(window) != nullptr;
+}
+
+void QtUi::setWindowTitle(int window, const std::string& title) {
+    if (QtTextWindow* target = textWindow(window)) target->setWindowTitle(fromCp1252(title));
+}
+
+void QtUi::raiseWindow(int window) {
+    if (QtTextWindow* target = textWindow(window)) target->raise();
+}
+
+void QtUi::closeWindow(int window) {
+    windows_.erase(window);
+}
+
+void QtUi::clearWindow(int window) {
+    if (QtTextWindow* target = textWindow(window)) target->clear();
+}
+
+void QtUi::writeText(int window, int x, int y, const std::string& text) {
+    if (QtTextWindow* target = textWindow(window)) target->writeText(x, y, fromCp1252(text));
+}
+
+int QtUi::lineHeight(int window) const {
+    const QtTextWindow* target = textWindow(window);
+    return target ? target->lineHeight() : QFontMetrics(QApplication::font()).lineSpacing();
+}
+
+Size QtUi::clientSize(int window) const {
+    const QtTextWindow* target = textWindow(window);
+    if (!target) return {};
+    const QSize size = target->clientSize();
+    return Size{size.width(), size.height()};
+}
+
+void QtUi::resizeClient(int window, Size size) {
+    if (QtTextWindow* target = textWindow(window)) target->resizeClient(QSize(size.width, size.height));
+}
+
+void QtUi::setWindowScrollRange(int window, Orientation bar, int minimum, int maximum) {
+    if (QtTextWindow* target = textWindow(window)) target->setScrollRange(bar, minimum, maximum);
+}
+
+void QtUi::setWindowScrollPos(int window, Orientation bar, int position) {
+    if (QtTextWindow* target = textWindow(window)) target->setScrollPos(bar, position);
+}
+
+int QtUi::messageBox(MessageIcon icon, const std::string& text, int defaultButton,
+                     const std::string& buttons) {
+    return runMessageBox(icon, fromCp1252(text), defaultButton, fromCp1252(buttons));
+}
+
+std::string QtUi::chooseFile(const std::string& directoryAndPattern, const std::string& proposedName) {
+    return chooseFileName(directoryAndPattern, proposedName);
+}
+
+Point QtUi::cursorPos() const {
+    return pointOf(QCursor::pos());
+}
+
+Point QtUi::cursorPosIn(int window) const {
+    const QtTextWindow* target = textWindow(window);
+    return pointOf(target ? target->mapToClient(QCursor::pos()) : QCursor::pos());
+}
+
+MouseButtons QtUi::mouseButtons() const {
+    // The button state follows the input Qt has processed; a caller that
+    // polls must see presses that arrived since.
+    QCoreApplication::processEvents();
+    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+    return MouseButtons{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::MiddleButton),
+                        buttons.testFlag(Qt::RightButton)};
+}
+
+void QtUi::setCursorShape(CursorShape shape) {
+    cursorShape_ = shape;
+    for (const auto& [number, dialog] : dialogs_) applyCursorShape(*dialog);
+    for (const auto& [number, window] : windows_) applyCursorShape(*window);
+}
+
+void QtUi::applyCursorShape(QWidget& widget) const {
+    if (cursorShape_ == CursorShape::Cross) {
+        widget.setCursor(Qt::CrossCursor);
+    } else {
+        widget.unsetCursor();
+    }
+}
+
+void QtUi::releaseCapture() {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+}
+
+}  // namespace orv

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "platform/ui.h"
+
+// The user-interface services on Qt widgets: the registry of numbered dialogs
+// and windows, and the event pump. Widgets queue the events they produce;
+// processOneEvent hands them to the program's handler one at a time, outside
+// any Qt slot, so the handler may open modal boxes and pump events itself.
+
+namespace orv {
+
+class QtDialog;
+class QtTextWindow;
+
+class QtUi : public QObject, public Ui {
+public:
+    QtUi();
+    ~QtUi() override;
+
+    void installHandler(Handler handler) override;
+    bool processOneEvent(bool wait) override;
+
+    void createDialog(int dialog, const DialogSpec& spec) override;
+    void addControl(int dialog, const ControlSpec& spec) override;
+    bool dialogExists(int dialog) const override;
+    void showDialog(int dialog) override;
+    void raiseDialog(int dialog) override;
+    void setDialogBackground(int dialog, Colour colour) override;
+    void closeDialog(int dialog) override;
+
+    void setControlText(int dialog, int id, const std::string& text) override;
+    void setChecked(int dialog, int id, bool checked) override;
+    bool isChecked(int dialog, int id) const override;
+    void setScrollRange(int dialog, int id, int minimum, int maximum) override;
+    void setScrollPos(int dialog, int id, int position) override;
+    std::optional<ControlRef> controlAt(Point screen) const override;
+
+    void openWindow(int window, const WindowSpec& spec) override;
+    bool windowOpen(int window) const override;
+    void setWindowTitle(int window, const std::string& title) override;
+    void raiseWindow(int window) override;
+    void closeWindow(int window) override;
+    void clearWindow(int window) override;
+    void writeText(int window, int x, int y, const std::string& text) override;
+    int lineHeight(int window) const override;
+    Size clientSize(int window) const override;
+    void resizeClient(int window, Size size) override;
+    void setWindowScrollRange(int window, Orientation bar, int minimum, int maximum) override;
+    void setWindowScrollPos(int window, Orientation bar, int position) override;
+
+    int messageBox(MessageIcon icon, const std::string& text, int defaultButton,
+                   const std::string& buttons) override;
+    std::string chooseFile(const std::string& directoryAndPattern,
+                           const std::string& proposedName) override;
+
+    Point cursorPos() const override;
+    Point cursorPosIn(int window) const override;
+    MouseButtons mouseButtons() const override;
+    Point waitForMousePress() override;
+    void setCursorShape(CursorShape shape) override;
+    void releaseCapture() override;
+
+    // A numbered window, for drawing into its backing image; null when closed.
+    QtTextWindow* textWindow(int window) const;
+
+protected:
+    std::string fullControlText(int dialog, int id) const override;
+    // Turns left presses in the program's dialogs and windows into events,
+    // or takes the press waitForMousePress waits for.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QtDialog* dialogNumbered(int dialog) const;
+    void post(const Event& event);
+    void postLeftPress(QObject* window, QPoint screen);
+    bool takeAwaitedInput(const QEvent& event);
+    void applyCursorShape(QWidget& widget) const;
+
+    Handler handler_;
+    std::deque<Event> queue_;
+    std::map<int, std::unique_ptr<QtDialog>> dialogs_;
+    std::map<int, std::unique_ptr<QtTextWindow>> windows_;
+    CursorShape cursorShape_ = CursorShape::Arrow;
+    bool awaitingPress_ = false;
+    bool swallowingRelease_ = false;
+    std::optional<QPoint> awaitedPress_;
+};
+
+}  // namespace orv

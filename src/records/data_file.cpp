@@ -1,0 +1,129 @@
+#include "records/data_file.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "form/form_file.h"
+#include "text/cp1252_literal.h"
+#include "text/lines.h"
+#include "text/numbers.h"
+
+namespace orv {
+namespace {
+
+constexpr char DataFileVersion[] = "Version 1.1";
+constexpr int ReservedDataLines = 3;
+constexpr int OlderLayoutFieldCount = 19;
+constexpr char EndOfFileMark = 26;
+
+using RecordTable = Table<DataRecord, RecordCapacity>;
+
+enum class DataFileEnd { Complete, InsideHeader, InsideRecord, BeyondCapacity };
+
+struct RecordsRead {
+    std::unique_ptr<RecordTable> records = std::make_unique<RecordTable>();
+    int count = 0;
+    std::string headerLine2;
+    std::string scratch;
+    DataFileEnd end = DataFileEnd::Complete;
+};
+
+// A Ctrl-Z as the very last byte, after a line end, marks the end of file.
+std::string_view withoutEndMark(std::string_view content) {
+    if (!content.empty() && content.back() == EndOfFileMark &&
+        (content.size() == 1 || content[content.size() - 2] == '\n')) {
+        content.remove_suffix(1);
+    }
+    return content;
+}
+
+RecordsRead readRecords(std::string_view content) {
+    RecordsRead read;
+    LineReader lines(withoutEndMark(content));
+    std::string version;
+    bool header = lines.readLine(version) && lines.readLine(read.headerLine2);
+    for (int i = 0; i < ReservedDataLines && header; ++i) header = lines.readLine(read.scratch);
+    if (!header) {
+        read.end = DataFileEnd::InsideHeader;
+        return read;
+    }
+    const int fieldsPerRecord = version == DataFileVersion ? RecordFieldCount : OlderLayoutFieldCount;
+    while (!lines.atEnd()) {
+        if (read.count == RecordCapacity) {
+            read.end = DataFileEnd::BeyondCapacity;
+            return read;
+        }
+        DataRecord& record = (*read.records)[read.count + 1];
+        for (int f = 1; f <= fieldsPerRecord; ++f) {
+            if (!lines.readLine(record[f])) {
+                record.fill(std::string());
+                read.end = DataFileEnd::InsideRecord;
+                return read;
+            }
+        }
+        ++read.count;
+    }
+    return read;
+}
+
+void tellWhatWasLeftOut(FileSession& session, const std::string& name, const RecordsRead& read) {
+    if (read.end == DataFileEnd::InsideRecord) {
+        session.tell("Die Datei|" + name + "|endet mitten im Datensatz " + formatNumber(read.count + 1) +
+                     cp1252(u8".|Geladen sind nur die vollständigen Datensätze davor."));
+    } else if (read.end == DataFileEnd::BeyondCapacity) {
+        session.tell("Die Datei|" + name + cp1252(u8"|enthält mehr als 1000 Datensätze.|") +
+                     "Geladen sind die ersten 1000.");
+    }
+}
+
+// The form file of the same name, whatever the case of its name.
+void offerLinkedForm(FileSession& session, const std::string& dataName, FormModel& form) {
+    const std::string askedName = dataName.substr(0, dataName.size() < 3 ? 0 : dataName.size() - 3) + "FRM";
+    const std::optional<std::string> formName = session.files.findIgnoringCase(askedName);
+    if (!formName) return;
+    const int answer = session.ui.messageBox(MessageIcon::Question,
+                                             "Soll das Formular|" + *formName + "|mit geladen werden?", 1,
+                                             "Ja|Nein");
+    if (answer == 1) loadForm(session, form, *formName);
+}
+
+}  // namespace
+
+bool loadDataFile(FileSession& session, DataFileState& file, RecordStore& store, DataDialog& dialog,
+                  FormModel& form) {
+    const std::string name = session.nameToLoad(DefaultDataFileName, "*.dat");
+    const std::optional<std::string> content = session.readFileToLoad(file.dataFileName, name);
+    if (!content) return false;
+
+    RecordsRead read = readRecords(*content);
+    if (read.end == DataFileEnd::InsideHeader) {
+        session.tellIncompleteFile(name);
+        return false;
+    }
+    store.records = std::move(*read.records);
+    store.recordCount = read.count;
+    file.dataFileName = name;
+    file.dataHeaderLine2 = std::move(read.headerLine2);
+    session.reservedLineScratch = std::move(read.scratch);
+    dialog.rebuildAndShow();
+    tellWhatWasLeftOut(session, name, read);
+    offerLinkedForm(session, name, form);
+    return true;
+}
+
+bool saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store) {
+    session.chooseNameToSave(file.dataFileName, "*.dat");
+    if (file.dataFileName.empty()) return true;
+
+    std::string out;
+    writeLine(out, DataFileVersion);
+    writeLine(out, file.dataHeaderLine2);
+    for (int i = 0; i < ReservedDataLines; ++i) writeLine(out, session.reservedLineScratch);
+    for (int r = 1; r <= store.recordCount; ++r) {
+        for (const std::string& value : store.records[r]) writeLine(out, value);
+    }
+    return session.writeSavedFile(file.dataFileName, out);
+}
+
+}  // namespace orv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "form/file_session.h"
+#include "form/form_model.h"
+#include "records/data_dialog.h"
+#include "records/record_store.h"
+
+// The data file: a version line, a carried second line, three reserved
+// lines, then the records one field per line, 20 lines per record ("Version
+// 1.1") or 19 in the older layout.
+
+namespace orv {
+
+constexpr char DefaultDataFileName[] = "default.dat";
+
+// What the data file keeps between a load and a save.
+struct DataFileState {
+    std::string dataFileName;
+    // Line 2 of the last file read, written back as it was.
+    std::string dataHeaderLine2;
+};
+
+// Replaces the records with those of a file ("default.dat" when unattended,
+// else the user's choice), shows the first visible one and offers to load
+// the form file of the same name. A file that ends inside a record keeps the
+// whole records before it, one of more than 1000 records its first 1000;
+// the user is told of both. Whether the file was loaded.
+bool loadDataFile(FileSession& session, DataFileState& file, RecordStore& store, DataDialog& dialog,
+                  FormModel& form);
+
+// Writes every record in use. False only when writing failed (the user has
+// been told); true also when there was no name to write to.
+bool saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store);
+
+}  // namespace orv

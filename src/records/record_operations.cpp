@@ -1,0 +1,31 @@
+#include "records/record_operations.h"
+
+#include "text/cp1252_literal.h"
+
+namespace orv {
+
+void newRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
+    dialog.storeEdits();
+    if (store.recordCount >= RecordCapacity) {
+        ui.messageBox(MessageIcon::Exclamation, "Maximale Dateneingabe erreicht!", 1, " Ok ");
+        return;
+    }
+    store.recordCount += 1;
+    store.appendVisible(store.recordCount);
+    dialog.syncScrollBar();
+    dialog.showRecord();
+}
+
+void deleteRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
+    if (ui.messageBox(MessageIcon::Question, cp1252(u8"Wollen Sie wirklich diesen Datensatz löschen?"), 1,
+                      " Ja |Nein") != 1 ||
+        store.recordCount < 1) {
+        return;
+    }
+    for (int r = store.currentRecord; r < store.recordCount; ++r) store.records[r] = store.records[r + 1];
+    store.records[store.recordCount].fill(std::string());
+    if (store.recordCount > 1) store.recordCount -= 1;
+    dialog.rebuildAndShow();
+}
+
+}  // namespace orv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/ui.h"
+#include "records/data_dialog.h"
+#include "records/record_store.h"
+#include "records/search_state.h"
+
+// "Suchen", "Filter" and "Sortieren" of the data dialog. Terms are typed
+// into the dialog's own rows; the entry ends with any push button.
+
+namespace orv {
+
+class RecordSearch {
+public:
+    RecordSearch(Ui& ui, RecordStore& store, DataDialog& dialog, SearchState& state)
+        : ui_(ui), store_(store), dialog_(dialog), state_(state) {}
+
+    void searchRecords();
+    void filterRecords();
+    void sortRecords();
+
+    // The field a press on the data dialog chooses for sorting: the row of
+    // the edit box or caption under the pointer; 0 outside the rows.
+    static int sortFieldAt(std::optional<ControlRef> pressed);
+
+private:
+    bool termEntry(Table<std::string, EditableFieldCount>& terms, const std::string& intro,
+                   const std::string& modeCaption);
+    void finish();
+
+    Ui& ui_;
+    RecordStore& store_;
+    DataDialog& dialog_;
+    SearchState& state_;
+};
+
+}  // namespace orv

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "ledger_fixture.h"
+#include "platform/window_numbers.h"
+
+namespace orv::testing {
+namespace {
+
+class ArticleDialogTest : public LedgerTest {
+protected:
+    ArticleDialogTest() {
+        dialog.build();
+        dialog.setArticleScrollBars();
+        dialog.showArticleDialog();
+    }
+
+    const std::string& shown(int id) const { return ui.control(ArticleDialogNumber, id).spec.text; }
+
+    void scroll(int bar, EventKind kind, int thumb = 0) {
+        const Event event{kind, LeftButtonDownMessage, WindowRef::dialog(ArticleDialogNumber), bar, ControlUse::None,
+                          0, 0, thumb};
+        bar == ArticleScrollBarId ? dialog.onArticleScroll(event) : dialog.onAccountScroll(event);
+    }
+};
+
+TEST_F(ArticleDialogTest, BuiltWithItsControlsAndFilledFromTheLedger) {
+    EXPECT_EQ(ui.dialogs.at(ArticleDialogNumber).spec.title, "ORVANTI 1.11 Artikeldialog");
+    EXPECT_EQ(ui.dialogs.at(ArticleDialogNumber).controls.size(), 66u);
+    EXPECT_EQ(shown(126), "Nr 1");
+    EXPECT_EQ(shown(127), "Nr 1");
+    EXPECT_EQ(ui.control(ArticleDialogNumber, 401).scrollMax, 300);
+    EXPECT_EQ(ui.control(ArticleDialogNumber, 402).scrollMax, 50);
+    const ControlSpec& journalKey = ui.control(ArticleDialogNumber, 241).spec;
+    EXPECT_EQ((std::array{journalKey.x, journalKey.y, journalKey.width}), (std::array{170, 395, 250}));
+}
+
+TEST_F(ArticleDialogTest, ScrollClampsToTheTables) {
+    struct Case {
+        int bar;
+        int from;
+        EventKind kind;
+        int thumb;
+        int to;
+    };
+    const Case table[] = {
+        {ArticleScrollBarId, 300, EventKind::LineRight, 0, 300}, {ArticleScrollBarId, 5, EventKind::PageLeft, 0, 1},
+        {ArticleScrollBarId, 5, EventKind::PageRight, 0, 15},    {ArticleScrollBarId, 5, EventKind::HorizontalThumb, 250, 250},
+        {AccountScrollBarId, 45, EventKind::PageRight, 0, 50},   {AccountScrollBarId, 1, EventKind::LineLeft, 0, 1},
+    };
+    for (const Case& c : table) {
+        int& index = c.bar == ArticleScrollBarId ? ledger.currentArticle : ledger.currentAccount;
+        index = c.from;
+        dialog.showArticleDialog();
+        scroll(c.bar, c.kind, c.thumb);
+        EXPECT_EQ(index, c.to);
+        EXPECT_EQ(ui.control(ArticleDialogNumber, c.bar).scrollPos, c.to);
+        EXPECT_EQ(shown(c.bar == ArticleScrollBarId ? 126 : 127), "Nr " + std::to_string(c.to));
+    }
+}
+
+TEST_F(ArticleDialogTest, ScrollingEitherBarStoresBothHalves) {
+    ui.type(ArticleDialogNumber, 202, "Schrauben");
+    ui.type(ArticleDialogNumber, 212, "150");
+    ui.type(ArticleDialogNumber, 223, "70");
+    ui.type(ArticleDialogNumber, 233, "typed");
+    ui.type(ArticleDialogNumber, 241, "1,3");
+    scroll(AccountScrollBarId, EventKind::LineRight);
+    EXPECT_EQ(ledger.articles[1][ArticleField::ArticleName], "Schrauben");
+    EXPECT_EQ(ledger.layout[ArticleLayoutField::QuantityX], "150");
+    EXPECT_EQ(ledger.accounts[1][AccountField::Balance], "70");
+    EXPECT_EQ(ledger.journalKeyFields, "1,3");
+    EXPECT_EQ(ledger.journalSwitch, "aus");
+
+    scroll(AccountScrollBarId, EventKind::LineLeft);
+    EXPECT_EQ(shown(233), "70");  // "Bestand neu" is computed, not the typed text
+}
+
+TEST_F(ArticleDialogTest, TheJournalBoxShowsOnlyExactlyAn) {
+    ledger.journalSwitch = "AN";
+    dialog.showArticleDialog();
+    EXPECT_FALSE(ui.control(ArticleDialogNumber, 153).checked);
+    dialog.storeArticleDialog();
+    EXPECT_EQ(ledger.journalSwitch, "aus");
+    ledger.journalSwitch = "an";
+    dialog.showArticleDialog();
+    EXPECT_TRUE(ui.control(ArticleDialogNumber, 153).checked);
+}
+
+}  // namespace
+}  // namespace orv::testing

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "file_fixtures.h"
+#include "program_fixture.h"
+
+namespace orv::testing {
+namespace {
+
+class ExitSavingTest : public ProgramTest {
+protected:
+    void endWith(int answer) {
+        ui.pressButton(DataDialogNumber, 310);
+        ui.answerMessageBox(answer);
+        ui.runUntilIdle();
+    }
+    std::set<std::string> filesHere() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+};
+
+TEST_F(ExitSavingTest, AlleWritesEveryFileUnderItsBareNameInTheCurrentDirectory) {
+    program.records.setField(1, 1, "Anna");
+    program.dataFile.dataFileName = "/woanders/daten/kunden.dat";
+    program.form.formFileName = "C:\\FORM\\muster.frm";
+    program.ledger.articleFileName = "/woanders/lager.art";
+    program.ledger.articles[300][15] = "zuletzt";
+    endWith(2);
+
+    EXPECT_EQ(filesHere(), (std::set<std::string>{"kunden.dat", "muster.frm", "lager.art"}));
+    EXPECT_EQ(readFile("kunden.dat").substr(0, 25), crlfLines({"Version 1.1", "", "", "", "", "Anna"}).substr(0, 25));
+    EXPECT_EQ(readFile("muster.frm").substr(0, 14), "Version 1.11\r\n");
+    EXPECT_TRUE(readFile("lager.art").ends_with("zuletzt\r\n" + crlfLines(std::vector<std::string>(750, ""))));
+    EXPECT_EQ(program.form.formFileName, "muster.frm");
+    EXPECT_TRUE(ui.fileDialogs.empty());
+    EXPECT_TRUE(program.shell.finished);
+}
+
+TEST_F(ExitSavingTest, AlleWithoutAFormFileNameSkipsTheForm) {
+    program.dataFile.dataFileName = "kunden.dat";
+    program.ledger.articleFileName = "lager.art";
+    endWith(2);
+    EXPECT_EQ(filesHere(), (std::set<std::string>{"kunden.dat", "lager.art"}));
+    EXPECT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_TRUE(program.shell.finished);
+}
+
+TEST_F(ExitSavingTest, ASaveThatFailsIsReportedAndTheProgramGoesOn) {
+    std::filesystem::create_directory("kunden.dat");
+    program.dataFile.dataFileName = "kunden.dat";
+    program.ledger.articleFileName = "lager.art";
+    ui.pressButton(DataDialogNumber, 310);
+    ui.answerMessageBox(2);
+    ui.answerMessageBox(1);
+    ui.runUntilIdle();
+    ASSERT_EQ(ui.messageBoxes.size(), 2u);
+    EXPECT_EQ(ui.messageBoxes[1].text.substr(0, 41), "Die Datei|kunden.dat|konnte nicht gespeic");
+    EXPECT_TRUE(std::filesystem::is_regular_file("lager.art"));
+    EXPECT_FALSE(program.shell.finished);
+    EXPECT_TRUE(ui.dialogExists(DataDialogNumber));
+}
+
+}  // namespace
+}  // namespace orv::testing

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "fakes/fake_ui.h"
+#include "form/form_dialog.h"
+#include "platform/window_numbers.h"
+
+namespace orv::testing {
+namespace {
+
+class FormDialogTest : public ::testing::Test {
+protected:
+    FormDialogTest() {
+        dialog.build();
+        dialog.updateFieldScrollBar();
+        dialog.showFieldInDialog();
+    }
+
+    const std::string& shown(int id) const { return ui.control(FormDialogNumber, id).spec.text; }
+    bool checked(int id) const { return ui.control(FormDialogNumber, id).checked; }
+
+    void scroll(EventKind kind, int thumb = 0) {
+        dialog.onFieldScroll({kind, LeftButtonDownMessage, WindowRef::dialog(FormDialogNumber), FieldScrollBarId,
+                              ControlUse::None, 0, 0, thumb});
+    }
+
+    FakeUi ui;
+    FormModel form;
+    FormDialog dialog{ui, form};
+};
+
+TEST_F(FormDialogTest, TheFirstShowReplacesEveryInitialCaption) {
+    EXPECT_EQ(ui.dialogs.at(FormDialogNumber).spec.title, "ORVANTI 1.11 Formulardialog");
+    for (const FakeControl& c : ui.dialogs.at(FormDialogNumber).controls) {
+        if (c.spec.kind == ControlKind::Edit || c.spec.kind == ControlKind::ScrollingEdit || c.spec.id == 128) {
+            EXPECT_NE(c.spec.text, "123") << c.spec.id;
+            EXPECT_NE(c.spec.text, "TEXT") << c.spec.id;
+            EXPECT_NE(c.spec.text, "12") << c.spec.id;
+        }
+    }
+    EXPECT_EQ(shown(128), "1");
+    EXPECT_EQ(shown(136), "Edit");
+    EXPECT_EQ(shown(138), "(Text davor)");
+    EXPECT_EQ(shown(166), "");
+    EXPECT_EQ(shown(163), "Arial");
+    EXPECT_EQ(shown(164), "14");
+    EXPECT_EQ(shown(165), "");
+    EXPECT_TRUE(checked(145));
+    EXPECT_EQ(ui.control(FormDialogNumber, 402).scrollMax, 69);
+}
+
+TEST_F(FormDialogTest, FieldScrollMovesBetweenSlotsAndGroups) {
+    struct Case {
+        int from;
+        EventKind kind;
+        int thumb;
+        int to;
+    };
+    const Case table[] = {
+        {69, EventKind::LineRight, 0, 69}, {1, EventKind::LineLeft, 0, 1},    {5, EventKind::PageRight, 0, 20},
+        {20, EventKind::PageRight, 0, 40}, {66, EventKind::PageRight, 0, 68}, {68, EventKind::PageRight, 0, 69},
+        {69, EventKind::PageRight, 0, 69}, {45, EventKind::PageLeft, 0, 40},  {40, EventKind::PageLeft, 0, 20},
+        {25, EventKind::PageLeft, 0, 1},   {3, EventKind::PageLeft, 0, 1},    {69, EventKind::PageLeft, 0, 68},
+        {3, EventKind::HorizontalThumb, 50, 50}, {3, EventKind::HorizontalThumb, 99, 69},
+        {3, EventKind::LineDown, 0, 3},
+    };
+    for (const Case& c : table) {
+        form.currentField = c.from;
+        dialog.showFieldInDialog();
+        scroll(c.kind, c.thumb);
+        EXPECT_EQ(form.currentField, c.to) << c.from;
+        EXPECT_EQ(ui.control(FormDialogNumber, 402).scrollPos, c.to);
+        EXPECT_EQ(shown(128), std::to_string(c.to));
+    }
+}
+
+TEST_F(FormDialogTest, ScrollingStoresTheSlotBeingLeft) {
+    form.currentField = 3;
+    form.fields[3].fieldFont[FieldFont::Pitch] = 1;
+    dialog.showFieldInDialog();
+    ui.type(FormDialogNumber, 213, "150");
+    ui.type(FormDialogNumber, 206, "700");
+    scroll(EventKind::LineRight);
+    EXPECT_EQ(shown(213), "");
+    scroll(EventKind::LineLeft);
+    EXPECT_EQ(shown(213), "150");
+    EXPECT_EQ(form.text(3, FieldText::PosX), "150");
+    EXPECT_EQ(form.setting(FormSetting::LabelWidth), "700");
+    EXPECT_EQ(form.font(3, FieldFont::Pitch), 2);
+    EXPECT_EQ(form.setting(FormSetting::ListOutput), "aus");
+    EXPECT_EQ(form.text(3, FieldText::PrintOnce), "aus");
+}
+
+TEST_F(FormDialogTest, RightAndCentredAlignmentOnlyWithoutAnAngle) {
+    ui.setChecked(FormDialogNumber, 152, true);
+    ui.type(FormDialogNumber, 220, "900");
+    dialog.storeDialogToModel();
+    EXPECT_EQ(form.text(1, FieldText::Alignment), "links");
+    EXPECT_EQ(form.font(1, FieldFont::Angle), 900);
+    dialog.showFieldInDialog();
+    EXPECT_TRUE(checked(145));
+    EXPECT_FALSE(checked(152));
+
+    ui.type(FormDialogNumber, 220, "");
+    ui.setChecked(FormDialogNumber, 146, true);
+    dialog.storeDialogToModel();
+    EXPECT_EQ(form.text(1, FieldText::Alignment), "rechts");
+
+    form.fields[1].fieldText[FieldText::Alignment] = "Rechts";  // not exactly "rechts": left
+    dialog.showFieldInDialog();
+    EXPECT_TRUE(checked(145));
+}
+
+TEST_F(FormDialogTest, StyleTextAndCaptionsFollowTheSlot) {
+    form.currentField = 50;
+    form.fields[50].fieldFont[FieldFont::Weight] = 700;
+    form.fields[50].fieldFont[FieldFont::Underline] = 1;
+    form.fields[50].fieldFont[FieldFont::Size] = 105;
+    dialog.showFieldInDialog();
+    EXPECT_EQ(shown(165), " fett unterstrichen");
+    EXPECT_EQ(shown(164), "10.5");
+    EXPECT_EQ(shown(136), "Kreis");
+    EXPECT_EQ(shown(166), "x - D.");
+    EXPECT_EQ(shown(168), "(St\xE4rke)");
+
+    form.fields[50].fieldFont[FieldFont::Italic] = 1;
+    dialog.showFieldInDialog();
+    EXPECT_EQ(shown(165), "kursiv fett unterstrichen");
+}
+
+TEST_F(FormDialogTest, ListOutputAndPrintOnceBoxesShowOnlyExactlyAn) {
+    form.settings[FormSetting::ListOutput] = "an";
+    form.fields[1].fieldText[FieldText::PrintOnce] = "An";
+    dialog.showFieldInDialog();
+    EXPECT_TRUE(checked(401));
+    EXPECT_FALSE(checked(153));
+}
+
+}  // namespace
+}  // namespace orv::testing

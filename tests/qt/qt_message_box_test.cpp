@@ -1,0 +1,94 @@
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <string>
+
+#include "qt/qt_ui_fixture.h"
+
+namespace orv::testing {
+namespace {
+
+class MessageBoxTest : public QtUiTest {};
+
+TEST_F(MessageBoxTest, ButtonsStandInTheGivenOrderAndTheClickedOneCountsFromOne) {
+    QStringList captions;
+    QString text;
+    bool secondIsDefault = false;
+    onNextMessageBox([&](QMessageBox& box) {
+        text = box.text();
+        const auto buttons = buttonsLeftToRight(box);
+        for (QPushButton* button : buttons) captions << button->text();
+        secondIsDefault = box.defaultButton() == buttons.at(1);
+        buttons.at(2)->click();
+    });
+
+    const int answer = ui_.messageBox(MessageIcon::Exclamation, "Wollen Sie|noch sichern? & mehr", 2,
+                                      "Nein| Alle |Daten|Formular|Artikel|Abbruch");
+
+    EXPECT_EQ(answer, 3);
+    EXPECT_EQ(captions, (QStringList{"Nein", " Alle ", "Daten", "Formular", "Artikel", "Abbruch"}));
+    EXPECT_EQ(text, QStringLiteral("Wollen Sie\nnoch sichern? & mehr"));
+    EXPECT_TRUE(secondIsDefault);
+}
+
+TEST_F(MessageBoxTest, NeitherEscapeNorTheCloseBoxEndItWithoutAnAnswer) {
+    bool stillOpen = false;
+    QString caption;
+    onNextMessageBox([&](QMessageBox& box) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        box.close();
+        QApplication::processEvents();
+        stillOpen = box.isVisible();
+        caption = buttonsLeftToRight(box).at(0)->text();
+        buttonsLeftToRight(box).at(0)->click();
+    });
+
+    EXPECT_EQ(ui_.messageBox(MessageIcon::Information, "Fertig", 1, " Ok "), 1);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(caption, QStringLiteral(" Ok "));
+}
+
+TEST_F(MessageBoxTest, AnAmpersandInACaptionShowsAsItself) {
+    QString caption;
+    onNextMessageBox([&](QMessageBox& box) {
+        caption = buttonsLeftToRight(box).at(0)->text();
+        buttonsLeftToRight(box).at(0)->click();
+    });
+    ui_.messageBox(MessageIcon::Question, "?", 1, "K&M");
+    EXPECT_EQ(caption, QStringLiteral("K&&M"));
+}
+
+TEST(FileDialogTest, StartsInTheGivenDirectoryWithThePatternAndFollowsTheChoice) {
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString start = QDir(directory.path()).canonicalPath();
+    const QString before = QDir::currentPath();
+    QString title;
+    QString shownDirectory;
+    QStringList filters;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        timer->deleteLater();
+        timer->stop();
+        title = dialog->windowTitle();
+        shownDirectory = dialog->directory().canonicalPath();
+        filters = dialog->nameFilters();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer->start(10);
+
+    const std::string chosen = ui().chooseFile(start.toStdString() + "/*.frm", "neu.frm");
+
+    EXPECT_EQ(title, QStringLiteral("Fileselect"));
+    EXPECT_EQ(shownDirectory, start);
+    EXPECT_EQ(filters, QStringList{"*.frm"});
+    EXPECT_EQ(chosen, start.toStdString() + "/neu.frm");
+    EXPECT_EQ(QDir::currentPath(), start);
+    QDir::setCurrent(before);
+}
+
+}  // namespace
+}  // namespace orv::testing

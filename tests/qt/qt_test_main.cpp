@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "platform/platform_factory.h"
+#include "qt/qt_test_platform.h"
+
+namespace {
+
+orv::Platform* platformUnderTest = nullptr;
+
+}  // namespace
+
+orv::Ui& orv::testing::ui() {
+    return platformUnderTest->services().ui;
+}
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    ::testing::InitGoogleTest(&argc, argv);
+    auto platform = orv::createPlatform(argc, argv);
+    platformUnderTest = platform.get();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/ui.h"
+
+// The real services the Qt-level tests run on, created once by the test main.
+
+namespace orv::testing {
+
+Ui& ui();
+
+}  // namespace orv::testing

@@ -1,0 +1,258 @@
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <string>
+
+#include "qt/qt_ui_fixture.h"
+
+namespace orv::testing {
+namespace {
+
+constexpr int Dialog = 7;
+
+// Typing as a keyboard does it, one key with its text per character.
+void typeInto(QWidget& widget, const QString& text) {
+    for (QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+const QString Title = QStringLiteral("Prüfdialog");
+
+class DialogTest : public QtUiTest {
+protected:
+    void SetUp() override {
+        QtUiTest::SetUp();
+        ui_.createDialog(Dialog, DialogSpec{30, 40, 400, 300, "Pr\xFC" "fdialog", "Arial", 13, true});
+    }
+
+    QWidget& show() {
+        ui_.showDialog(Dialog);
+        return shownTopLevel(Title);
+    }
+
+    template <typename W>
+    W& child(int index) {
+        auto widgets = topLevel(Title).findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        return *qobject_cast<W*>(widgets.at(index));
+    }
+};
+
+TEST_F(DialogTest, ControlsStandAtTheirClientPlacesShowingTheirTexts) {
+    const ControlSpec specs[] = {
+        {ControlKind::LabelLeft, 101, "H\xF6he", 10, 10, 80, 20},
+        {ControlKind::LabelRight, 102, "A & B", 100, 10, 80, 20},
+        {ControlKind::LabelCentred, 103, "", 190, 10, 80, 20},
+        {ControlKind::Edit, 201, "123", 10, 40, 100, 17, true},
+        {ControlKind::PushButton, 301, "L&aden", 10, 70, 70, 20},
+        {ControlKind::DefaultPushButton, 302, "Ok", 90, 70, 70, 20, true},
+        {ControlKind::CheckBox, 401, "Liste", 10, 100, 100, 20},
+        {ControlKind::RadioButton, 145, "Links", 10, 130, 100, 20},
+        {ControlKind::Frame, 124, "", 5, 5, 390, 100},
+        {ControlKind::VerticalScrollBar, 305, "", 370, 10, 20, 200},
+    };
+    for (const ControlSpec& spec : specs) ui_.addControl(Dialog, spec);
+    QWidget& dialog = show();
+
+    EXPECT_EQ(dialog.frameGeometry(), QRect(30, 40, 400, 300));
+    EXPECT_EQ(dialog.font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(dialog.font().pixelSize(), 13);
+    const auto widgets = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(widgets.size(), static_cast<qsizetype>(std::size(specs)));
+    for (std::size_t i = 0; i < std::size(specs); ++i) {
+        const ControlSpec& spec = specs[i];
+        EXPECT_EQ(widgets[static_cast<qsizetype>(i)]->geometry(), QRect(spec.x, spec.y, spec.width, spec.height))
+            << "control " << spec.id;
+    }
+    EXPECT_EQ(child<QLabel>(0).text(), QStringLiteral("Höhe"));
+    EXPECT_EQ(child<QLabel>(1).text(), QStringLiteral("A & B"));
+    EXPECT_EQ(child<QLabel>(1).textFormat(), Qt::PlainText);
+    EXPECT_TRUE(child<QLabel>(1).alignment() & Qt::AlignRight);
+    EXPECT_TRUE(child<QLabel>(2).alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(child<QLineEdit>(3).text(), QStringLiteral("123"));
+    EXPECT_EQ(child<QPushButton>(4).text(), QStringLiteral("L&&aden"));  // shows "L&aden"
+    EXPECT_TRUE(child<QPushButton>(5).isDefault());
+    EXPECT_NE(qobject_cast<QCheckBox*>(widgets[6]), nullptr);
+    EXPECT_NE(qobject_cast<QRadioButton*>(widgets[7]), nullptr);
+    EXPECT_EQ(child<QFrame>(8).frameShape(), QFrame::Box);
+    EXPECT_EQ(child<QScrollBar>(9).orientation(), Qt::Vertical);
+
+    EXPECT_EQ(ui_.controlText(Dialog, 101), "H\xF6he");
+    EXPECT_EQ(ui_.controlText(Dialog, 301), "L&aden");
+    // The only tab stop before the default button is the edit.
+    EXPECT_EQ(dialog.focusWidget(), widgets[3]);
+    EXPECT_EQ(widgets[4]->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(DialogTest, TheFirstOfTwoControlsSharingAnIdentifierAnswers) {
+    ui_.addControl(Dialog, {ControlKind::LabelLeft, 113, "erste", 10, 10, 80, 20});
+    ui_.addControl(Dialog, {ControlKind::LabelLeft, 113, "zweite", 10, 40, 80, 20});
+    ui_.setControlText(Dialog, 113, "neu");
+    EXPECT_EQ(ui_.controlText(Dialog, 113), "neu");
+    EXPECT_EQ(child<QLabel>(1).text(), QStringLiteral("zweite"));
+}
+
+TEST_F(DialogTest, EditKeepsEveryByteAndReadsAreCutTo254) {
+    ui_.addControl(Dialog, {ControlKind::Edit, 201, "", 10, 10, 300, 17, true});
+    std::string low;
+    std::string high;
+    for (int byte = 0; byte < 128; ++byte) low.push_back(static_cast<char>(byte));
+    for (int byte = 128; byte < 256; ++byte) high.push_back(static_cast<char>(byte));
+    for (const std::string& text : {low, high}) {
+        ui_.setControlText(Dialog, 201, text);
+        EXPECT_EQ(ui_.controlText(Dialog, 201), text);
+    }
+
+    ui_.setControlText(Dialog, 201, std::string(300, 'x'));
+    EXPECT_EQ(ui_.controlText(Dialog, 201), std::string(254, 'x'));
+    ui_.setControlText(Dialog, 201, "");
+    EXPECT_EQ(ui_.controlText(Dialog, 201), "");
+}
+
+TEST_F(DialogTest, RadioButtonsOfADialogExcludeEachOtherAndCanAllBeCleared) {
+    ui_.addControl(Dialog, {ControlKind::RadioButton, 145, "Links", 10, 10, 100, 20});
+    ui_.addControl(Dialog, {ControlKind::RadioButton, 146, "Rechts", 10, 40, 100, 20});
+    ui_.setChecked(Dialog, 145, true);
+    ui_.setChecked(Dialog, 146, true);
+    EXPECT_FALSE(ui_.isChecked(Dialog, 145));
+    EXPECT_TRUE(ui_.isChecked(Dialog, 146));
+    ui_.setChecked(Dialog, 146, false);
+    EXPECT_FALSE(ui_.isChecked(Dialog, 146));
+
+    show();
+    takeEvents();
+    QTest::mouseClick(&child<QRadioButton>(0), Qt::LeftButton);
+    EXPECT_TRUE(ui_.isChecked(Dialog, 145));
+    const auto events = takeEvents();
+    ASSERT_EQ(events.size(), 2u);  // the left press, then the control
+    EXPECT_EQ(events[1].kind, EventKind::Control);
+    EXPECT_EQ(events[1].controlId, 145);
+    EXPECT_EQ(events[1].use, ControlUse::Toggled);
+}
+
+TEST_F(DialogTest, APushButtonClickIsALeftPressThenACommand) {
+    ui_.addControl(Dialog, {ControlKind::PushButton, 310, "Ende", 10, 10, 70, 20});
+    show();
+    takeEvents();
+    auto& button = child<QPushButton>(0);
+    const QPoint pressedAt = button.mapToGlobal(QPoint(5, 5));
+
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    const auto events = takeEvents();
+
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, EventKind::Mouse);
+    EXPECT_EQ(events[0].message, LeftButtonDownMessage);
+    EXPECT_EQ(events[0].window, WindowRef::dialog(Dialog));
+    EXPECT_EQ(QPoint(events[0].cursorX, events[0].cursorY), pressedAt);
+    EXPECT_EQ(events[1].kind, EventKind::Control);
+    EXPECT_EQ(events[1].message, CommandMessage);
+    EXPECT_EQ(events[1].window, WindowRef::dialog(Dialog));
+    EXPECT_EQ(events[1].controlId, 310);
+    EXPECT_EQ(events[1].use, ControlUse::ButtonPressed);
+    EXPECT_EQ(ui_.controlAt(Point{pressedAt.x(), pressedAt.y()}), (ControlRef{Dialog, 310}));
+    const QPoint beside = button.mapToGlobal(QPoint(100, 5));
+    EXPECT_EQ(ui_.controlAt(Point{beside.x(), beside.y()}), std::nullopt);
+}
+
+TEST_F(DialogTest, EnterPressesTheDefaultButton) {
+    ui_.addControl(Dialog, {ControlKind::Edit, 105, "", 210, 130, 40, 20, true});
+    ui_.addControl(Dialog, {ControlKind::DefaultPushButton, 301, "Ok", 115, 180, 70, 20, true});
+    show();
+    takeEvents();
+
+    QTest::keyClick(&child<QLineEdit>(0), Qt::Key_Return);
+    const auto events = takeEvents();
+
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].controlId, 301);
+    EXPECT_EQ(events[0].use, ControlUse::ButtonPressed);
+}
+
+TEST_F(DialogTest, AwaitedPressIsTheOnlyInputAndReachesNoControl) {
+    ui_.addControl(Dialog, {ControlKind::PushButton, 310, "Ende", 10, 10, 70, 20});
+    ui_.addControl(Dialog, {ControlKind::Edit, 201, "", 10, 40, 100, 17, true});
+    show();
+    auto& button = child<QPushButton>(0);
+    auto& edit = child<QLineEdit>(1);
+    takeEvents();
+    QTimer::singleShot(0, &button, [&] {
+        QTest::keyClick(edit.window()->windowHandle(), 'x');  // through the window, as the keyboard types
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    });
+
+    const Point pressed = ui_.waitForMousePress();
+
+    EXPECT_EQ(QPoint(pressed.x, pressed.y), button.mapToGlobal(QPoint(5, 5)));
+    EXPECT_EQ(ui_.controlAt(pressed), (ControlRef{Dialog, 310}));
+    EXPECT_EQ(edit.text(), QString());
+    EXPECT_TRUE(takeEvents().empty());
+    // Afterwards input flows again.
+    QTest::keyClick(edit.window()->windowHandle(), 'y');
+    EXPECT_EQ(edit.text(), QStringLiteral("y"));
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    const auto events = takeEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().controlId, 310);
+}
+
+TEST_F(DialogTest, ACloseRequestIsAnEventAndTheDialogStays) {
+    QWidget& dialog = show();
+    takeEvents();
+
+    EXPECT_FALSE(dialog.close());
+    const auto events = takeEvents();
+
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(ui_.dialogExists(Dialog));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, EventKind::CloseRequest);
+    EXPECT_EQ(events[0].window, WindowRef::dialog(Dialog));
+}
+
+TEST_F(DialogTest, EditsRefuseCharactersTheProgramCannotStore) {
+    ui_.addControl(Dialog, {ControlKind::Edit, 201, "", 10, 10, 300, 17, true});
+    show();
+    auto& edit = child<QLineEdit>(0);
+    takeEvents();
+
+    typeInto(edit, QStringLiteral("a€"));
+    auto events = takeEvents();
+    EXPECT_EQ(ui_.controlText(Dialog, 201), "a\x80");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].kind, EventKind::Control);
+    EXPECT_EQ(events[1].controlId, 201);
+    EXPECT_EQ(events[1].use, ControlUse::TextChanged);
+
+    struct Refusal {
+        std::function<void()> edit;
+        QString character;
+    };
+    const Refusal refusals[] = {
+        {[&] { typeInto(edit, QStringLiteral("ő")); }, QStringLiteral("ő")},
+        {[&] {
+             QApplication::clipboard()->setText(QStringLiteral("x✓y"));
+             edit.paste();
+         },
+         QStringLiteral("✓")},
+    };
+    for (const Refusal& refusal : refusals) {
+        QString notice;
+        onNextMessageBox([&](QMessageBox& box) {
+            notice = box.text();
+            buttonsLeftToRight(box).at(0)->click();
+        });
+        refusal.edit();
+        events = takeEvents();
+        EXPECT_EQ(notice, QStringLiteral("Das Zeichen \"") + refusal.character +
+                              QStringLiteral("\" kann nicht gespeichert werden."));
+        EXPECT_EQ(edit.text(), QStringLiteral("a€"));
+        EXPECT_TRUE(events.empty());
+    }
+}
+
+}  // namespace
+}  // namespace orv::testing

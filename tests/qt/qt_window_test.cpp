@@ -1,0 +1,154 @@
+#include <QImage>
+
+#include "qt/qt_ui_fixture.h"
+
+namespace orv::testing {
+namespace {
+
+constexpr int Window = 3;
+const QString Title = QStringLiteral("Kundenjournal");
+
+class WindowTest : public QtUiTest {
+protected:
+    QWidget& open(unsigned style) {
+        ui_.openWindow(Window, WindowSpec{100, 50, 300, 200, "Kundenjournal", style});
+        QWidget& window = shownTopLevel(Title);
+        takeEvents();
+        return window;
+    }
+
+    static QWidget& clientArea(QWidget& window) {
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!qobject_cast<QScrollBar*>(child)) return *child;
+        }
+        throw std::runtime_error("no client area");
+    }
+
+    // The window as the screen shows it.
+    static QImage shown(QWidget& window) { return clientArea(window).grab().toImage(); }
+
+    static bool hasBlack(const QImage& image, QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (image.pixelColor(x, y).lightness() < 64) return true;
+            }
+        }
+        return false;
+    }
+
+    static bool allWhite(const QImage& image, QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (image.pixelColor(x, y) != Qt::white) return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(WindowTest, TextIsWrittenBlackOnWhiteIntoTheClientArea) {
+    QWidget& window = open(WindowCaption | WindowSystemMenu | WindowVerticalScroll);
+    const int extent = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The outer size holds the frame, the client area and the scroll bar.
+    EXPECT_EQ(window.frameGeometry(), QRect(100, 50, 300, 200));
+    EXPECT_EQ(ui_.clientSize(Window), (Size{window.width() - extent, window.height()}));
+
+    ui_.clearWindow(Window);
+    ui_.writeText(Window, 10, 5, "H\xF6he");
+    const QImage image = shown(window);
+
+    const int row = ui_.lineHeight(Window);
+    const QRect text(10, 5, 60, row);
+    EXPECT_TRUE(hasBlack(image, text));
+    EXPECT_TRUE(allWhite(image, QRect(0, 5 + row, image.width(), image.height() - 5 - row)));
+    EXPECT_TRUE(allWhite(image, QRect(0, 0, 10, image.height())));
+    EXPECT_TRUE(takeEvents().empty());
+
+    ui_.clearWindow(Window);
+    EXPECT_TRUE(allWhite(shown(window), QRect(QPoint(), image.size())));
+}
+
+TEST_F(WindowTest, TheProgramSizesTheClientAreaExactlyAndQuietly) {
+    open(WindowCaption | WindowSystemMenu | WindowVerticalScroll);
+    const Size wanted{640, 10 * ui_.lineHeight(Window)};
+
+    ui_.resizeClient(Window, wanted);
+
+    EXPECT_EQ(ui_.clientSize(Window), wanted);
+    EXPECT_EQ(topLevel(Title).frameGeometry().topLeft(), QPoint(100, 50));
+    EXPECT_TRUE(takeEvents().empty());
+}
+
+TEST_F(WindowTest, AUserResizeKeepsTheContentAndAsksForTheNewArea) {
+    QWidget& window = open(WindowCaption | WindowSystemMenu | WindowSizingBorder);
+    ui_.writeText(Window, 0, 0, "Zeile");
+
+    window.resize(400, 300);
+    const auto events = takeEvents();
+
+    EXPECT_EQ(ui_.clientSize(Window), (Size{400, 300}));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, EventKind::Resized);
+    EXPECT_EQ(events[1].kind, EventKind::Redraw);
+    EXPECT_EQ(events[1].window, WindowRef::window(Window));
+    const QImage image = shown(window);
+    EXPECT_TRUE(hasBlack(image, QRect(0, 0, 40, ui_.lineHeight(Window))));
+    EXPECT_TRUE(allWhite(image, QRect(300, 0, 100, 300)));
+}
+
+TEST_F(WindowTest, ScrollBarPressesAreScrollMessagesOtherPressesLeftPresses) {
+    QWidget& window = open(WindowCaption | WindowSystemMenu | WindowVerticalScroll | WindowHorizontalScroll);
+    ui_.setWindowScrollRange(Window, Orientation::Vertical, 0, 40);
+    ui_.setWindowScrollRange(Window, Orientation::Horizontal, 0, 40);
+    QScrollBar* vertical = nullptr;
+    QScrollBar* horizontal = nullptr;
+    for (QScrollBar* bar : window.findChildren<QScrollBar*>()) {
+        (bar->orientation() == Qt::Vertical ? vertical : horizontal) = bar;
+    }
+    ASSERT_TRUE(vertical && horizontal);
+
+    QTest::mouseClick(vertical, Qt::LeftButton, {}, centreOf(*vertical, QStyle::SC_ScrollBarAddLine));
+    QTest::mouseClick(horizontal, Qt::LeftButton, {}, centreOf(*horizontal, QStyle::SC_ScrollBarAddPage));
+    QTest::mouseClick(&clientArea(window), Qt::LeftButton, {}, QPoint(20, 30));
+    const auto events = takeEvents();
+
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, EventKind::LineDown);
+    EXPECT_EQ(events[0].message, VerticalScrollMessage);
+    EXPECT_EQ(events[0].controlId, 0);
+    EXPECT_EQ(events[0].window, WindowRef::window(Window));
+    EXPECT_EQ(events[1].kind, EventKind::PageRight);
+    EXPECT_EQ(events[1].message, HorizontalScrollMessage);
+    EXPECT_EQ(events[2].kind, EventKind::Mouse);
+    EXPECT_EQ(events[2].message, LeftButtonDownMessage);
+    EXPECT_EQ(events[2].window, WindowRef::window(Window));
+    EXPECT_EQ(vertical->value(), 0);
+    EXPECT_EQ(horizontal->value(), 0);
+}
+
+TEST_F(WindowTest, ACloseRequestIsAnEventAndTheWindowStays) {
+    QWidget& window = open(WindowCaption | WindowSystemMenu);
+
+    EXPECT_FALSE(window.close());
+    const auto events = takeEvents();
+
+    EXPECT_TRUE(ui_.windowOpen(Window));
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, EventKind::CloseRequest);
+    EXPECT_EQ(events[0].window, WindowRef::window(Window));
+}
+
+TEST_F(WindowTest, AThinBorderedPopUpHasNoFrameAndABlackBorder) {
+    QWidget& window = open(WindowThinBorder);
+
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(ui_.clientSize(Window), (Size{298, 198}));
+    const QImage outer = window.grab().toImage();
+    EXPECT_EQ(outer.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(outer.pixelColor(299, 100), QColor(Qt::black));
+    EXPECT_EQ(outer.pixelColor(1, 1), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace orv::testing
