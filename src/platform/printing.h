@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/canvas.h"
 
@@ -11,22 +12,41 @@ namespace orv {
 
 enum class PrintChoice { All, Selection, PageRange };
 
-struct PrintDialogResult {
-    bool confirmed = false;
+// What the user chose in the print dialog.
+struct PrintRequest {
     PrintChoice choice = PrintChoice::All;
     int from = 0;
     int to = 0;
     int copies = 1;
+};
+
+struct PrintDialogResult {
+    bool confirmed = false;
+    PrintRequest request;
+    // The chosen printer or PDF file; none when cancelled. It prints every
+    // page once: the copies are the caller's to make.
     std::unique_ptr<Canvas> device;
 };
 
 class Printing {
 public:
     virtual ~Printing() = default;
-    // All, selection or a page range of 0 to 100, and the copies.
-    virtual PrintDialogResult printDialog(int copies) = 0;
+    // All, selection or a page range within 0 to 100, and the copies.
+    virtual PrintDialogResult printDialog() = 0;
     // The default printer without a dialog; nothing when there is none.
     virtual std::unique_ptr<Canvas> defaultPrinter() = 0;
 };
+
+// The system's printers through its print dialog, with PDF output offered
+// (a file name asked for) where there is no printer.
+std::unique_ptr<Printing> createSystemPrinting();
+
+// Every job goes into the PDF file, A4 without margins at dpi dots per
+// inch; the print dialog is answered with the request. The path is a
+// Windows-1252 text like every file name of the program.
+std::unique_ptr<Printing> createPdfPrinting(const std::string& path, int dpi, PrintRequest answer);
+
+// A canvas on a PDF file of A4 pages without margins at dpi dots per inch.
+std::unique_ptr<Canvas> createPdfCanvas(const std::string& path, int dpi);
 
 }  // namespace orv

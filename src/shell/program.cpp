@@ -3,7 +3,6 @@
 #include "form/form_file.h"
 #include "ledger/article_file.h"
 #include "platform/window_numbers.h"
-#include "records/record_operations.h"
 
 namespace orv {
 
@@ -11,33 +10,23 @@ Program::Program(Services services)
     : services_(services),
       fileSession_{services.ui, services.files, shell.unattendedFileMode},
       dataDialog_(services.ui, records, form),
+      formDialog_(services.ui, form),
+      articleDialog_(services.ui, ledger),
       recordSearch_(services.ui, records, dataDialog_, search),
+      journal_(services.ui, services.files, services.clock, ledger, records),
+      booking_(services.ui, ledger, records, journal_, articleDialog_),
       handler_(services.ui, shell, search, routes_) {
-    // The form dialog, once built, also shows its settings and slot 1 here.
-    fileSession_.formLoaded = [this] { dataDialog_.showRecord(); };
+    fileSession_.formLoaded = [this] {
+        if (formDialog_.built()) {
+            formDialog_.updateFieldScrollBar();
+            formDialog_.showFieldInDialog();
+        }
+        dataDialog_.showRecord();
+    };
     exitSavers_ = {[this] { return saveDataFile(fileSession_, dataFile, records); },
                    [this] { return saveForm(fileSession_, form); },
                    [this] { return saveArticleFile(fileSession_, ledger); }};
     buildRoutes();
-}
-
-void Program::buildRoutes() {
-    Ui& ui = services_.ui;
-    routes_.stores.push_back({DataDialogNumber, [this] { dataDialog_.storeEdits(); }});
-    routes_.scrollBars.push_back({{DataDialogNumber, RecordScrollBarId}, [this](const Event& event) {
-                                      dataDialog_.scrollRecords(event.kind, event.scrollPos);
-                                  }});
-    const auto dataButton = [this](int id, bool storeFirst, std::function<void()> action) {
-        routes_.controls.push_back({DataDialogNumber, id, storeFirst, std::move(action)});
-    };
-    dataButton(301, true, [this] { recordSearch_.searchRecords(); });
-    dataButton(302, false, [this, &ui] { deleteRecord(ui, records, dataDialog_); });
-    dataButton(303, true, [this] { recordSearch_.filterRecords(); });
-    dataButton(306, false, [this] { loadDataFile(fileSession_, dataFile, records, dataDialog_, form); });
-    dataButton(307, true, [this] { saveDataFile(fileSession_, dataFile, records); });
-    dataButton(310, false, [this, &ui] { runExitPrompt(ui, shell, exitSavers_); });
-    dataButton(311, true, [this, &ui] { newRecord(ui, records, dataDialog_); });
-    dataButton(313, true, [this] { recordSearch_.sortRecords(); });
 }
 
 void Program::startUp() {
@@ -59,8 +48,44 @@ void Program::loadDefaultFiles() {
         dataDialog_.showDesignations();
     }
     if (files.exists(DefaultDataFileName)) loadDataFile(fileSession_, dataFile, records, dataDialog_, form);
-    if (files.exists(DefaultArticleFileName)) loadArticleFile(fileSession_, ledger);
+    // The article dialog does not exist yet: showing it only recomputes the
+    // current account's consolidated balance.
+    if (files.exists(DefaultArticleFileName) && loadArticleFile(fileSession_, ledger)) {
+        articleDialog_.showArticleDialog();
+    }
     shell.unattendedFileMode = false;
+}
+
+void Program::openFormDialog() {
+    Ui& ui = services_.ui;
+    if (formDialog_.built()) {
+        ui.showDialog(FormDialogNumber);
+        return;
+    }
+    formDialog_.build();
+    ui.showDialog(FormDialogNumber);
+    ui.setDialogBackground(FormDialogNumber, DialogGrey);
+    formDialog_.updateFieldScrollBar();
+    formDialog_.showFieldInDialog();
+}
+
+void Program::openArticleDialog() {
+    Ui& ui = services_.ui;
+    if (articleDialog_.built()) {
+        ui.showDialog(ArticleDialogNumber);
+        return;
+    }
+    articleDialog_.build();
+    ui.showDialog(ArticleDialogNumber);
+    ui.setDialogBackground(ArticleDialogNumber, DialogGrey);
+    articleDialog_.setArticleScrollBars();
+    articleDialog_.showArticleDialog();
+}
+
+void Program::showDataDialog() {
+    services_.ui.showDialog(DataDialogNumber);
+    dataDialog_.showDesignations();
+    dataDialog_.showRecord();
 }
 
 int Program::run() {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "form/file_session.h"
+#include "form/form_dialog.h"
 #include "form/form_model.h"
+#include "ledger/article_dialog.h"
+#include "ledger/booking.h"
+#include "ledger/journal.h"
 #include "ledger/ledger.h"
 #include "platform/services.h"
 #include "records/data_dialog.h"
@@ -22,7 +26,8 @@ class Program {
 public:
     explicit Program(Services services);
 
-    // Builds and shows the data dialog, fills it and installs the handler.
+    // Builds and shows the data dialog, fills it, loads the default files
+    // and installs the handler.
     void startUp();
     // Handles events until the exit prompt ends the program; the exit status.
     int run();
@@ -41,16 +46,31 @@ public:
 
     Services services() const { return services_; }
     DataDialog& dataDialog() { return dataDialog_; }
+    FormDialog& formDialog() { return formDialog_; }
+    ArticleDialog& articleDialog() { return articleDialog_; }
 
 private:
+    // The routing tables of the handler; in program_routes.cpp.
     void buildRoutes();
+    void addDataDialogRoutes();
+    void addFormDialogRoutes();
+    void addArticleDialogRoutes();
+    void addWindowRoutes();
     // Loads "default.frm", "default.dat" and "default.art" where they exist.
     void loadDefaultFiles();
+    // Shows a main dialog, building it on first demand.
+    void openFormDialog();
+    void openArticleDialog();
+    void showDataDialog();
 
     Services services_;
     FileSession fileSession_;
     DataDialog dataDialog_;
+    FormDialog formDialog_;
+    ArticleDialog articleDialog_;
     RecordSearch recordSearch_;
+    Journal journal_;
+    Booking booking_;
     EventRoutes routes_;
     ExitSavers exitSavers_;
     EventHandler handler_;

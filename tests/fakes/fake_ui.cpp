@@ -10,36 +10,51 @@ std::string describe(const char* what, int number) { return std::string(what) + 
 
 }  // namespace
 
+Point FakeUi::controlPoint(int dialog, int id, int dx, int dy) const {
+    const FakeControl& target = control(dialog, id);
+    const FakeDialog& owner = dialogs.at(dialog);
+    return Point{owner.spec.x + target.spec.x + dx, owner.spec.y + target.spec.y + dy};
+}
+
 void FakeUi::pressButton(int dialog, int id) {
-    const FakeControl& pressed = control(dialog, id);
-    const Point at{dialogs.at(dialog).spec.x + pressed.spec.x + 1, dialogs.at(dialog).spec.y + pressed.spec.y + 1};
-    queueEvent({EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id, ControlUse::ButtonPressed, at.x,
-                at.y, 0});
+    queueStep([this, dialog, id]() -> std::optional<Event> {
+        const Point at = controlPoint(dialog, id, 1, 1);
+        return Event{EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id, ControlUse::ButtonPressed,
+                     at.x, at.y, 0};
+    });
 }
 
 void FakeUi::pressScrollBar(int dialog, int id, EventKind action, int thumbPosition) {
-    const FakeControl& bar = control(dialog, id);
-    const Point at{dialogs.at(dialog).spec.x + bar.spec.x + bar.spec.width / 2,
-                   dialogs.at(dialog).spec.y + bar.spec.y + bar.spec.height / 2};
-    queueEvent({action, LeftButtonDownMessage, WindowRef::dialog(dialog), id, ControlUse::None, at.x, at.y,
-                thumbPosition});
+    queueStep([this, dialog, id, action, thumbPosition]() -> std::optional<Event> {
+        const ControlSpec& bar = control(dialog, id).spec;
+        const Point at = controlPoint(dialog, id, bar.width / 2, bar.height / 2);
+        return Event{action, LeftButtonDownMessage, WindowRef::dialog(dialog), id, ControlUse::None, at.x, at.y,
+                     thumbPosition};
+    });
 }
 
 void FakeUi::pressOn(int dialog, int id) {
-    const FakeControl& target = control(dialog, id);
-    queueEvent({EventKind::Mouse, LeftButtonDownMessage, WindowRef::dialog(dialog), 0, ControlUse::None,
-                dialogs.at(dialog).spec.x + target.spec.x + 2, dialogs.at(dialog).spec.y + target.spec.y + 2, 0});
+    queueStep([this, dialog, id]() -> std::optional<Event> {
+        const Point at = controlPoint(dialog, id, 2, 2);
+        return Event{EventKind::Mouse, LeftButtonDownMessage, WindowRef::dialog(dialog), 0, ControlUse::None, at.x,
+                     at.y, 0};
+    });
 }
 
 void FakeUi::requestClose(WindowRef target) { queueEvent({EventKind::CloseRequest, 0, target, 0, {}, 0, 0, 0}); }
 
 void FakeUi::type(int dialog, int id, const std::string& text) { mutableControl(dialog, id).spec.text = text; }
 
-void FakeUi::queueEvent(const Event& event) { script_.push_back({event, {}}); }
+void FakeUi::queueEvent(const Event& event) {
+    queueStep([event] { return std::optional<Event>(event); });
+}
 
 void FakeUi::typeLater(int dialog, int id, const std::string& text) {
-    script_.push_back({std::nullopt, [this, dialog, id, text] { type(dialog, id, text); }});
-    queueEvent({EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id, ControlUse::TextChanged, 0, 0, 0});
+    queueStep([this, dialog, id, text] {
+        type(dialog, id, text);
+        return std::optional<Event>(
+            Event{EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id, ControlUse::TextChanged, 0, 0, 0});
+    });
 }
 
 void FakeUi::runUntilIdle() {
@@ -53,8 +68,8 @@ bool FakeUi::processOneEvent(bool wait) {
     }
     const Step step = std::move(script_.front());
     script_.pop_front();
-    if (step.typing) step.typing();
-    if (step.event && handler_) handler_(*step.event);
+    const std::optional<Event> event = step();
+    if (event && handler_) handler_(*event);
     return true;
 }
 
@@ -63,12 +78,12 @@ Point FakeUi::waitForMousePress() {
     while (!script_.empty()) {
         const Step step = std::move(script_.front());
         script_.pop_front();
-        if (step.typing) step.typing();
-        if (!step.event) continue;
-        const int message = step.event->message;
+        const std::optional<Event> event = step();
+        if (!event) continue;
+        const int message = event->message;
         if (message == LeftButtonDownMessage || message == RightButtonDownMessage ||
             message == MiddleButtonDownMessage) {
-            return Point{step.event->cursorX, step.event->cursorY};
+            return Point{event->cursorX, event->cursorY};
         }
     }
     throw ScriptExhausted("the program waits for a mouse press the script does not provide");
@@ -101,17 +116,27 @@ void FakeUi::addControl(int dialog, const ControlSpec& spec) {
     dialogs.at(dialog).controls.push_back(FakeControl{spec});
 }
 
+void FakeUi::bringToTop(int dialog) {
+    std::erase(stacking_, dialog);
+    stacking_.push_back(dialog);
+}
+
 void FakeUi::showDialog(int dialog) {
     dialogs.at(dialog).visible = true;
+    bringToTop(dialog);
     log.push_back(describe("showDialog", dialog));
 }
 
-void FakeUi::raiseDialog(int dialog) { log.push_back(describe("raiseDialog", dialog)); }
+void FakeUi::raiseDialog(int dialog) {
+    bringToTop(dialog);
+    log.push_back(describe("raiseDialog", dialog));
+}
 
 void FakeUi::setDialogBackground(int dialog, Colour colour) { dialogs.at(dialog).background = colour; }
 
 void FakeUi::closeDialog(int dialog) {
     dialogs.erase(dialog);
+    std::erase(stacking_, dialog);
     log.push_back(describe("closeDialog", dialog));
 }
 
@@ -138,10 +163,13 @@ void FakeUi::setScrollRange(int dialog, int id, int minimum, int maximum) {
 void FakeUi::setScrollPos(int dialog, int id, int position) { mutableControl(dialog, id).scrollPos = position; }
 
 std::optional<ControlRef> FakeUi::controlAt(Point screen) const {
-    for (const auto& [number, dialog] : dialogs) {
+    for (auto top = stacking_.rbegin(); top != stacking_.rend(); ++top) {
+        const int number = *top;
+        const FakeDialog& dialog = dialogs.at(number);
         // Later controls lie on top of earlier ones.
         for (auto it = dialog.controls.rbegin(); it != dialog.controls.rend(); ++it) {
             const FakeControl& c = *it;
+            if (c.spec.kind == ControlKind::Frame) continue;  // frames let presses through
             const int left = dialog.spec.x + c.spec.x;
             const int top = dialog.spec.y + c.spec.y;
             if (screen.x >= left && screen.x < left + c.spec.width && screen.y >= top &&

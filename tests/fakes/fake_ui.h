@@ -142,14 +142,18 @@ private:
     FakeControl& mutableControl(int dialog, int id);
     FakeWindow& window(int number);
 
-    // Each step either delivers an event or plays a user's typing.
-    struct Step {
-        std::optional<Event> event;
-        std::function<void()> typing;
-    };
+    // Each step plays the user's typing or gives the next event; events on
+    // controls are made when the step is reached, once the dialog exists.
+    using Step = std::function<std::optional<Event>()>;
+
+    void queueStep(Step step) { script_.push_back(std::move(step)); }
+    Point controlPoint(int dialog, int id, int dx, int dy) const;
+
+    void bringToTop(int dialog);
 
     Handler handler_;
     std::deque<Step> script_;
+    std::vector<int> stacking_;  // dialogs from the bottom to the top
     std::deque<int> messageAnswers_;
     std::deque<std::string> fileAnswers_;
     Point cursor_;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "form/form_model.h"
+#include "platform/canvas.h"
+#include "print/device_scale.h"
+#include "text/table.h"
+
+namespace orv {
+
+// Form pages are bands of 10000 tenths of a millimetre in y.
+constexpr double PageBandHeight = 10000;
+
+// The print engine's state, one object for the whole run of the program.
+struct PrintState {
+    DeviceScale scale;
+    // The number each slot left at its last drawing; never reset as a whole.
+    Table<double, FieldSlotCount> fieldValue;
+    // Print-once slots already drawn on the current page.
+    Table<bool, FieldSlotCount> printedOnce;
+
+    // Set for the duration of a drawing: the device drawn on, the preview's
+    // scroll offsets in device pixels, the form page and the position in
+    // the visible list of the record drawn.
+    Canvas* output = nullptr;
+    double scrollOffsetX = 0;
+    double scrollOffsetY = 0;
+    int page = 1;
+    int printPosition = 1;
+    // Tenths of a millimetre from one label to the next in the grid.
+    double pitchX = 0;
+    double pitchY = 0;
+};
+
+}  // namespace orv

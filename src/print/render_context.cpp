@@ -1,0 +1,62 @@
+#include "print/render_context.h"
+
+#include <algorithm>
+
+#include "text/numbers.h"
+
+namespace orv {
+
+const DataRecord& RenderContext::record() const {
+    static const DataRecord noRecord;
+    const int number = recordNumber();
+    return number == 0 ? noRecord : records.records[number];
+}
+
+int RenderContext::recordNumber() const {
+    const int position = state.printPosition;
+    if (position < 1 || position > RecordCapacity) return 0;
+    const int number = records.visibleList[position];
+    return number >= 1 && number <= RecordCapacity ? number : 0;
+}
+
+int RenderContext::deviceX(double x) const { return truncateToInt(x - state.scrollOffsetX); }
+
+int RenderContext::deviceY(double y) const { return truncateToInt(y - state.scrollOffsetY); }
+
+int RenderContext::alert(const std::string& text, const std::string& buttons) {
+    const int answer = services.ui.messageBox(MessageIcon::Exclamation, text, 1, buttons);
+    if (listener.alertAnswered) listener.alertAnswered(answer);
+    return answer;
+}
+
+void RenderContext::reportMissingFile(const std::string& path) { alert("Datei " + path + "|nicht gefunden", " Ok "); }
+
+FieldRepeat repeatOf(const FormModel& form, int slot) {
+    const auto atLeastOne = [&form, slot](int k) { return std::max(1.0, parseNumber(form.text(slot, k))); };
+    return FieldRepeat{atLeastOne(FieldText::RepeatAcross), atLeastOne(FieldText::RepeatDown),
+                       atLeastOne(FieldText::RepeatGapX), atLeastOne(FieldText::RepeatGapY)};
+}
+
+bool printsOnce(const FormModel& form, int slot) { return form.text(slot, FieldText::PrintOnce) != "aus"; }
+
+bool placedFromCorner(const FormModel& form, int slot) { return form.text(slot, FieldText::PrintOnce) == "an"; }
+
+DevicePoint devicePosition(const RenderContext& context, const FieldCopy& copy, double tenthsX, double tenthsY) {
+    const DeviceScale& scale = context.state.scale;
+    const FieldRepeat repeat = repeatOf(context.form, copy.slot);
+    double originX = scale.originX;
+    double originY = scale.originY;
+    if (placedFromCorner(context.form, copy.slot)) {
+        originX = parseNumber(context.form.setting(FormSetting::CalibrationX)) * scale.pixelsPerTenthX;
+        originY = parseNumber(context.form.setting(FormSetting::CalibrationY)) * scale.pixelsPerTenthY;
+    }
+    // Later form pages are drawn on their own sheet from its top.
+    const double pageTop = (context.state.page - 1) * PageBandHeight;
+    return DevicePoint{
+        ((copy.column - 1) * context.state.pitchX + tenthsX + (copy.across - 1) * repeat.gapX) *
+                scale.pixelsPerTenthX + originX,
+        ((copy.row - 1) * context.state.pitchY + tenthsY - pageTop + (copy.down - 1) * repeat.gapY) *
+                scale.pixelsPerTenthY + originY};
+}
+
+}  // namespace orv

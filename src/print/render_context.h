@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "form/form_model.h"
+#include "ledger/ledger.h"
+#include "print/print_services.h"
+#include "print/print_state.h"
+#include "records/record_store.h"
+
+// What every drawing step reaches: the models, the services and the
+// engine's state, with the small helpers they share.
+
+namespace orv {
+
+struct DevicePoint {
+    double x = 0;
+    double y = 0;
+};
+
+// One copy of a field: the label's cell in the grid and the copy's place
+// in the field's own repeat grid, all counted from 1.
+struct FieldCopy {
+    int slot = 1;
+    int row = 1;
+    int column = 1;
+    int across = 1;
+    int down = 1;
+};
+
+struct RenderContext {
+    const PrintServices& services;
+    FormModel& form;
+    RecordStore& records;
+    Ledger& ledger;
+    PrintState& state;
+    const PrintListener& listener;
+
+    Canvas& canvas() const { return *state.output; }
+    // The record that the visible list gives for the print position; an
+    // empty record where the position names none.
+    const DataRecord& record() const;
+    // Its number, 0 where there is none.
+    int recordNumber() const;
+
+    // A device coordinate as handed to the canvas: reduced by the scroll
+    // offset and truncated toward zero.
+    int deviceX(double x) const;
+    int deviceY(double y) const;
+
+    // A message box with the exclamation mark and button 1 as default; the
+    // answer also goes to the listener.
+    int alert(const std::string& text, const std::string& buttons);
+    // "Datei <path>|nicht gefunden".
+    void reportMissingFile(const std::string& path);
+};
+
+// How often a field repeats across and down, and the gaps between copies.
+struct FieldRepeat {
+    double across = 1;
+    double down = 1;
+    double gapX = 1;
+    double gapY = 1;
+};
+FieldRepeat repeatOf(const FormModel& form, int slot);
+
+// A slot whose printOnce text is not "aus" is drawn at most once per page.
+bool printsOnce(const FormModel& form, int slot);
+// One whose text is "an" is placed from the calibrated paper corner.
+bool placedFromCorner(const FormModel& form, int slot);
+
+// The device position of a point of a field copy given in tenths of a
+// millimetre on its label, on the sheet of the current form page.
+DevicePoint devicePosition(const RenderContext& context, const FieldCopy& copy, double tenthsX, double tenthsY);
+
+}  // namespace orv

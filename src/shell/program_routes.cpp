@@ -1,0 +1,78 @@
+#include "form/form_file.h"
+#include "ledger/article_file.h"
+#include "platform/window_numbers.h"
+#include "records/record_operations.h"
+#include "shell/program.h"
+
+// Which scroll bar, control and window runs which action. A route with
+// storeFirst copies its dialog's controls into the model before the action.
+
+namespace orv {
+
+void Program::buildRoutes() {
+    routes_.stores = {
+        {FormDialogNumber, [this] { formDialog_.storeDialogToModel(); }},
+        {DataDialogNumber, [this] { dataDialog_.storeEdits(); }},
+        {ArticleDialogNumber, [this] { articleDialog_.storeArticleDialog(); }},
+    };
+    routes_.scrollBars = {
+        {{FormDialogNumber, FieldScrollBarId}, [this](const Event& e) { formDialog_.onFieldScroll(e); }},
+        {{DataDialogNumber, RecordScrollBarId}, [this](const Event& e) { dataDialog_.scrollRecords(e.kind, e.scrollPos); }},
+        {{ArticleDialogNumber, ArticleScrollBarId}, [this](const Event& e) { articleDialog_.onArticleScroll(e); }},
+        {{ArticleDialogNumber, AccountScrollBarId}, [this](const Event& e) { articleDialog_.onAccountScroll(e); }},
+    };
+    addDataDialogRoutes();
+    addFormDialogRoutes();
+    addArticleDialogRoutes();
+    addWindowRoutes();
+}
+
+void Program::addDataDialogRoutes() {
+    Ui& ui = services_.ui;
+    const auto button = [this](int id, bool storeFirst, std::function<void()> action) {
+        routes_.controls.push_back({DataDialogNumber, id, storeFirst, std::move(action)});
+    };
+    button(301, true, [this] { recordSearch_.searchRecords(); });
+    button(302, false, [this, &ui] { deleteRecord(ui, records, dataDialog_); });
+    button(303, true, [this] { recordSearch_.filterRecords(); });
+    button(306, false, [this] { loadDataFile(fileSession_, dataFile, records, dataDialog_, form); });
+    button(307, true, [this] { saveDataFile(fileSession_, dataFile, records); });
+    button(309, true, [this] { openFormDialog(); });
+    button(310, false, [this, &ui] { runExitPrompt(ui, shell, exitSavers_); });
+    button(311, true, [this, &ui] { newRecord(ui, records, dataDialog_); });
+    button(312, true, [this] { booking_.runBookingActions(); });
+    button(313, true, [this] { recordSearch_.sortRecords(); });
+    button(316, true, [this] { journal_.showJournal(); });
+}
+
+void Program::addFormDialogRoutes() {
+    const auto button = [this](int id, bool storeFirst, std::function<void()> action) {
+        routes_.controls.push_back({FormDialogNumber, id, storeFirst, std::move(action)});
+    };
+    button(301, false, [this] { loadForm(fileSession_, form); });
+    button(302, true, [this] { saveForm(fileSession_, form); });
+    button(305, true, [this] { openArticleDialog(); });
+    button(306, true, [this] { showDataDialog(); });
+}
+
+void Program::addArticleDialogRoutes() {
+    const auto button = [this](int id, bool storeFirst, std::function<void()> action) {
+        routes_.controls.push_back({ArticleDialogNumber, id, storeFirst, std::move(action)});
+    };
+    button(301, false, [this] {
+        if (!loadArticleFile(fileSession_, ledger)) return;
+        articleDialog_.setArticleScrollBars();
+        articleDialog_.showArticleDialog();
+    });
+    button(302, true, [this] { saveArticleFile(fileSession_, ledger); });
+    button(304, true, [this] { openFormDialog(); });
+}
+
+void Program::addWindowRoutes() {
+    routes_.windows = {
+        {JournalWindowNumber, [this] { journal_.closeViewer(); },
+         [this](const Event& e) { journal_.onViewerScroll(e); }, [this] { journal_.drawViewer(); }},
+    };
+}
+
+}  // namespace orv
