@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The files service: existence, whole-file reading, safe replacing and
 // appending. Names are Windows-1252 texts like every text of the program;
@@ -10,6 +11,13 @@
 // as a reason the user can read, never as an exception.
 
 namespace orv {
+
+// One entry of a folder as the system names it.
+struct DirectoryEntry {
+    std::string name;
+    bool isDirectory = false;
+    bool hidden = false;  // hidden or system entries
+};
 
 // The whole content of a file, or why it could not be read.
 struct FileContent {
@@ -32,6 +40,16 @@ public:
     // it does not exist. The reason on failure.
     virtual std::optional<std::string> appendToFile(const std::string& path, std::string_view content) = 0;
     virtual std::string currentDirectory() const = 0;
+    // False when there is no such folder.
+    virtual bool setCurrentDirectory(const std::string& path) = 0;
+    // The entries of a folder in byte order of their names, without "." and
+    // "..", or nothing when the folder cannot be read.
+    virtual std::optional<std::vector<DirectoryEntry>> listDirectory(const std::string& path) const = 0;
+    // True for a folder of that name.
+    virtual bool isDirectory(const std::string& path) const = 0;
+    // The folder that stands for a diskette drive ('A' or 'B'), as the user
+    // set it; nothing when it is not set.
+    virtual std::optional<std::string> driveFolder(char drive) const = 0;
     // The file whose name equals the last part of the path whatever its
     // case, in the folder the path names: the path itself when it exists,
     // else the folder followed by the name found; nothing when there is none.

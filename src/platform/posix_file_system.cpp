@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "text/codepage.h"
@@ -180,6 +183,60 @@ std::optional<std::string> PosixFileSystem::findIgnoringCase(const std::string& 
     }
     if (!found) return std::nullopt;
     return folder + *found;
+}
+
+bool PosixFileSystem::setCurrentDirectory(const std::string& path) {
+    std::error_code error;
+    fs::current_path(nativePath(path), error);
+    return !error;
+}
+
+bool PosixFileSystem::isDirectory(const std::string& path) const {
+    std::error_code error;
+    return fs::is_directory(nativePath(path), error);
+}
+
+std::optional<std::vector<DirectoryEntry>> PosixFileSystem::listDirectory(const std::string& path) const {
+    std::error_code error;
+    fs::directory_iterator entries(nativePath(path.empty() ? std::string(".") : path), error);
+    if (error) return std::nullopt;
+    std::vector<DirectoryEntry> listing;
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        std::error_code kindError;
+        // Names starting with a point are this system's hidden entries.
+        listing.push_back({programText(name), entry.is_directory(kindError), name.front() == '.'});
+    }
+    std::sort(listing.begin(), listing.end(),
+              [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+    return listing;
+}
+
+std::optional<std::string> PosixFileSystem::driveFolder(char drive) const {
+    const std::string key(1, drive);
+    if (const char* overridden = std::getenv(("ORVANTI_DRIVE_" + key).c_str()); overridden && *overridden) {
+        return programText(overridden);
+    }
+    fs::path config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+        config = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        config = fs::path(home) / ".config";
+    } else {
+        return std::nullopt;
+    }
+    std::ifstream settings(config / "orvanti" / "orvanti.conf");
+    std::string line;
+    bool inDrives = false;
+    while (std::getline(settings, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.front() == '[') {
+            inDrives = line == "[drives]";
+        } else if (inDrives && line.size() > 2 && line.compare(0, 2, key + "=") == 0) {
+            return programText(line.substr(2));
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace orv

@@ -14,6 +14,13 @@ public:
     std::optional<std::string> replaceFile(const std::string& path, std::string_view content) override;
     std::optional<std::string> appendToFile(const std::string& path, std::string_view content) override;
     std::string currentDirectory() const override;
+    bool setCurrentDirectory(const std::string& path) override;
+    std::optional<std::vector<DirectoryEntry>> listDirectory(const std::string& path) const override;
+    bool isDirectory(const std::string& path) const override;
+    // ORVANTI_DRIVE_A / ORVANTI_DRIVE_B, else the keys A and B of the
+    // [drives] group in the settings file orvanti/orvanti.conf of the
+    // user's configuration folder.
+    std::optional<std::string> driveFolder(char drive) const override;
     std::optional<std::string> findIgnoringCase(const std::string& path) const override;
 };
 

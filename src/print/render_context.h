@@ -13,6 +13,10 @@
 
 namespace orv {
 
+// Device pixels from the top to the bottom of the rectangle in which
+// centred and right-aligned texts are drawn.
+constexpr int TextBoxHeight = 5000;
+
 struct DevicePoint {
     double x = 0;
     double y = 0;

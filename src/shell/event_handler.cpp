@@ -11,7 +11,9 @@ void EventHandler::handleEvent(const Event& event) {
     if (pressed && !search_.searchRunning) handleScrollBarPress(event);
     switch (event.window.type) {
         case WindowRef::Type::Dialog:
-            if (control && !search_.searchRunning) handleControl(event);
+            if (search_.searchRunning) break;
+            if (control) handleControl(event);
+            if (event.kind == EventKind::CloseRequest) handleDialogClose(event);
             break;
         case WindowRef::Type::Window:
             handleWindow(event);
@@ -35,6 +37,12 @@ void EventHandler::handleControl(const Event& event) {
         if (route.storeFirst) storeDialog(route.dialog);
         route.action();
         return;
+    }
+}
+
+void EventHandler::handleDialogClose(const Event& event) {
+    for (const DialogCloseRoute& route : routes_.dialogCloses) {
+        if (route.dialog == event.window.number) route.onClose();
     }
 }
 

@@ -20,6 +20,7 @@ public:
 private:
     void handleScrollBarPress(const Event& event);
     void handleControl(const Event& event);
+    void handleDialogClose(const Event& event);
     void handleWindow(const Event& event);
     void storeDialog(int dialog);
 

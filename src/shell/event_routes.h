@@ -32,6 +32,13 @@ struct DialogStore {
     std::function<void()> store;
 };
 
+// A dialog that the user may close from its window menu; the main dialogs
+// ignore that request.
+struct DialogCloseRoute {
+    int dialog;
+    std::function<void()> onClose;
+};
+
 // Stage 3: the program's plain windows; an empty action means nothing.
 struct WindowRoute {
     int window;
@@ -44,6 +51,7 @@ struct EventRoutes {
     std::vector<ScrollBarRoute> scrollBars;
     std::vector<ControlRoute> controls;
     std::vector<DialogStore> stores;
+    std::vector<DialogCloseRoute> dialogCloses;
     std::vector<WindowRoute> windows;
 };
 

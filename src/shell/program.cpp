@@ -13,6 +13,8 @@ Program::Program(Services services)
       formDialog_(services.ui, form),
       articleDialog_(services.ui, ledger),
       recordSearch_(services.ui, records, dataDialog_, search),
+      directoryReading_(services.ui, services.files, records, form),
+      mediaImport_(services.ui, services.files, records, dataDialog_),
       journal_(services.ui, services.files, services.clock, ledger, records),
       booking_(services.ui, ledger, records, journal_, articleDialog_),
       handler_(services.ui, shell, search, routes_) {

@@ -10,6 +10,8 @@
 #include "platform/services.h"
 #include "records/data_dialog.h"
 #include "records/data_file.h"
+#include "records/directory_reading.h"
+#include "records/media_import.h"
 #include "records/record_store.h"
 #include "records/search.h"
 #include "records/search_state.h"
@@ -48,6 +50,7 @@ public:
     DataDialog& dataDialog() { return dataDialog_; }
     FormDialog& formDialog() { return formDialog_; }
     ArticleDialog& articleDialog() { return articleDialog_; }
+    DirectoryReading& directoryReading() { return directoryReading_; }
 
 private:
     // The routing tables of the handler; in program_routes.cpp.
@@ -69,6 +72,8 @@ private:
     FormDialog formDialog_;
     ArticleDialog articleDialog_;
     RecordSearch recordSearch_;
+    DirectoryReading directoryReading_;
+    MediaImport mediaImport_;
     Journal journal_;
     Booking booking_;
     EventRoutes routes_;

@@ -42,7 +42,11 @@ void Program::addDataDialogRoutes() {
     button(311, true, [this, &ui] { newRecord(ui, records, dataDialog_); });
     button(312, true, [this] { booking_.runBookingActions(); });
     button(313, true, [this] { recordSearch_.sortRecords(); });
+    button(314, false, [this] { directoryReading_.readDirectory(); });
     button(316, true, [this] { journal_.showJournal(); });
+    button(317, true, [this] { mediaImport_.openImportDialog(); });
+    routes_.controls.push_back({ImportDialogNumber, 301, false, [this] { mediaImport_.importMediaPaths(); }});
+    routes_.dialogCloses.push_back({ImportDialogNumber, [this] { services_.ui.closeDialog(ImportDialogNumber); }});
 }
 
 void Program::addFormDialogRoutes() {
@@ -72,6 +76,8 @@ void Program::addWindowRoutes() {
     routes_.windows = {
         {JournalWindowNumber, [this] { journal_.closeViewer(); },
          [this](const Event& e) { journal_.onViewerScroll(e); }, [this] { journal_.drawViewer(); }},
+        {RecordTextWindowNumber, [this] { directoryReading_.closeDirectoryWindow(); }, nullptr,
+         [this] { directoryReading_.drawDirectoryWindow(); }},
     };
 }
 

@@ -66,6 +66,10 @@ class FakeUi : public Ui {
 public:
     // Script.
     void queueEvent(const Event& event);
+    // Each step plays the user's typing or gives the next event; events on
+    // controls are made when the step is reached, once the dialog exists.
+    using Step = std::function<std::optional<Event>()>;
+    void queueStep(Step step) { script_.push_back(std::move(step)); }
     // What the user types into an edit when the script reaches this point.
     void typeLater(int dialog, int id, const std::string& text);
     void pressButton(int dialog, int id);
@@ -142,11 +146,6 @@ private:
     FakeControl& mutableControl(int dialog, int id);
     FakeWindow& window(int number);
 
-    // Each step plays the user's typing or gives the next event; events on
-    // controls are made when the step is reached, once the dialog exists.
-    using Step = std::function<std::optional<Event>()>;
-
-    void queueStep(Step step) { script_.push_back(std::move(step)); }
     Point controlPoint(int dialog, int id, int dx, int dy) const;
 
     void bringToTop(int dialog);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "print/render_context.h"
+
+namespace orv {
+
+// A Windows bitmap file with its top-left corner at the position, stretched
+// to param2 by param3 of the slot when both are positive, otherwise at its
+// own size in device pixels. A missing file is reported.
+void drawPicture(RenderContext& context, int slot, const std::string& path, DevicePoint at);
+
+// Plays a wave file to its end; a missing file is passed over in silence,
+// one that cannot be played is reported.
+void playWave(RenderContext& context, const std::string& path);
+
+}  // namespace orv

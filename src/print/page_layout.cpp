@@ -1,0 +1,99 @@
+#include "print/page_layout.h"
+
+#include <algorithm>
+
+#include "print/field_drawing.h"
+#include "text/numbers.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int MostPages = 9;
+
+double setting(const FormModel& form, int slot) { return parseNumber(form.setting(slot)); }
+
+}  // namespace
+
+PositionRange positionRange(const PrintRequest& request, int visibleCount, int currentPosition) {
+    PositionRange range;
+    switch (request.choice) {
+        case PrintChoice::PageRange:
+            // The dialog's page numbers are positions in the visible list.
+            range.first = std::min(visibleCount, std::max(1, request.from));
+            range.last = std::min(visibleCount, std::max(1, request.to));
+            break;
+        case PrintChoice::Selection:
+            range.first = range.last = currentPosition;
+            break;
+        case PrintChoice::All:
+            range.first = 1;
+            range.last = visibleCount;
+            break;
+    }
+    if (range.last < range.first) range.last = range.first;
+    return range;
+}
+
+int pageCountOf(const FormModel& form) {
+    double largest = 0;
+    for (int slot = 1; slot <= FieldSlotCount; ++slot) {
+        largest = std::max({largest, parseNumber(form.text(slot, FieldText::PosX)),
+                            parseNumber(form.text(slot, FieldText::PosY))});
+    }
+    return static_cast<int>(std::clamp(floorNumber(largest / PageBandHeight), 1.0, double{MostPages}));
+}
+
+bool gridConflictsWithPages(const FormModel& form, int pageCount) {
+    return pageCount > 1 && (setting(form, FormSetting::CountAcross) > 1 ||
+                             truncateToInt(setting(form, FormSetting::CountDown)) != 0);
+}
+
+LabelGrid labelGridOf(const FormModel& form, const DeviceScale& scale) {
+    LabelGrid grid;
+    grid.labelsAcross = std::max(1.0, setting(form, FormSetting::CountAcross));
+    grid.labelsDown = std::max(1.0, setting(form, FormSetting::CountDown));
+    grid.pitchX = setting(form, FormSetting::LabelWidth) + setting(form, FormSetting::GapAcross);
+    grid.pitchY = setting(form, FormSetting::LabelHeight) + setting(form, FormSetting::GapDown);
+    if (form.setting(FormSetting::ListOutput) == "an") {
+        grid.pitchY = setting(form, FormSetting::LineSpacing);
+        grid.labelsAcross = 1;
+        if (grid.pitchY > 0) {
+            const double fitting = (scale.pageHeightPixels - scale.originY) / (grid.pitchY * scale.pixelsPerTenthY);
+            grid.labelsDown = std::max(1.0, fitting);
+        } else {
+            grid.listWithoutSpacing = true;
+        }
+    }
+    return grid;
+}
+
+std::vector<PageSlot> slotsOfPage(const FormModel& form, int page) {
+    std::vector<PageSlot> slots;
+    const double bandTop = (page - 1) * PageBandHeight;
+    for (int slot = 1; slot <= FieldSlotCount; ++slot) {
+        const std::string& posX = form.text(slot, FieldText::PosX);
+        const std::string& posY = form.text(slot, FieldText::PosY);
+        if (posX.empty() || posY.empty()) continue;
+        const double y = parseNumber(posY);
+        if (y > bandTop && y < bandTop + PageBandHeight) slots.push_back({slot, parseNumber(posX), y});
+    }
+    return slots;
+}
+
+void drawLabel(RenderContext& context, const std::vector<PageSlot>& slots, int row, int column) {
+    for (const PageSlot& placed : slots) {
+        const int slot = placed.slot;
+        if (printsOnce(context.form, slot) && context.state.printedOnce[slot]) continue;
+        context.state.printedOnce[slot] = true;
+        const FieldRepeat repeat = repeatOf(context.form, slot);
+        for (int down = 1; down <= repeat.down; ++down) {
+            for (int across = 1; across <= repeat.across; ++across) {
+                const FieldCopy copy{slot, row, column, across, down};
+                drawField(context, copy, devicePosition(context, copy, placed.x, placed.y));
+            }
+        }
+    }
+}
+
+}  // namespace orv

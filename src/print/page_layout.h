@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "form/form_model.h"
+#include "platform/printing.h"
+#include "print/device_scale.h"
+#include "print/render_context.h"
+
+// How the records and the form's slots are laid out on the sheets.
+
+namespace orv {
+
+// Positions in the visible list; first is 0 when nothing can be printed.
+struct PositionRange {
+    int first = 0;
+    int last = 0;
+};
+PositionRange positionRange(const PrintRequest& request, int visibleCount, int currentPosition);
+
+// Pages of the form, 1 to 9, from its largest coordinate.
+int pageCountOf(const FormModel& form);
+// A form of several pages cannot be printed as a label grid.
+bool gridConflictsWithPages(const FormModel& form, int pageCount);
+
+// The labels on a sheet and the distance from one to the next. In list
+// output labelsDown is the fraction of lines that fit below the origin,
+// at least 1 so that every sheet takes a record.
+struct LabelGrid {
+    double labelsAcross = 1;
+    double labelsDown = 1;
+    double pitchX = 0;
+    double pitchY = 0;
+    bool listWithoutSpacing = false;  // list output with no positive line spacing
+};
+LabelGrid labelGridOf(const FormModel& form, const DeviceScale& scale);
+
+// A slot drawn on a form page and its position on the label.
+struct PageSlot {
+    int slot = 1;
+    double x = 0;
+    double y = 0;
+};
+// The slots with both positions given whose y lies within the page's band.
+std::vector<PageSlot> slotsOfPage(const FormModel& form, int page);
+
+// Draws every slot of one label at its cell of the grid, each print-once
+// slot only while its mark is not yet set on the page.
+void drawLabel(RenderContext& context, const std::vector<PageSlot>& slots, int row, int column);
+
+}  // namespace orv

@@ -1,0 +1,134 @@
+#include "print/print_engine.h"
+
+#include <algorithm>
+
+#include "platform/window_numbers.h"
+#include "print/media.h"
+#include "print/page_layout.h"
+#include "print/print_run.h"
+#include "text/cp1252_literal.h"
+#include "text/numbers.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int PrintStatusWindowNumber = JournalWindowNumber;
+constexpr int WaveSoundSlot = 68;
+constexpr const char* DocumentName = "K&M";
+// The corner of the calibration mark and the end of its arms, in tenths of
+// a millimetre from the calibrated paper corner.
+constexpr double CalibrationCorner = 200;
+constexpr double CalibrationArmEnd = 400;
+
+}  // namespace
+
+PrintEngine::PrintEngine(PrintServices services, FormModel& form, RecordStore& records, Ledger& ledger)
+    : services_(services), form_(form), records_(records), ledger_(ledger) {}
+
+RenderContext PrintEngine::context() { return RenderContext{services_, form_, records_, ledger_, state_, listener_}; }
+
+void PrintEngine::openStatusWindow() {
+    WindowSpec spec;
+    spec.width = 640;
+    spec.height = 100;
+    spec.style = WindowThinBorder;
+    services_.ui.openWindow(PrintStatusWindowNumber, spec);
+    services_.ui.writeText(PrintStatusWindowNumber, 100, 50,
+                           "Die Daten werden zum Druckermanager geleitet - bitte warten Sie!");
+}
+
+void PrintEngine::closeStatusWindow() {
+    if (services_.ui.windowOpen(PrintStatusWindowNumber)) services_.ui.closeWindow(PrintStatusWindowNumber);
+}
+
+PrintOutcome PrintEngine::printForm() {
+    openStatusWindow();
+    PrintDialogResult dialog = services_.printing.printDialog();
+    const PositionRange range = positionRange(dialog.request, records_.visibleCount, records_.currentPosition);
+    const int copies = std::max(1, dialog.request.copies);
+    const int pageCount = pageCountOf(form_);
+    RenderContext context = this->context();
+    const bool conflict = gridConflictsWithPages(form_, pageCount);
+    if (conflict) {
+        context.alert(cp1252(u8"Angbabenkonflikt! Ein Etikettendruck kann|nicht über mehrere Seiten erfolgen!"),
+                      cp1252(u8"Angaben ändern!"));
+    }
+    if (!dialog.confirmed || !dialog.device || range.last < range.first || range.first <= 0 || conflict) {
+        closeStatusWindow();
+        return PrintOutcome::NotPrinted;
+    }
+    const std::string& wave = form_.text(WaveSoundSlot, FieldText::Param1);
+    if (!wave.empty()) playWave(context, wave);
+
+    printer_ = std::move(dialog.device);
+    state_.output = printer_.get();
+    const bool started = printer_->startDocument(DocumentName);
+    state_.scale = deviceScaleOf(printer_->caps(), form_);
+    PrintRun(context, range, copies, pageCount).printSheets();
+    endPrinterOutput();
+    return started ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
+}
+
+Canvas* PrintEngine::beginPrinterOutput() {
+    openStatusWindow();
+    printer_ = services_.printing.defaultPrinter();
+    if (!printer_) {
+        closeStatusWindow();
+        return nullptr;
+    }
+    state_.output = printer_.get();
+    printer_->startDocument(DocumentName);
+    state_.scale = deviceScaleOf(printer_->caps(), form_);
+    return printer_.get();
+}
+
+void PrintEngine::endPrinterOutput() {
+    if (printer_) {
+        printer_->selectDefaultFont();
+        printer_->endPage();
+        printer_->endDocument();
+        printer_.reset();
+    }
+    state_.output = nullptr;
+    closeStatusWindow();
+}
+
+void PrintEngine::printCalibrationCorner() {
+    Canvas* printer = beginPrinterOutput();
+    if (!printer) return;
+    const double calibrationX = parseNumber(form_.setting(FormSetting::CalibrationX));
+    const double calibrationY = parseNumber(form_.setting(FormSetting::CalibrationY));
+    const DeviceScale& scale = state_.scale;
+    const int cornerX = truncateToInt((calibrationX + CalibrationCorner) * scale.pixelsPerTenthX);
+    const int cornerY = truncateToInt((calibrationY + CalibrationCorner) * scale.pixelsPerTenthY);
+    printer->drawLine(cornerX, cornerY, truncateToInt((calibrationX + CalibrationArmEnd) * scale.pixelsPerTenthX),
+                      cornerY);
+    printer->drawLine(cornerX, cornerY, cornerX,
+                      truncateToInt((calibrationY + CalibrationArmEnd) * scale.pixelsPerTenthY));
+    endPrinterOutput();
+}
+
+const DeviceScale& PrintEngine::measure(const Canvas& canvas) {
+    state_.scale = deviceScaleOf(canvas.caps(), form_);
+    return state_.scale;
+}
+
+void PrintEngine::renderFirstLabel(Canvas& canvas, double scrollOffsetX, double scrollOffsetY) {
+    state_.output = &canvas;
+    state_.scrollOffsetX = scrollOffsetX;
+    state_.scrollOffsetY = scrollOffsetY;
+    state_.page = 1;
+    state_.printPosition = records_.currentPosition;
+    state_.pitchX = 0;
+    state_.pitchY = 0;
+    state_.printedOnce.fill(false);
+    RenderContext context = this->context();
+    drawLabel(context, slotsOfPage(form_, 1), 1, 1);
+    // Printing is never shifted.
+    state_.scrollOffsetX = 0;
+    state_.scrollOffsetY = 0;
+    state_.output = nullptr;
+}
+
+}  // namespace orv

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "form/form_model.h"
+#include "ledger/ledger.h"
+#include "platform/canvas.h"
+#include "print/print_services.h"
+#include "print/print_state.h"
+#include "records/record_store.h"
+
+namespace orv {
+
+enum class PrintOutcome {
+    NotPrinted,    // cancelled, nothing to print, or the form's conflict
+    Printed,
+    DeviceFailed,  // the document could not be started on the device
+};
+
+// The print engine: print jobs on the printer, the calibration mark, plain
+// printer jobs for printouts that draw themselves, and the drawing of one
+// label for the preview. Its state lives as long as the program runs.
+class PrintEngine {
+public:
+    PrintEngine(PrintServices services, FormModel& form, RecordStore& records, Ledger& ledger);
+
+    void setListener(PrintListener listener) { listener_ = std::move(listener); }
+
+    // The "Drucken" buttons: the print dialog, then the chosen records as
+    // labels, form pages or a list.
+    PrintOutcome printForm();
+    // "Eck 2cm": an L-shaped mark 20 mm right of and below the calibrated
+    // paper corner.
+    void printCalibrationCorner();
+
+    // A job on the default printer with DeviceScale set from it, for
+    // printouts that draw on the returned device themselves; null when
+    // there is no printer. Each call is followed by endPrinterOutput.
+    Canvas* beginPrinterOutput();
+    void endPrinterOutput();
+
+    // The preview: DeviceScale from its device, then the first label of
+    // page 1 with the record at the data dialog's position, shifted by the
+    // scroll offsets in device pixels.
+    const DeviceScale& measure(const Canvas& canvas);
+    void renderFirstLabel(Canvas& canvas, double scrollOffsetX, double scrollOffsetY);
+
+    const PrintState& state() const { return state_; }
+
+private:
+    RenderContext context();
+    void openStatusWindow();
+    void closeStatusWindow();
+
+    PrintServices services_;
+    FormModel& form_;
+    RecordStore& records_;
+    Ledger& ledger_;
+    PrintListener listener_;
+    PrintState state_;
+    std::unique_ptr<Canvas> printer_;
+};
+
+}  // namespace orv

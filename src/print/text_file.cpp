@@ -1,0 +1,56 @@
+#include "print/text_file.h"
+
+#include "print/field_drawing.h"
+#include "print/field_font.h"
+#include "print/placeholders.h"
+#include "text/cp1252_literal.h"
+#include "text/numbers.h"
+
+namespace orv {
+
+namespace {
+
+constexpr double DefaultLineStep = 5;  // tenths of a millimetre
+
+}  // namespace
+
+std::vector<std::string> textFileLines(std::string_view content) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = start < content.size() ? content.find('\r', start) : std::string_view::npos;
+        if (end == std::string_view::npos) {
+            lines.emplace_back(start < content.size() ? content.substr(start) : std::string_view{});
+            return lines;
+        }
+        lines.emplace_back(content.substr(start, end - start));
+        start = end + 2;
+    }
+}
+
+void drawTextFile(RenderContext& context, int slot, DevicePoint at) {
+    const std::string& path = context.form.text(slot, FieldText::Param1);
+    const double step = parseNumber(context.form.text(slot, FieldText::Param2));
+    const double lineStep = step > 0 ? step : DefaultLineStep;
+    if (!context.services.files.exists(path)) {
+        context.reportMissingFile(path);
+        return;
+    }
+    selectFieldFont(context, slot);
+    const FileContent file = context.services.files.readAll(path);
+    if (!file.content) {
+        context.reportMissingFile(path);
+        return;
+    }
+    if (file.content->size() < 2 || file.content->size() >= TextFileSizeLimit) {
+        context.alert(cp1252(u8"Die Datei darf nur 32000 Bytes groß sein!"), " Ok ");
+        return;
+    }
+    DevicePoint lineAt = at;
+    for (std::string& line : textFileLines(*file.content)) {
+        drawAlignedText(context, slot, applyMarkers(context, slot, std::move(line), lineAt), lineAt);
+        lineAt.y += lineStep * context.state.scale.pixelsPerTenthY;
+    }
+}
+
+}  // namespace orv

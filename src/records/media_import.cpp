@@ -1,0 +1,88 @@
+#include "records/media_import.h"
+
+#include <vector>
+
+#include "platform/control_table.h"
+#include "platform/window_numbers.h"
+#include "records/short_name.h"
+#include "text/numbers.h"
+
+namespace orv {
+namespace {
+
+constexpr int PicturesButton = 101;
+constexpr int SoundsButton = 102;
+constexpr int FieldNumberEdit = 105;
+
+constexpr ControlRow ImportDialogRows[] = {
+    {ControlKind::RadioButton, PicturesButton, "BMP - Bilderpfade", 20, 40, 250, 20},
+    {ControlKind::RadioButton, SoundsButton, "WAV - Soundpfade", 20, 70, 250, 20},
+    {ControlKind::LabelLeft, 104, "Import in Datensatznummer:", 20, 130, 200, 20},
+    {ControlKind::Edit, FieldNumberEdit, "", 210, 130, 40, 20, true},
+    {ControlKind::DefaultPushButton, 301, "Ok", 115, 180, 70, 20, true},
+};
+
+struct ImportKind {
+    const char* pattern;
+    const char* prefix;
+};
+
+constexpr ImportKind Pictures{"*.BMP", "#Bild "};
+constexpr ImportKind Sounds{"*.WAV", "#Sound "};
+
+// The folder of a chosen file; a text without a point is a folder already.
+std::string folderOf(const std::string& chosen) {
+    if (chosen.find('.') == std::string::npos) return chosen;
+    const std::size_t separator = chosen.find_last_of("/\\");
+    return separator == std::string::npos ? std::string() : chosen.substr(0, separator);
+}
+
+}  // namespace
+
+void MediaImport::openImportDialog() {
+    if (ui_.dialogExists(ImportDialogNumber)) ui_.closeDialog(ImportDialogNumber);
+    ui_.createDialog(ImportDialogNumber, DialogSpec{70, 5, 300, 255, "Datenimport", "", 0, false});
+    addControls(ui_, ImportDialogNumber, ImportDialogRows);
+    ui_.showDialog(ImportDialogNumber);
+    ui_.setDialogBackground(ImportDialogNumber, DialogGrey);
+}
+
+void MediaImport::importMediaPaths() {
+    const std::string previousFolder = files_.currentDirectory();
+    const double n = parseNumber(ui_.controlText(ImportDialogNumber, FieldNumberEdit));
+    const ImportKind* kind = ui_.isChecked(ImportDialogNumber, PicturesButton) ? &Pictures
+                             : ui_.isChecked(ImportDialogNumber, SoundsButton) ? &Sounds
+                                                                              : nullptr;
+    ui_.closeDialog(ImportDialogNumber);
+    if (!kind || n <= 0 || n > EditableFieldCount) return;
+    const int field = truncateToInt(n);
+    const std::string folder = folderOf(ui_.chooseFile(kind->pattern, ""));
+    if (folder.empty() || !files_.setCurrentDirectory(folder)) {
+        files_.setCurrentDirectory(previousFolder);
+        return;
+    }
+    std::vector<std::string> found;
+    std::set<std::string> taken;
+    for (const DirectoryEntry& entry : files_.listDirectory(".").value_or(std::vector<DirectoryEntry>{})) {
+        if (!entry.hidden && !entry.isDirectory && matchesPattern(shortFileName(entry.name, taken), kind->pattern)) {
+            found.push_back(entry.name);
+        }
+    }
+    // A single record counts as an empty store, unless the user typed
+    // something into the field the references go to.
+    if (!found.empty() && store_.recordCount == 1 && store_.field(1, field).empty()) {
+        store_.recordCount = 0;
+        store_.visibleCount = 0;
+    }
+    for (const std::string& name : found) {
+        if (store_.recordCount >= RecordCapacity) break;
+        store_.setField(store_.recordCount + 1, field, kind->prefix + folder + "/" + name);
+        store_.recordCount += 1;
+        store_.appendVisible(store_.recordCount);
+        dialog_.syncScrollBar();
+        dialog_.showRecord();
+    }
+    files_.setCurrentDirectory(previousFolder);
+}
+
+}  // namespace orv

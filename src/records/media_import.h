@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/file_system.h"
+#include "platform/ui.h"
+#include "records/data_dialog.h"
+#include "records/record_store.h"
+
+// "Import": one new record per picture or sound file of a chosen folder,
+// holding "#Bild " or "#Sound " and the file's path in a chosen field.
+
+namespace orv {
+
+class MediaImport {
+public:
+    MediaImport(Ui& ui, FileSystem& files, RecordStore& store, DataDialog& dialog)
+        : ui_(ui), files_(files), store_(store), dialog_(dialog) {}
+
+    // Builds the import dialog anew, replacing an open one, and shows it.
+    void openImportDialog();
+    // "Ok" of the import dialog.
+    void importMediaPaths();
+
+private:
+    Ui& ui_;
+    FileSystem& files_;
+    RecordStore& store_;
+    DataDialog& dialog_;
+};
+
+}  // namespace orv

@@ -1,0 +1,84 @@
+#include "records/short_name.h"
+
+#include <string>
+
+#include "text/numbers.h"
+
+namespace orv {
+namespace {
+
+unsigned char upper(unsigned char byte) {
+    if (byte >= 'a' && byte <= 'z') return static_cast<unsigned char>(byte - 32);
+    if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) return static_cast<unsigned char>(byte - 32);
+    return byte;
+}
+
+bool allowedInShortName(unsigned char byte) {
+    static const std::string_view refused = " .\"*+,/:;<=>?[\\]|";
+    return byte > 32 && refused.find(static_cast<char>(byte)) == std::string_view::npos;
+}
+
+// Upper-case and without what a short name cannot hold; reports whether
+// anything had to go.
+std::string cleaned(std::string_view part, bool& lossy) {
+    std::string out;
+    for (char c : part) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == ' ' || byte == '.') {
+            lossy = true;
+        } else if (!allowedInShortName(byte)) {
+            out += '_';
+            lossy = true;
+        } else {
+            out += static_cast<char>(upper(byte));
+        }
+    }
+    return out;
+}
+
+bool wildcardMatch(std::string_view text, std::string_view pattern) {
+    if (pattern.empty()) return text.empty();
+    if (pattern.front() == '*') {
+        for (std::size_t skip = 0; skip <= text.size(); ++skip) {
+            if (wildcardMatch(text.substr(skip), pattern.substr(1))) return true;
+        }
+        return false;
+    }
+    if (text.empty()) return false;
+    const bool same = pattern.front() == '?' || upper(static_cast<unsigned char>(pattern.front())) ==
+                                                    upper(static_cast<unsigned char>(text.front()));
+    return same && wildcardMatch(text.substr(1), pattern.substr(1));
+}
+
+}  // namespace
+
+std::string shortFileName(std::string_view name, std::set<std::string>& taken) {
+    const std::size_t dot = name.rfind('.');
+    const bool hasExtension = dot != std::string_view::npos && dot != 0;
+    bool lossy = false;
+    std::string base = cleaned(hasExtension ? name.substr(0, dot) : name, lossy);
+    std::string extension = hasExtension ? cleaned(name.substr(dot + 1), lossy) : std::string();
+    if (base.size() > 8 || extension.size() > 3 || base.empty()) lossy = true;
+    if (extension.size() > 3) extension.resize(3);
+    const std::string suffix = extension.empty() ? std::string() : "." + extension;
+
+    std::string result = base + suffix;
+    if (lossy || taken.count(result) != 0) {
+        for (int tail = 1;; ++tail) {
+            const std::string marker = "~" + formatNumber(tail);
+            result = base.substr(0, 8 - marker.size()) + marker + suffix;
+            if (taken.count(result) == 0) break;
+        }
+    }
+    taken.insert(result);
+    return result;
+}
+
+bool matchesPattern(std::string_view shortName, std::string_view pattern) {
+    // As on a diskette, a name without extension still matches "*.*".
+    const std::string name = shortName.find('.') == std::string_view::npos ? std::string(shortName) + "."
+                                                                           : std::string(shortName);
+    return wildcardMatch(name, pattern);
+}
+
+}  // namespace orv

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "program_fixture.h"
+#include "records/short_name.h"
+
+namespace orv::testing {
+namespace {
+
+TEST(ShortNameTest, NamesAsTheDiskettesDirectoryGivesThem) {
+    struct Case {
+        const char* name;
+        const char* shortName;
+    };
+    const Case table[] = {
+        {"readme.txt", "README.TXT"},       {"Meine Datei.txt", "MEINED~1.TXT"}, {"brief", "BRIEF"},
+        {"rechnung.html", "RECHNU~1.HTM"},  {"a.b.c", "AB~1.C"},           {"m\xFCller.doc", "M\xDCLLER.DOC"},
+        {"verylongname", "VERYLO~1"},       {"x+y.txt", "X_Y~1.TXT"},
+    };
+    for (const Case& c : table) {
+        std::set<std::string> taken;
+        EXPECT_EQ(shortFileName(c.name, taken), c.shortName) << c.name;
+    }
+    std::set<std::string> folder;
+    EXPECT_EQ(shortFileName("Jahresbericht 1.doc", folder), "JAHRES~1.DOC");
+    EXPECT_EQ(shortFileName("Jahresbericht 2.doc", folder), "JAHRES~2.DOC");
+
+    EXPECT_TRUE(matchesPattern("README.TXT", "*.txt"));
+    EXPECT_TRUE(matchesPattern("BRIEF", "*.*"));
+    EXPECT_FALSE(matchesPattern("BRIEF", "*.TXT"));
+    EXPECT_FALSE(matchesPattern("README.TXT", "*.JPEG"));
+}
+
+class DirectoryReadingTest : public ProgramTest {
+protected:
+    DirectoryReadingTest() {
+        std::filesystem::create_directory("diskette");
+        for (const char* name : {"readme.txt", "Brief.DOC", "notiz.txt", ".versteckt", "bild.bmp"}) {
+            writeFile(std::filesystem::path("diskette") / name, "x");
+        }
+        std::filesystem::create_directory("diskette/fotos");
+        setenv("ORVANTI_DRIVE_A", (folder.path() / "diskette").c_str(), 1);
+        unsetenv("ORVANTI_DRIVE_B");
+    }
+    ~DirectoryReadingTest() override { unsetenv("ORVANTI_DRIVE_A"); }
+
+    void masks(const char* first, const char* second, const char* third) {
+        program.form.fields[69].fieldText[FieldText::Param2] = first;
+        program.form.fields[69].fieldText[FieldText::Param3] = second;
+        program.form.fields[69].fieldText[FieldText::Param4] = third;
+    }
+
+    void readDrive(int answer) {
+        ui.pressButton(DataDialogNumber, 314);
+        ui.answerMessageBox(answer);
+        ui.runUntilIdle();
+    }
+
+    const std::string& listing() const { return program.records.field(program.records.currentRecord, 20); }
+};
+
+TEST_F(DirectoryReadingTest, EmptyMasksListEveryVisibleEntryOnceIn83Form) {
+    masks("", "", "");
+    ui.type(DataDialogNumber, 201, "typed and kept");
+    readDrive(1);
+    EXPECT_EQ(listing(), "BRIEF.DOC\rBILD.BMP\rFOTOS\rNOTIZ.TXT\rREADME.TXT\r");
+    EXPECT_EQ(ui.messageBoxes[0].text, "Welches Laufwerk?");
+    EXPECT_EQ(ui.messageBoxes[0].buttons, " A | B |Abbruch");
+    EXPECT_EQ(shown(201), "typed and kept");  // the rows are not refreshed
+    ASSERT_TRUE(ui.windowOpen(RecordTextWindowNumber));
+    const FakeWindow& window = ui.windows.at(RecordTextWindowNumber);
+    EXPECT_EQ(window.spec.title, "Direktory");
+    ASSERT_EQ(window.texts.size(), 5u);
+    EXPECT_EQ(window.texts[4].text, "README.TXT");
+    EXPECT_EQ(window.texts[4].y, 4 * FakeUi::FakeLineHeight);
+}
+
+TEST_F(DirectoryReadingTest, MasksAppendTheirEntriesInTurn) {
+    masks("TXT", "doc", "");
+    readDrive(1);
+    EXPECT_EQ(listing(), "NOTIZ.TXT\rREADME.TXT\rBRIEF.DOC\r");
+
+    program.records.setField(1, 20, "");
+    masks("JPEG", "BMP", "");
+    readDrive(1);
+    EXPECT_EQ(listing(), "BRIEF.DOC\rBILD.BMP\rFOTOS\rNOTIZ.TXT\rREADME.TXT\rBILD.BMP\r");
+}
+
+TEST_F(DirectoryReadingTest, AnExistingListingIsShownAndKeptOnNein) {
+    program.records.setField(1, 20, "ALT.TXT\r");
+    ui.pressButton(DataDialogNumber, 314);
+    ui.answerMessageBox(2);
+    ui.runUntilIdle();
+    EXPECT_EQ(ui.messageBoxes[0].text, "Wollen Sie ein neues Direktory einlesen?");
+    EXPECT_EQ(listing(), "ALT.TXT\r");
+    EXPECT_FALSE(ui.windowOpen(RecordTextWindowNumber));
+    EXPECT_EQ(ui.log.end()[-1], "closeWindow 4");
+}
+
+TEST_F(DirectoryReadingTest, ADriveWithoutAFolderIsReportedAndChangesNothing) {
+    program.records.setField(1, 20, "");
+    ui.answerMessageBox(2);  // B is not set
+    readDrive(1);
+    ASSERT_EQ(ui.messageBoxes.size(), 2u);
+    EXPECT_NE(ui.messageBoxes[1].text.find("Laufwerk B"), std::string::npos);
+    EXPECT_EQ(listing(), "");
+
+    ui.pressButton(DataDialogNumber, 314);
+    ui.answerMessageBox(3);  // Abbruch
+    ui.runUntilIdle();
+    EXPECT_EQ(ui.messageBoxes.size(), 3u);
+}
+
+TEST_F(DirectoryReadingTest, TheWindowShowsTheCurrentRecordWhenRedrawnAndClosesOnRequest) {
+    masks("", "", "");
+    readDrive(1);
+    fillRecords(2);
+    program.records.setField(2, 20, "NEU.TXT\r");
+    showPosition(2);
+    ui.queueEvent({EventKind::Redraw, 0, WindowRef::window(RecordTextWindowNumber), 0, ControlUse::None, 0, 0, 0});
+    ui.runUntilIdle();
+    ASSERT_EQ(ui.windows.at(RecordTextWindowNumber).texts.size(), 1u);
+    EXPECT_EQ(ui.windows.at(RecordTextWindowNumber).texts[0].text, "NEU.TXT");
+
+    ui.requestClose(WindowRef::window(RecordTextWindowNumber));
+    ui.runUntilIdle();
+    EXPECT_FALSE(program.directoryReading().directoryWindowOpen());
+}
+
+class MediaImportTest : public ProgramTest {
+protected:
+    MediaImportTest() {
+        std::filesystem::create_directory("bilder");
+        for (const char* name : {"a.bmp", "B.BMP", "c.bmp", "ton.wav", "x.txt"}) {
+            writeFile(std::filesystem::path("bilder") / name, "x");
+        }
+    }
+
+    void import(int kindButton, const std::string& fieldNumber, const std::string& chosen = "") {
+        ui.pressButton(DataDialogNumber, 317);
+        ui.queueStep([this, kindButton, fieldNumber]() -> std::optional<Event> {
+            if (kindButton) ui.setChecked(ImportDialogNumber, kindButton, true);
+            ui.type(ImportDialogNumber, 105, fieldNumber);
+            return std::nullopt;
+        });
+        ui.pressButton(ImportDialogNumber, 301);
+        if (!chosen.empty()) ui.answerFileDialog(chosen);
+        ui.runUntilIdle();
+    }
+
+    std::string picture(const char* name) const { return "#Bild " + (folder.path() / "bilder").string() + "/" + name; }
+};
+
+TEST_F(MediaImportTest, PicturesOfAFolderBecomeRecordsStartingWithTheOnlyOne) {
+    ui.type(DataDialogNumber, 201, "Urlaub");
+    const std::string before = files.currentDirectory();
+    import(101, "2.7", (folder.path() / "bilder" / "a.bmp").string());
+    EXPECT_EQ(ui.dialogs.count(ImportDialogNumber), 0u);
+    EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.BMP");
+    EXPECT_EQ(program.records.recordCount, 3);
+    EXPECT_EQ(program.records.field(1, 2), picture("B.BMP"));
+    EXPECT_EQ(program.records.field(1, 1), "Urlaub");
+    EXPECT_EQ(program.records.field(2, 2), picture("a.bmp"));
+    EXPECT_EQ(program.records.field(3, 2), picture("c.bmp"));
+    EXPECT_EQ(program.records.visibleCount, 3);
+    EXPECT_EQ(shown(121), "Nummer 3");
+    EXPECT_EQ(files.currentDirectory(), before);
+}
+
+TEST_F(MediaImportTest, AValueTypedIntoTheTargetFieldIsNotOverwritten) {
+    ui.type(DataDialogNumber, 202, "mein Bild");
+    import(101, "2", (folder.path() / "bilder").string());
+    EXPECT_EQ(program.records.field(1, 2), "mein Bild");
+    EXPECT_EQ(program.records.recordCount, 4);
+    EXPECT_EQ(program.records.field(4, 2), picture("c.bmp"));
+}
+
+TEST_F(MediaImportTest, NothingHappensWithoutKindFieldOrMatches) {
+    import(0, "2");
+    import(102, "0");
+    import(102, "20");
+    EXPECT_TRUE(ui.fileDialogs.empty());
+    std::filesystem::create_directory("leer");
+    import(102, "3", (folder.path() / "leer").string());
+    EXPECT_EQ(program.records.recordCount, 1);
+    EXPECT_TRUE(ui.messageBoxes.empty());
+}
+
+TEST_F(MediaImportTest, AFullStoreTakesWhatFits) {
+    fillRecords(998);
+    import(101, "1", (folder.path() / "bilder" / "a.bmp").string());
+    EXPECT_EQ(program.records.recordCount, 1000);
+    EXPECT_EQ(program.records.field(1000, 1), picture("a.bmp"));
+}
+
+}  // namespace
+}  // namespace orv::testing
