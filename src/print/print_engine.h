@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "print/print_services.h"
 #include "print/print_state.h"
+#include "print/render_context.h"
 #include "records/record_store.h"
 
 namespace orv {

@@ -16,6 +16,10 @@ orv::Ui& orv::testing::ui() {
     return platformUnderTest->services().ui;
 }
 
+orv::Services orv::testing::services() {
+    return platformUnderTest->services();
+}
+
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     ::testing::InitGoogleTest(&argc, argv);

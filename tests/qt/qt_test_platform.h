@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services.h"
 #include "platform/ui.h"
 
 // The real services the Qt-level tests run on, created once by the test main.
@@ -7,5 +8,6 @@
 namespace orv::testing {
 
 Ui& ui();
+Services services();
 
 }  // namespace orv::testing
