@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "fakes/fake_ui.h"
+#include "platform/file_system.h"
+
+// Services for the fuzz targets: files held in memory, every message box
+// and file dialog answered at once.
+
+namespace orv::fuzzing {
+
+class MemoryFileSystem : public FileSystem {
+public:
+    std::map<std::string, std::string> files;
+
+    bool exists(const std::string& path) const override { return files.count(path) != 0; }
+    FileContent readAll(const std::string& path) const override {
+        const auto found = files.find(path);
+        if (found == files.end()) return {std::nullopt, "missing"};
+        return {found->second, ""};
+    }
+    std::optional<std::string> replaceFile(const std::string& path, std::string_view content) override {
+        files[path] = std::string(content);
+        return std::nullopt;
+    }
+    std::optional<std::string> appendToFile(const std::string& path, std::string_view content) override {
+        files[path] += content;
+        return std::nullopt;
+    }
+    std::string currentDirectory() const override { return "/"; }
+    bool setCurrentDirectory(const std::string&) override { return true; }
+    std::optional<std::vector<DirectoryEntry>> listDirectory(const std::string&) const override { return {}; }
+    bool isDirectory(const std::string&) const override { return false; }
+    std::optional<std::string> driveFolder(char) const override { return std::nullopt; }
+    std::optional<std::string> findIgnoringCase(const std::string& path) const override {
+        if (exists(path)) return path;
+        return std::nullopt;
+    }
+};
+
+// Answers every question with its first button and cancels file dialogs.
+class AnsweringUi : public testing::FakeUi {
+public:
+    int messageBox(MessageIcon, const std::string&, int, const std::string&) override { return 1; }
+    std::string chooseFile(const std::string&, const std::string&) override { return ""; }
+};
+
+}  // namespace orv::fuzzing
