@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/fake_font_dialog.h"
+#include "fakes/fake_printing.h"
+#include "fakes/fake_sound.h"
 #include "fakes/fake_ui.h"
 #include "platform/posix_file_system.h"
 #include "platform/window_numbers.h"
@@ -14,7 +17,7 @@ namespace orv::testing {
 // directory of its own.
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest() : program(Services{ui, clock, files}) { program.startUp(); }
+    ProgramTest() : program(Services{ui, clock, files, fonts, printing, sound}) { program.startUp(); }
 
     // Adds empty records until the store holds count of them, all visible.
     void fillRecords(int count) {
@@ -35,6 +38,11 @@ protected:
     FakeUi ui;
     FakeClock clock;
     PosixFileSystem files;
+    FakeFontDialog fonts;
+    // What the printers drew and the sounds played, in order.
+    std::vector<std::string> deviceLog;
+    FakePrinting printing{deviceLog};
+    FakeSound sound{deviceLog};
     Program program;
 };
 

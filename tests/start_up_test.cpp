@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "fakes/fake_font_dialog.h"
+#include "fakes/fake_printing.h"
+#include "fakes/fake_sound.h"
 #include "fakes/fake_ui.h"
 #include "file_fixtures.h"
 #include "platform/posix_file_system.h"
@@ -28,7 +31,7 @@ public:
 class StartUpTest : public ::testing::Test {
 protected:
     void startUp() {
-        program.emplace(Services{ui, clock, files});
+        program.emplace(Services{ui, clock, files, fonts, printing, sound});
         program->startUp();
     }
     const std::string& shown(int id) const { return ui.control(DataDialogNumber, id).spec.text; }
@@ -37,6 +40,10 @@ protected:
     FakeUi ui;
     FakeClock clock;
     NotingFileSystem files;
+    FakeFontDialog fonts;
+    std::vector<std::string> deviceLog;
+    FakePrinting printing{deviceLog};
+    FakeSound sound{deviceLog};
     std::optional<Program> program;
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui.h"
+#include "platform/colour.h"
 
 // The one drawing device. Printer, PDF file, preview window, image and the
 // recording device of the tests all implement it, so the print engine never

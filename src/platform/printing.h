@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -33,8 +34,12 @@ public:
     virtual ~Printing() = default;
     // All, selection or a page range within 0 to 100, and the copies.
     virtual PrintDialogResult printDialog() = 0;
-    // The default printer without a dialog; nothing when there is none.
+    // A job on the default printer without the print dialog; nothing when
+    // there is none (where PDF output stands in, when no file was chosen).
     virtual std::unique_ptr<Canvas> defaultPrinter() = 0;
+    // What the default printer reports, without a job and without asking
+    // anything; nothing when there is no printer.
+    virtual std::optional<DeviceCaps> defaultPrinterCaps() = 0;
 };
 
 // The system's printers through its print dialog, with PDF output offered

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/canvas.h"
 #include "platform/event.h"
 
 // The user-interface services the program calls: numbered dialogs with
@@ -26,11 +28,6 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
-// 24-bit colour with red in the low byte, as the form file stores it.
-using Colour = std::uint32_t;
-constexpr Colour rgb(int r, int g, int b) {
-    return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
 constexpr Colour DialogGrey = rgb(192, 192, 192);
 
 enum class ControlKind {
@@ -158,6 +155,10 @@ public:
     virtual void resizeClient(int window, Size size) = 0;
     virtual void setWindowScrollRange(int window, Orientation bar, int minimum, int maximum) = 0;
     virtual void setWindowScrollPos(int window, Orientation bar, int position) = 0;
+    // Draws into the window's client area; what was drawn shows, without
+    // flicker, once the canvas is gone. Its device capabilities are the
+    // screen's, so that lengths come out at their real size.
+    virtual std::unique_ptr<Canvas> windowCanvas(int window) = 0;
 
     // Modal message box: "|" breaks lines, captions separated by "|" keep
     // their blanks and stand left to right. Returns the button counted from 1.

@@ -26,7 +26,8 @@ public:
             drawRightAligned(ArticleLayoutField::UnitPriceX, article[ArticleField::UnitPrice]);
             drawRightAligned(ArticleLayoutField::NumberX, article[ArticleField::ArticleNumber]);
             if (!layout[ArticleLayoutField::NameX].empty()) {
-                context_.canvas().drawText(columnX(ArticleLayoutField::NameX), top_, article[ArticleField::ArticleName]);
+                const int nameX = columnX(ArticleLayoutField::NameX);
+                context_.canvas().drawText(nameX, top_, article[ArticleField::ArticleName]);
             }
             drawRightAligned(ArticleLayoutField::TotalX, formatNumber(total));
             lineOffset_ += parseNumber(layout[ArticleLayoutField::LineSpacingY]);

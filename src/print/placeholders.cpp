@@ -51,7 +51,8 @@ void writeCounterBack(RenderContext& context, int slot, const AddExpression& exp
     if (slot <= EditableFieldCount) {
         const int record = context.recordNumber();
         if (record == 0) return;
-        const auto rewritten = withAddCounter(context.records.field(record, slot), expression.sum, expression.increment);
+        const std::string& source = context.records.field(record, slot);
+        const auto rewritten = withAddCounter(source, expression.sum, expression.increment);
         if (!rewritten) return;
         context.records.setField(record, slot, *rewritten);
         if (context.listener.recordFieldWritten) context.listener.recordFieldWritten(slot);

@@ -32,6 +32,7 @@ constexpr ControlRow ButtonRows[] = {
     {ControlKind::PushButton, 315, "Anzeigen", 420, 400, 70, 20},
     {ControlKind::PushButton, 316, "Konto", 500, 400, 40, 20},
     {ControlKind::PushButton, 317, "Import", 550, 400, 70, 20},
+    {ControlKind::PushButton, 318, "CSV", 260, 400, 70, 20},
 };
 
 }  // namespace

@@ -8,7 +8,7 @@ void EventHandler::handleEvent(const Event& event) {
     if (search_.searchRunning && control && event.use == ControlUse::ButtonPressed && event.controlId >= 301) {
         search_.entryEnded = true;
     }
-    if (pressed && !search_.searchRunning) handleScrollBarPress(event);
+    if (pressed && !search_.searchRunning) handleLeftPress(event);
     switch (event.window.type) {
         case WindowRef::Type::Dialog:
             if (search_.searchRunning) break;
@@ -29,6 +29,11 @@ void EventHandler::handleScrollBarPress(const Event& event) {
     for (const ScrollBarRoute& route : routes_.scrollBars) {
         if (route.bar == *pressed) route.action(event);
     }
+}
+
+void EventHandler::handleLeftPress(const Event& event) {
+    handleScrollBarPress(event);
+    for (const auto& action : routes_.leftPresses) action();
 }
 
 void EventHandler::handleControl(const Event& event) {

@@ -18,6 +18,7 @@ public:
     void handleEvent(const Event& event);
 
 private:
+    void handleLeftPress(const Event& event);
     void handleScrollBarPress(const Event& event);
     void handleControl(const Event& event);
     void handleDialogClose(const Event& event);

@@ -49,6 +49,8 @@ struct WindowRoute {
 
 struct EventRoutes {
     std::vector<ScrollBarRoute> scrollBars;
+    // Stage 1 too: what every left press does beside the scroll bars.
+    std::vector<std::function<void()>> leftPresses;
     std::vector<ControlRoute> controls;
     std::vector<DialogStore> stores;
     std::vector<DialogCloseRoute> dialogCloses;

@@ -15,6 +15,10 @@ Program::Program(Services services)
       recordSearch_(services.ui, records, dataDialog_, search),
       directoryReading_(services.ui, services.files, records, form),
       mediaImport_(services.ui, services.files, records, dataDialog_),
+      csvExchange_(fileSession_, records, dataDialog_, form),
+      printEngine_(PrintServices{services.ui, services.clock, services.files, services.printing, services.sound},
+                   form, records, ledger),
+      preview_(services.ui, services.printing, printEngine_, form),
       journal_(services.ui, services.files, services.clock, ledger, records),
       booking_(services.ui, ledger, records, journal_, articleDialog_),
       handler_(services.ui, shell, search, routes_) {
@@ -28,7 +32,32 @@ Program::Program(Services services)
     exitSavers_ = {[this] { return saveDataFile(fileSession_, dataFile, records); },
                    [this] { return saveForm(fileSession_, form); },
                    [this] { return saveArticleFile(fileSession_, ledger); }};
+    listenToPrinting();
     buildRoutes();
+}
+
+void Program::listenToPrinting() {
+    PrintListener listener;
+    // "#Add" wrote a counter back: the dialogs show the new value.
+    listener.recordFieldWritten = [this](int field) {
+        services_.ui.setControlText(DataDialogNumber, RowEditBaseId + field,
+                                    records.field(records.currentRecord, field));
+    };
+    listener.formTextWritten = [this](int) { formDialog_.showFieldInDialog(); };
+    listener.alertAnswered = [this](int answer) { shell.alertResult = answer; };
+    printEngine_.setListener(std::move(listener));
+}
+
+void Program::startPlacement() {
+    preview_.openOrRaise();
+    shell.placementState = PlacementState::AwaitFirstPoint;
+    services_.ui.setCursorShape(CursorShape::Cross);
+}
+
+void Program::closePreview() {
+    preview_.closePreview();
+    services_.ui.setCursorShape(CursorShape::Arrow);
+    services_.ui.releaseCapture();
 }
 
 void Program::startUp() {

@@ -8,6 +8,9 @@
 #include "ledger/journal.h"
 #include "ledger/ledger.h"
 #include "platform/services.h"
+#include "print/preview.h"
+#include "print/print_engine.h"
+#include "records/csv_exchange.h"
 #include "records/data_dialog.h"
 #include "records/data_file.h"
 #include "records/directory_reading.h"
@@ -50,6 +53,8 @@ public:
     DataDialog& dataDialog() { return dataDialog_; }
     FormDialog& formDialog() { return formDialog_; }
     ArticleDialog& articleDialog() { return articleDialog_; }
+    PrintEngine& printEngine() { return printEngine_; }
+    Preview& preview() { return preview_; }
     DirectoryReading& directoryReading() { return directoryReading_; }
 
 private:
@@ -65,6 +70,13 @@ private:
     void openFormDialog();
     void openArticleDialog();
     void showDataDialog();
+    // What the print engine reports while it draws.
+    void listenToPrinting();
+    // "Setzen": the preview opened or raised, the cross-hair set.
+    void startPlacement();
+    // A left press while a placement is pending; in mouse_placement.cpp.
+    void placeWithMouse();
+    void closePreview();
 
     Services services_;
     FileSession fileSession_;
@@ -74,6 +86,9 @@ private:
     RecordSearch recordSearch_;
     DirectoryReading directoryReading_;
     MediaImport mediaImport_;
+    CsvExchange csvExchange_;
+    PrintEngine printEngine_;
+    Preview preview_;
     Journal journal_;
     Booking booking_;
     EventRoutes routes_;

@@ -1,3 +1,4 @@
+#include "form/font_choice.h"
 #include "form/form_file.h"
 #include "ledger/article_file.h"
 #include "platform/window_numbers.h"
@@ -39,12 +40,15 @@ void Program::addDataDialogRoutes() {
     button(307, true, [this] { saveDataFile(fileSession_, dataFile, records); });
     button(309, true, [this] { openFormDialog(); });
     button(310, false, [this, &ui] { runExitPrompt(ui, shell, exitSavers_); });
+    button(308, true, [this] { printEngine_.printForm(); });
+    button(315, true, [this] { preview_.openOrRaise(); });
     button(311, true, [this, &ui] { newRecord(ui, records, dataDialog_); });
     button(312, true, [this] { booking_.runBookingActions(); });
     button(313, true, [this] { recordSearch_.sortRecords(); });
     button(314, false, [this] { directoryReading_.readDirectory(); });
     button(316, true, [this] { journal_.showJournal(); });
     button(317, true, [this] { mediaImport_.openImportDialog(); });
+    button(318, true, [this] { csvExchange_.exchangeCsv(); });
     routes_.controls.push_back({ImportDialogNumber, 301, false, [this] { mediaImport_.importMediaPaths(); }});
     routes_.dialogCloses.push_back({ImportDialogNumber, [this] { services_.ui.closeDialog(ImportDialogNumber); }});
 }
@@ -57,6 +61,11 @@ void Program::addFormDialogRoutes() {
     button(302, true, [this] { saveForm(fileSession_, form); });
     button(305, true, [this] { openArticleDialog(); });
     button(306, true, [this] { showDataDialog(); });
+    button(303, true, [this] { printEngine_.printForm(); });
+    button(304, true, [this] { preview_.openOrRaise(); });
+    button(307, true, [this] { printEngine_.printCalibrationCorner(); });
+    button(308, true, [this] { chooseFieldFont(services_.fonts, form, formDialog_); });
+    button(310, true, [this] { startPlacement(); });
 }
 
 void Program::addArticleDialogRoutes() {
@@ -73,7 +82,14 @@ void Program::addArticleDialogRoutes() {
 }
 
 void Program::addWindowRoutes() {
+    routes_.leftPresses = {[this] { placeWithMouse(); }};
     routes_.windows = {
+        {PreviewWindowNumber, [this] { closePreview(); },
+         [this](const Event& e) {
+             preview_.onPreviewScroll(e);
+             preview_.redrawPreview();
+         },
+         [this] { preview_.redrawPreview(); }},
         {JournalWindowNumber, [this] { journal_.closeViewer(); },
          [this](const Event& e) { journal_.onViewerScroll(e); }, [this] { journal_.drawViewer(); }},
         {RecordTextWindowNumber, [this] { directoryReading_.closeDirectoryWindow(); }, nullptr,

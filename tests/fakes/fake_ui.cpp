@@ -1,6 +1,8 @@
 #include "fakes/fake_ui.h"
 
 #include <algorithm>
+
+#include "fakes/recording_canvas.h"
 #include <utility>
 
 namespace orv::testing {
@@ -182,7 +184,7 @@ std::optional<ControlRef> FakeUi::controlAt(Point screen) const {
 }
 
 void FakeUi::openWindow(int number, const WindowSpec& spec) {
-    windows[number] = FakeWindow{spec, Size{spec.width, spec.height}, {}};
+    windows[number] = FakeWindow{spec, Size{spec.width, spec.height}, {}, {}};
     log.push_back(describe("openWindow", number));
 }
 
@@ -195,7 +197,14 @@ void FakeUi::closeWindow(int number) {
     log.push_back(describe("closeWindow", number));
 }
 
-void FakeUi::clearWindow(int number) { window(number).texts.clear(); }
+void FakeUi::clearWindow(int number) {
+    window(number).texts.clear();
+    window(number).drawing.clear();
+}
+
+std::unique_ptr<Canvas> FakeUi::windowCanvas(int number) {
+    return std::make_unique<RecordingCanvas>(screenCaps, window(number).drawing);
+}
 
 void FakeUi::writeText(int number, int x, int y, const std::string& text) {
     window(number).texts.push_back({x, y, text});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
 
@@ -46,6 +47,7 @@ struct FakeWindow {
     WindowSpec spec;
     Size client;
     std::vector<WrittenText> texts;  // since the last clear
+    std::vector<std::string> drawing;  // canvas calls since the last clear
     int verticalMin = 0, verticalMax = 0, verticalPos = 0;
     int horizontalMin = 0, horizontalMax = 0, horizontalPos = 0;
 };
@@ -123,6 +125,7 @@ public:
     void writeText(int window, int x, int y, const std::string& text) override;
     int lineHeight(int) const override { return FakeLineHeight; }
     Size clientSize(int window) const override;
+    std::unique_ptr<Canvas> windowCanvas(int window) override;
     void resizeClient(int window, Size size) override;
     void setWindowScrollRange(int window, Orientation bar, int minimum, int maximum) override;
     void setWindowScrollPos(int window, Orientation bar, int position) override;
@@ -138,6 +141,8 @@ public:
     void releaseCapture() override { log.push_back("releaseCapture"); }
 
     static constexpr int FakeLineHeight = 16;
+    // A screen of 4 pixels per millimetre.
+    DeviceCaps screenCaps{320, 240, 1280, 960};
 
 protected:
     std::string fullControlText(int dialog, int id) const override { return control(dialog, id).spec.text; }

@@ -3,6 +3,7 @@
 #include "platform/platform_factory.h"
 #include "platform/posix_file_system.h"
 #include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_font_dialog.h"
 #include "platform/qt/qt_ui.h"
 
 namespace orv {
@@ -15,17 +16,21 @@ public:
     QtPlatform(int& argc, char** argv) : application_(argc, argv) {
         QCoreApplication::setApplicationName(QStringLiteral("orvanti"));
         QCoreApplication::setOrganizationName(QStringLiteral("orvanti"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("orvanti"));
         // Only the program's exit prompt ends it, never the last closed window.
         QApplication::setQuitOnLastWindowClosed(false);
     }
 
-    Services services() override { return Services{ui_, clock_, files_}; }
+    Services services() override { return Services{ui_, clock_, files_, fonts_, *printing_, *sound_}; }
 
 private:
     QApplication application_;
     QtUi ui_;
     QtClock clock_;
     PosixFileSystem files_;
+    QtFontDialog fonts_;
+    std::unique_ptr<Printing> printing_ = createSystemPrinting();
+    std::unique_ptr<Sound> sound_ = createSystemSound();
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/qt/qt_window_canvas.h"
 #include "platform/qt/qt_ui.h"
 
 #include <QApplication>
@@ -254,6 +255,8 @@ void QtUi::setWindowScrollRange(int window, Orientation bar, int minimum, int ma
 void QtUi::setWindowScrollPos(int window, Orientation bar, int position) {
     if (QtTextWindow* target = textWindow(window)) target->setScrollPos(bar, position);
 }
+
+std::unique_ptr<Canvas> QtUi::windowCanvas(int window) { return makeWindowCanvas(textWindow(window)); }
 
 int QtUi::messageBox(MessageIcon icon, const std::string& text, int defaultButton,
                      const std::string& buttons) {

@@ -53,6 +53,7 @@ public:
     void resizeClient(int window, Size size) override;
     void setWindowScrollRange(int window, Orientation bar, int minimum, int maximum) override;
     void setWindowScrollPos(int window, Orientation bar, int position) override;
+    std::unique_ptr<Canvas> windowCanvas(int window) override;
 
     int messageBox(MessageIcon icon, const std::string& text, int defaultButton,
                    const std::string& buttons) override;

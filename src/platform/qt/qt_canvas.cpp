@@ -1,0 +1,305 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/qt_cp1252.h"
+
+namespace orv {
+
+namespace {
+
+// Fonts are measured at this pixel size to find the one whose character
+// cell has the asked height.
+constexpr int ReferencePixelSize = 1000;
+// Distinct fonts and bitmaps kept per canvas; a form holds at most 69 slots.
+constexpr std::size_t MappedFontLimit = 128;
+constexpr std::size_t BitmapLimit = 16;
+
+QColor colourOf(Colour colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+QFont::StyleHint styleHintOf(int pitchAndFamily) {
+    switch (pitchAndFamily & 0xF0) {
+        case 16: return QFont::Serif;
+        case 32: return QFont::SansSerif;
+        case 48: return QFont::Monospace;
+        case 64: return QFont::Cursive;
+        case 80: return QFont::Decorative;
+        default: return QFont::AnyStyle;
+    }
+}
+
+double cellHeight(const QFont& font, QPaintDevice* device) {
+    const QFontMetricsF metrics(font, device);
+    return metrics.ascent() + metrics.descent();
+}
+
+// A positive height is the character cell, a negative one the character
+// height without internal leading, which is the em size.
+QFont qtFontOf(const LogicalFont& logical, const QFont& defaultFont, QPaintDevice* device) {
+    QFont font(fromCp1252(logical.face));
+    font.setStyleHint(styleHintOf(logical.pitchAndFamily));
+    font.setFixedPitch((logical.pitchAndFamily & 0x0F) == 1);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(logical.weight == 0 ? 400 : logical.weight, 1, 1000)));
+    font.setItalic(logical.italic);
+    font.setUnderline(logical.underline);
+    font.setStrikeOut(logical.strikeOut);
+    if (logical.height > 0) {
+        font.setPixelSize(ReferencePixelSize);
+        const double cell = cellHeight(font, device);
+        const double pixels = cell > 0 ? logical.height * ReferencePixelSize / cell : logical.height;
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    } else if (logical.height < 0) {
+        font.setPixelSize(-logical.height);
+    } else if (defaultFont.pointSizeF() > 0) {
+        font.setPointSizeF(defaultFont.pointSizeF());
+    } else {
+        font.setPixelSize(defaultFont.pixelSize());
+    }
+    if (logical.width > 0) {
+        const double average = QFontMetricsF(font, device).averageCharWidth();
+        if (average > 0) {
+            font.setStretch(std::clamp(static_cast<int>(std::lround(100 * logical.width / average)), 1, 4000));
+        }
+    }
+    return font;
+}
+
+// CR LF, CR and LF all end a line.
+QStringList linesOf(const QString& text) {
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    unified.replace(u'\r', u'\n');
+    return unified.split(u'\n');
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPaintDevice& device, std::optional<DeviceCaps> caps)
+    : device_(device), paged_(dynamic_cast<QPagedPaintDevice*>(&device)), caps_(caps) {
+    linePen_ = QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
+
+QtCanvas::QtCanvas(std::unique_ptr<QPaintDevice> device) : QtCanvas(*device) { owned_ = std::move(device); }
+
+QtCanvas::~QtCanvas() {
+    if (painter_.isActive()) painter_.end();
+}
+
+DeviceCaps QtCanvas::caps() const {
+    if (caps_) return *caps_;
+    return DeviceCaps{device_.widthMM(), device_.heightMM(), device_.width(), device_.height()};
+}
+
+bool QtCanvas::startDocument(const std::string& name) {
+    if (!painter_.isActive()) {
+        if (auto* printer = dynamic_cast<QPrinter*>(&device_)) printer->setDocName(fromCp1252(name));
+        if (auto* writer = dynamic_cast<QPdfWriter*>(&device_)) writer->setTitle(fromCp1252(name));
+    }
+    return ready();
+}
+
+void QtCanvas::endPage() {
+    if (!paged_ || !ready()) return;
+    // ready() opened the page if the last one was ended already, so two
+    // ejects in a row leave an empty page.
+    pageEnded_ = true;
+}
+
+void QtCanvas::endDocument() {
+    if (!paged_) return;
+    if (painter_.isActive()) painter_.end();
+    // Beginning again would start the file or the printer job anew.
+    unusable_ = true;
+}
+
+bool QtCanvas::ready() {
+    if (unusable_) return false;
+    if (!painter_.isActive()) {
+        if (!painter_.begin(&device_)) {
+            unusable_ = true;
+            return false;
+        }
+        painter_.setBrush(Qt::NoBrush);
+        if (background_) applyBackground();
+        fontInPainter_ = UnknownFont;
+        penInPainter_ = PainterPen::Unknown;
+    }
+    if (pageEnded_) {
+        paged_->newPage();
+        pageEnded_ = false;
+    }
+    return true;
+}
+
+void QtCanvas::setPen(PenStyle style, int width, Colour colour) {
+    const Qt::PenStyle qtStyle = style == PenStyle::Dotted   ? Qt::DotLine
+                                 : style == PenStyle::Dashed ? Qt::DashLine
+                                                             : Qt::SolidLine;
+    linePen_ = QPen(colourOf(colour), std::max(1, width), qtStyle, Qt::FlatCap, Qt::MiterJoin);
+    if (penInPainter_ == PainterPen::Line) penInPainter_ = PainterPen::Unknown;
+}
+
+void QtCanvas::setTextColour(Colour colour) {
+    textColour_ = colourOf(colour);
+    if (penInPainter_ == PainterPen::Text) penInPainter_ = PainterPen::Unknown;
+}
+
+void QtCanvas::setTextBackground(Colour colour) {
+    background_ = colourOf(colour);
+    if (painter_.isActive()) applyBackground();
+}
+
+void QtCanvas::applyBackground() {
+    painter_.setBackgroundMode(Qt::OpaqueMode);
+    painter_.setBackground(*background_);
+}
+
+int QtCanvas::mappedIndex(const LogicalFont& font) {
+    for (std::size_t i = fonts_.size(); i-- > 0;) {
+        if (fonts_[i].logical == font) return static_cast<int>(i);
+    }
+    if (fonts_.size() >= MappedFontLimit) {
+        fonts_.clear();
+        fontInPainter_ = UnknownFont;
+    }
+    const QFont mapped = qtFontOf(font, QGuiApplication::font(), &device_);
+    fonts_.push_back(MappedFont{font, mapped, QFontMetricsF(mapped, &device_)});
+    return static_cast<int>(fonts_.size() - 1);
+}
+
+void QtCanvas::selectFont(const LogicalFont& font) {
+    if (currentFont_ != DefaultFont && fonts_[static_cast<std::size_t>(currentFont_)].logical == font) return;
+    currentFont_ = mappedIndex(font);
+}
+
+void QtCanvas::selectDefaultFont() { currentFont_ = DefaultFont; }
+
+const QtCanvas::MappedFont& QtCanvas::currentFont() {
+    if (currentFont_ != DefaultFont) return fonts_[static_cast<std::size_t>(currentFont_)];
+    if (!defaultFont_) {
+        const QFont font = QGuiApplication::font();
+        defaultFont_.emplace(MappedFont{LogicalFont{}, font, QFontMetricsF(font, &device_)});
+    }
+    return *defaultFont_;
+}
+
+void QtCanvas::useTextPen() {
+    if (fontInPainter_ != currentFont_) {
+        painter_.setFont(currentFont().font);
+        fontInPainter_ = currentFont_;
+    }
+    if (penInPainter_ != PainterPen::Text) {
+        painter_.setPen(textColour_);
+        penInPainter_ = PainterPen::Text;
+    }
+}
+
+void QtCanvas::useLinePen() {
+    if (penInPainter_ != PainterPen::Line) {
+        painter_.setPen(linePen_);
+        penInPainter_ = PainterPen::Line;
+    }
+}
+
+void QtCanvas::drawText(int x, int y, const std::string& text) {
+    if (text.empty() || !ready()) return;
+    useTextPen();
+    const MappedFont& font = currentFont();
+    const QString shown = fromCp1252(text);
+    const int escapement = font.logical.escapement;
+    if (escapement == 0) {
+        painter_.drawText(QPointF(x, y + font.metrics.ascent()), shown);
+        return;
+    }
+    painter_.save();
+    painter_.translate(x, y);
+    painter_.rotate(-escapement / 10.0);
+    painter_.drawText(QPointF(0, font.metrics.ascent()), shown);
+    painter_.restore();
+}
+
+void QtCanvas::drawTextInRect(int left, int top, int right, int bottom, const std::string& text,
+                              TextAlignment alignment) {
+    if (left < 0 || top < 0 || right < 0 || bottom < 0 || right <= left || bottom <= top) return;
+    if (text.empty() || !ready()) return;
+    useTextPen();
+    const MappedFont& font = currentFont();
+    const QStringList lines = linesOf(fromCp1252(text));
+    const double lineHeight = font.metrics.ascent() + font.metrics.descent();
+    const double boxWidth = right - left;
+    std::vector<double> widths;
+    widths.reserve(static_cast<std::size_t>(lines.size()));
+    bool fits = lines.size() * lineHeight <= bottom - top;
+    for (const QString& line : lines) {
+        widths.push_back(font.metrics.horizontalAdvance(line));
+        fits = fits && widths.back() <= boxWidth;
+    }
+    // Clipping costs a state change on every device; most texts fit.
+    if (!fits) {
+        painter_.save();
+        painter_.setClipRect(QRect(left, top, right - left, bottom - top));
+    }
+    double lineTop = top;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const double width = widths[static_cast<std::size_t>(i)];
+        const double x = alignment == TextAlignment::Left    ? left
+                         : alignment == TextAlignment::Right ? right - width
+                                                             : left + (boxWidth - width) / 2;
+        painter_.drawText(QPointF(x, lineTop + font.metrics.ascent()), lines[i]);
+        lineTop += lineHeight;
+    }
+    if (!fits) painter_.restore();
+}
+
+void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
+    if (!ready()) return;
+    useLinePen();
+    painter_.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+// A stroked QRect covers its width plus one pixel, so the far edges come in
+// by one to lie on right - 1 and bottom - 1.
+void QtCanvas::drawRectangle(int left, int top, int right, int bottom) {
+    if (!ready()) return;
+    useLinePen();
+    painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void QtCanvas::drawEllipse(int left, int top, int right, int bottom) {
+    if (!ready()) return;
+    useLinePen();
+    painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+const QImage* QtCanvas::bitmap(const std::string& path) {
+    auto found = bitmaps_.find(path);
+    if (found == bitmaps_.end()) {
+        if (bitmaps_.size() >= BitmapLimit) bitmaps_.clear();
+        QImageReader reader(fromCp1252(path), "bmp");
+        reader.setAutoDetectImageFormat(false);
+        found = bitmaps_.emplace(path, reader.read()).first;
+    }
+    return found->second.isNull() ? nullptr : &found->second;
+}
+
+bool QtCanvas::drawBitmap(const std::string& path, int x, int y) {
+    const QImage* image = bitmap(path);
+    if (!image) return false;
+    if (ready()) painter_.drawImage(QPoint(x, y), *image);
+    return true;
+}
+
+bool QtCanvas::drawBitmapStretched(const std::string& path, int left, int top, int width, int height) {
+    const QImage* image = bitmap(path);
+    if (!image) return false;
+    if (width > 0 && height > 0 && ready()) painter_.drawImage(QRect(left, top, width, height), *image);
+    return true;
+}
+
+}  // namespace orv

@@ -1,0 +1,109 @@
+#include "platform/qt/qt_printing.h"
+
+#include <QFileDialog>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_cp1252.h"
+
+namespace orv {
+
+namespace {
+
+// Without any printer Qt quietly turns a native printer into a PDF printer
+// without a file, on which QPainter::begin fails: ask for the file instead.
+// False when the user gives none.
+bool hasOutput(QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty()) return true;
+    QString name = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Drucken in eine PDF-Datei"),
+                                                QStringLiteral("druck.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (name.isEmpty()) return false;
+    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
+    printer.setOutputFileName(name);
+    return true;
+}
+
+PrintChoice choiceOf(QAbstractPrintDialog::PrintRange range) {
+    switch (range) {
+        case QAbstractPrintDialog::Selection: return PrintChoice::Selection;
+        case QAbstractPrintDialog::PageRange: return PrintChoice::PageRange;
+        default: return PrintChoice::All;
+    }
+}
+
+}  // namespace
+
+PrintDialogResult QtPrinting::printDialog() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The dialog takes the copies from the printer when it is built.
+    printer->setCopyCount(1);
+    QPrintDialog dialog(printer.get());
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    // PDF output stays offered: without a label printer it is how one prints.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintSelection |
+                      QAbstractPrintDialog::PrintPageRange);
+    // The range's spin boxes start at 1 all the same; positions start there too.
+    dialog.setMinMax(0, 100);
+    if (dialog.exec() != QDialog::Accepted) return {};
+
+    PrintDialogResult result;
+    result.request.choice = choiceOf(dialog.printRange());
+    result.request.from = dialog.fromPage();
+    result.request.to = dialog.toPage();
+    result.request.copies = printer->copyCount();
+    // The program makes the copies, collated over the whole run.
+    printer->setCopyCount(1);
+    if (!hasOutput(*printer)) return {};
+    result.confirmed = true;
+    result.device = std::make_unique<QtCanvas>(std::move(printer));
+    return result;
+}
+
+std::unique_ptr<Canvas> QtPrinting::defaultPrinter() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!hasOutput(*printer)) return nullptr;
+    return std::make_unique<QtCanvas>(std::move(printer));
+}
+
+std::optional<DeviceCaps> QtPrinting::defaultPrinterCaps() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return std::nullopt;
+    return QtCanvas(std::make_unique<QPrinter>(info, QPrinter::HighResolution)).caps();
+}
+
+PdfPrinting::PdfPrinting(std::string path, int dpi, PrintRequest answer)
+    : path_(std::move(path)), dpi_(dpi), answer_(answer) {}
+
+PrintDialogResult PdfPrinting::printDialog() {
+    PrintDialogResult result;
+    result.confirmed = true;
+    result.request = answer_;
+    result.device = createPdfCanvas(path_, dpi_);
+    return result;
+}
+
+std::unique_ptr<Canvas> PdfPrinting::defaultPrinter() { return createPdfCanvas(path_, dpi_); }
+
+// Measuring writes nothing: the file is made when a document starts.
+std::optional<DeviceCaps> PdfPrinting::defaultPrinterCaps() { return createPdfCanvas(path_, dpi_)->caps(); }
+
+std::unique_ptr<Canvas> createPdfCanvas(const std::string& path, int dpi) {
+    auto writer = std::make_unique<QPdfWriter>(fromCp1252(path));
+    writer->setResolution(dpi);
+    writer->setPageSize(QPageSize(QPageSize::A4));
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer->setCreator(QStringLiteral("orvanti"));
+    return std::make_unique<QtCanvas>(std::move(writer));
+}
+
+std::unique_ptr<Printing> createSystemPrinting() { return std::make_unique<QtPrinting>(); }
+
+std::unique_ptr<Printing> createPdfPrinting(const std::string& path, int dpi, PrintRequest answer) {
+    return std::make_unique<PdfPrinting>(path, dpi, answer);
+}
+
+}  // namespace orv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/printing.h"
+
+// Printing on Qt: the system's print dialog and default printer, PDF files
+// where there is no printer, and the headless PDF output of the command line.
+
+namespace orv {
+
+class QtPrinting : public Printing {
+public:
+    PrintDialogResult printDialog() override;
+    std::unique_ptr<Canvas> defaultPrinter() override;
+    std::optional<DeviceCaps> defaultPrinterCaps() override;
+};
+
+// Every job into one PDF file; the dialog is answered with a fixed request.
+class PdfPrinting : public Printing {
+public:
+    PdfPrinting(std::string path, int dpi, PrintRequest answer);
+
+    PrintDialogResult printDialog() override;
+    std::unique_ptr<Canvas> defaultPrinter() override;
+    std::optional<DeviceCaps> defaultPrinterCaps() override;
+
+private:
+    std::string path_;
+    int dpi_;
+    PrintRequest answer_;
+};
+
+}  // namespace orv

@@ -1,0 +1,108 @@
+#include "print/preview.h"
+
+#include <algorithm>
+
+#include "platform/window_numbers.h"
+#include "text/numbers.h"
+
+namespace orv {
+namespace {
+
+constexpr int PageStep = 10;
+constexpr double TenthsPerCentimetre = 100;
+// The paper outline when there is no printer to measure: A4.
+constexpr DeviceCaps A4{210, 297, 0, 0};
+
+}  // namespace
+
+void Preview::openPreview() {
+    ui_.openWindow(PreviewWindowNumber,
+                   WindowSpec{0, 0, 400, 300, "Formular: " + form_.formFileName,
+                              WindowCaption | WindowSystemMenu | WindowSizingBorder | WindowMinMaxBoxes |
+                                  WindowVerticalScroll | WindowHorizontalScroll});
+    for (Orientation bar : {Orientation::Horizontal, Orientation::Vertical}) {
+        ui_.setWindowScrollRange(PreviewWindowNumber, bar, 0, PreviewScrollRange);
+        ui_.setWindowScrollPos(PreviewWindowNumber, bar, 0);
+    }
+    scrollX_ = 0;
+    scrollY_ = 0;
+    open_ = true;
+    redrawPreview();
+}
+
+void Preview::openOrRaise() {
+    if (open_) {
+        ui_.raiseWindow(PreviewWindowNumber);
+    } else {
+        openPreview();
+    }
+}
+
+void Preview::redrawPreview() {
+    if (!ui_.windowOpen(PreviewWindowNumber)) return;
+    ui_.clearWindow(PreviewWindowNumber);
+    const std::unique_ptr<Canvas> drawing = ui_.windowCanvas(PreviewWindowNumber);
+    Canvas& canvas = *drawing;
+    canvas.setTextColour(rgb(0, 0, 0));
+    canvas.setTextBackground(rgb(255, 255, 255));
+    const DeviceScale& scale = engine_.measure(canvas);
+    const double offsetX = scrollX_ * TenthsPerCentimetre * scale.pixelsPerTenthX;
+    const double offsetY = scrollY_ * TenthsPerCentimetre * scale.pixelsPerTenthY;
+    canvas.setPen(PenStyle::Dotted, 1, rgb(255, 0, 0));
+    drawOutline(canvas, scale, offsetX, offsetY);
+    engine_.renderFirstLabel(canvas, offsetX, offsetY);
+}
+
+void Preview::drawOutline(Canvas& canvas, const DeviceScale& scale, double offsetX, double offsetY) {
+    const double left = scale.originX - offsetX;
+    const double top = scale.originY - offsetY;
+    const double labelWidth = parseNumber(form_.setting(FormSetting::LabelWidth));
+    if (labelWidth > 0) {
+        const double labelHeight = parseNumber(form_.setting(FormSetting::LabelHeight));
+        const int x1 = truncateToInt(left);
+        const int y1 = truncateToInt(top);
+        const int x2 = truncateToInt(scale.originX + labelWidth * scale.pixelsPerTenthX - offsetX);
+        const int y2 = truncateToInt(scale.originY + labelHeight * scale.pixelsPerTenthY - offsetY);
+        canvas.drawLine(x1, y1, x2, y1);
+        canvas.drawLine(x2, y1, x2, y2);
+        canvas.drawLine(x2, y2, x1, y2);
+        canvas.drawLine(x1, y2, x1, y1);
+        return;
+    }
+    const DeviceCaps paper = printing_.defaultPrinterCaps().value_or(A4);
+    const int x1 = truncateToInt(left) - 1;
+    const int y1 = truncateToInt(top) - 1;
+    const int x2 = truncateToInt(left + paper.widthMm * 10 * scale.pixelsPerTenthX) + 1;
+    const int y2 = truncateToInt(top + paper.heightMm * 10 * scale.pixelsPerTenthY) + 1;
+    canvas.drawLine(x1, y1, x2, y1);
+    canvas.drawLine(x2, y1, x2, y2);
+    canvas.drawLine(x2, y2, x1, y2);
+    canvas.drawLine(x1, y2, x1, y1);
+}
+
+void Preview::onPreviewScroll(const Event& event) {
+    switch (event.kind) {
+        case EventKind::LineUp: scrollY_ -= 1; break;
+        case EventKind::LineDown: scrollY_ += 1; break;
+        case EventKind::LineLeft: scrollX_ -= 1; break;
+        case EventKind::LineRight: scrollX_ += 1; break;
+        case EventKind::PageUp: scrollY_ -= PageStep; break;
+        case EventKind::PageDown: scrollY_ += PageStep; break;
+        case EventKind::PageLeft: scrollX_ -= PageStep; break;
+        case EventKind::PageRight: scrollX_ += PageStep; break;
+        case EventKind::VerticalThumb: scrollY_ = event.scrollPos; break;
+        case EventKind::HorizontalThumb: scrollX_ = event.scrollPos; break;
+        default: break;
+    }
+    scrollX_ = std::clamp(scrollX_, 0, PreviewScrollRange);
+    scrollY_ = std::clamp(scrollY_, 0, PreviewScrollRange);
+    ui_.setWindowScrollPos(PreviewWindowNumber, Orientation::Vertical, scrollY_);
+    ui_.setWindowScrollPos(PreviewWindowNumber, Orientation::Horizontal, scrollX_);
+}
+
+void Preview::closePreview() {
+    ui_.closeWindow(PreviewWindowNumber);
+    open_ = false;
+}
+
+}  // namespace orv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "form/form_model.h"
+#include "platform/event.h"
+#include "platform/printing.h"
+#include "platform/ui.h"
+#include "print/print_engine.h"
+
+// The screen preview: the first label of page 1 with the data dialog's
+// record, at the real size the screen reports, scrolled in centimetres.
+
+namespace orv {
+
+constexpr int PreviewScrollRange = 40;
+
+class Preview {
+public:
+    Preview(Ui& ui, Printing& printing, PrintEngine& engine, const FormModel& form)
+        : ui_(ui), printing_(printing), engine_(engine), form_(form) {}
+
+    bool previewOpen() const { return open_; }
+    // Opens the window and draws it; only when it is not open.
+    void openPreview();
+    // Opens the preview, or brings it to the top when it is open.
+    void openOrRaise();
+    void redrawPreview();
+    void onPreviewScroll(const Event& event);
+    // The user closed the window.
+    void closePreview();
+
+    // Whole centimetres the content is scrolled by.
+    int scrollX() const { return scrollX_; }
+    int scrollY() const { return scrollY_; }
+
+private:
+    void drawOutline(Canvas& canvas, const DeviceScale& scale, double offsetX, double offsetY);
+
+    Ui& ui_;
+    Printing& printing_;
+    PrintEngine& engine_;
+    const FormModel& form_;
+    bool open_ = false;
+    int scrollX_ = 0;
+    int scrollY_ = 0;
+};
+
+}  // namespace orv

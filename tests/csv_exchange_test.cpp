@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "program_fixture.h"
+#include "text/cp1252_literal.h"
+
+namespace orv::testing {
+namespace {
+
+constexpr int CsvButton = 318;
+enum Answer { Import = 1, Export = 2, Cancel = 3, Yes = 1, No = 2 };
+
+std::string utf8(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
+
+class CsvExchangeTest : public ProgramTest {
+protected:
+    // With reported set the import ends with a message that " Ok " closes.
+    void importCsv(const std::string& path, int designationsAnswer, bool reported = false) {
+        ui.answerMessageBox(Import);
+        ui.answerFileDialog(path);
+        ui.answerMessageBox(designationsAnswer);
+        if (reported) ui.answerMessageBox(1);
+        pressCsv();
+    }
+    void exportCsv(const std::string& path, bool reported = false) {
+        ui.answerMessageBox(Export);
+        ui.answerFileDialog(path);
+        if (reported) ui.answerMessageBox(1);
+        pressCsv();
+    }
+    void pressCsv() {
+        ui.pressButton(DataDialogNumber, CsvButton);
+        ui.runUntilIdle();
+    }
+    const RecordStore& store() const { return program.records; }
+    const std::string& designation(int slot) const { return program.form.text(slot, FieldText::Designation); }
+    void setDesignation(int slot, const std::string& text) {
+        program.form.fields[slot].fieldText[FieldText::Designation] = text;
+    }
+};
+
+TEST_F(CsvExchangeTest, TheButtonStandsLastBesideBuchen) {
+    const FakeControl& button = ui.dialogs.at(DataDialogNumber).controls.back();
+    EXPECT_EQ(button.spec.id, CsvButton);
+    EXPECT_EQ(button.spec.kind, ControlKind::PushButton);
+    EXPECT_EQ(button.spec.text, "CSV");
+    EXPECT_EQ((std::array{button.spec.x, button.spec.y, button.spec.width, button.spec.height}),
+              (std::array{260, 400, 70, 20}));
+}
+
+TEST_F(CsvExchangeTest, CancelStoresTheRowsAndDoesNothingElse) {
+    ui.type(DataDialogNumber, 203, "getippt");
+    ui.answerMessageBox(Cancel);
+    pressCsv();
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Question);
+    EXPECT_EQ(ui.messageBoxes[0].text, "CSV-Datei importieren oder exportieren?");
+    EXPECT_EQ(ui.messageBoxes[0].defaultButton, 1);
+    EXPECT_EQ(ui.messageBoxes[0].buttons, "Import|Export|Abbruch");
+    EXPECT_TRUE(ui.fileDialogs.empty());
+    EXPECT_EQ(store().field(1, 3), "getippt");
+}
+
+TEST_F(CsvExchangeTest, ImportReplacesTheRecordsAndTakesTheFirstLineAsDesignations) {
+    fillRecords(5);
+    program.records.setField(1, 20, "A.TXT\r");
+    program.records.setField(5, 3, "alt");
+    setDesignation(7, "Telefon");
+    writeFile("kunden.csv", utf8(u8"Name;Straße;Ort\r\n"
+                                 u8"Müller;Hauptstr. 1;Berlin\r\n"
+                                 u8"\"Schmidt; Anna\";\"Weg \"\"2\"\"\";Köln\r\n"));
+
+    importCsv("kunden.csv", Yes);
+    ASSERT_EQ(ui.fileDialogs.size(), 1u);
+    EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.csv");
+    EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.csv");
+    ASSERT_EQ(ui.messageBoxes.size(), 2u) << ui.messageBoxes.back().text;
+    EXPECT_EQ(ui.messageBoxes[1].icon, MessageIcon::Question);
+    EXPECT_EQ(ui.messageBoxes[1].text, cp1252(u8"Erste Zeile als Feldbezeichnungen übernehmen?"));
+    EXPECT_EQ(ui.messageBoxes[1].buttons, " Ja |Nein");
+
+    ASSERT_EQ(store().recordCount, 2);
+    EXPECT_EQ(store().visibleCount, 2);
+    const std::string expected[2][3] = {{cp1252(u8"Müller"), "Hauptstr. 1", "Berlin"},
+                                        {"Schmidt; Anna", "Weg \"2\"", cp1252(u8"Köln")}};
+    for (int r = 1; r <= 2; ++r) {
+        for (int f = 1; f <= 3; ++f) EXPECT_EQ(store().field(r, f), expected[r - 1][f - 1]) << r << "." << f;
+        for (int f = 4; f <= 20; ++f) EXPECT_EQ(store().field(r, f), "") << r << "." << f;
+    }
+    EXPECT_EQ(store().field(5, 3), "");
+    EXPECT_EQ(designation(1), "Name");
+    EXPECT_EQ(designation(2), cp1252(u8"Straße"));
+    EXPECT_EQ(designation(7), "");
+    EXPECT_EQ(shown(122), "Name");
+    EXPECT_EQ(shown(123), cp1252(u8"Straße"));
+    EXPECT_EQ(shown(201), cp1252(u8"Müller"));
+    EXPECT_EQ(shown(121), "Nummer 1");
+}
+
+TEST_F(CsvExchangeTest, NoKeepsTheFirstLineAsARecordAndTheDesignations) {
+    setDesignation(1, "Alt");
+    writeFile("zwei.csv", "a,b\nc,d\n");
+    importCsv("zwei.csv", No);
+    EXPECT_EQ(ui.messageBoxes.size(), 2u);
+    ASSERT_EQ(store().recordCount, 2);
+    EXPECT_EQ(store().field(1, 1), "a");
+    EXPECT_EQ(store().field(2, 2), "d");
+    EXPECT_EQ(designation(1), "Alt");
+    EXPECT_EQ(shown(122), "Alt");
+}
+
+TEST_F(CsvExchangeTest, ExportWritesFieldsOneToNineteenAndImportsBackTheSame) {
+    setDesignation(1, "Name");
+    setDesignation(2, cp1252(u8"Straße, Nr."));
+    setDesignation(19, "Notiz");
+    program.records.setField(1, 1, cp1252(u8"Jörg \"JJ\" Meier"));
+    program.records.setField(2, 1, " Anna ");
+    program.records.setField(2, 19, "Ende");
+    program.records.setField(3, 20, "A.TXT\r");
+    fillRecords(3);
+    ui.type(DataDialogNumber, 202, "Weg 1, Hof");
+
+    exportCsv("liste");
+    EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.csv");
+    EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.csv");
+    EXPECT_EQ(ui.messageBoxes.size(), 1u);
+    const std::string commas17(17, ',');
+    EXPECT_EQ(readFile("liste.csv"),
+              "\xEF\xBB\xBF" "Name," + utf8(u8"\"Straße, Nr.\"") + commas17 + "Notiz\r\n" +
+                  utf8(u8"\"Jörg \"\"JJ\"\" Meier\",\"Weg 1, Hof\"") + commas17 + "\r\n" +
+                  "\" Anna \"," + commas17 + "Ende\r\n" +
+                  "," + commas17 + "\r\n");
+
+    std::vector<DataRecord> exported{store().records[1], store().records[2], store().records[3]};
+    const FormModel exportedForm = program.form;
+    program.form.reset();
+    fillRecords(1);
+    importCsv("liste.csv", Yes);
+    EXPECT_EQ(ui.messageBoxes.size(), 3u);
+    ASSERT_EQ(store().recordCount, 3);
+    for (int r = 1; r <= 3; ++r) {
+        for (int f = 1; f <= 19; ++f) EXPECT_EQ(store().field(r, f), exported[r - 1][f]) << r << "." << f;
+    }
+    EXPECT_EQ(store().field(3, 20), "");
+    for (int f = 1; f <= 19; ++f) EXPECT_EQ(designation(f), exportedForm.text(f, FieldText::Designation)) << f;
+}
+
+TEST_F(CsvExchangeTest, WhatDoesNotFitIsCutOrLeftOutAndReportedInOneMessage) {
+    std::string csv = "h1";
+    for (int c = 2; c <= 21; ++c) csv += ",h" + std::to_string(c);
+    csv += "\r\n" + std::string(19, ',') + "c20,c21,\r\n";  // one empty value beyond column 19 too
+    csv += std::string(300, 'x') + "\r\n";
+    csv += "\"x\r\ny\"\r\n";
+    csv += utf8(u8"Łódź\r\n");
+    for (int r = 5; r <= 1000; ++r) csv += "v" + std::to_string(r) + "\r\n";
+    csv += "z1,z2,\r\n";
+    writeFile("gross.csv", csv);
+
+    importCsv("gross.csv", Yes, true);
+    ASSERT_EQ(ui.messageBoxes.size(), 3u);
+    const MessageBoxCall& report = ui.messageBoxes[2];
+    EXPECT_EQ(report.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(report.buttons, " Ok ");
+    EXPECT_EQ(report.text, cp1252(u8"Nicht alles aus der Datei|gross.csv|passte in die Datensätze:"
+                                  u8"|4 Werte nach Spalte 19: weggelassen"
+                                  u8"|2 Werte nach dem 1000. Datensatz: weggelassen"
+                                  u8"|1 Wert über 254 Zeichen: auf 254 Zeichen gekürzt"
+                                  u8"|1 Wert mit Zeilenumbruch: Umbrüche durch Leerzeichen ersetzt"
+                                  u8"|1 Wert mit Zeichen, die das Programm nicht darstellen kann: "
+                                  u8"durch \"?\" ersetzt"
+                                  u8"|Alles andere ist geladen."));
+    ASSERT_EQ(store().recordCount, 1000);
+    EXPECT_EQ(designation(19), "h19");
+    EXPECT_EQ(store().field(1, 19), "");
+    EXPECT_EQ(store().field(2, 1), std::string(254, 'x'));
+    EXPECT_EQ(store().field(3, 1), "x y");
+    EXPECT_EQ(store().field(4, 1), cp1252(u8"?ód?"));
+    EXPECT_EQ(store().field(1000, 1), "v1000");
+}
+
+TEST_F(CsvExchangeTest, AHeaderLineMakesRoomForOneMoreRecord) {
+    std::string csv;
+    for (int r = 1; r <= 1001; ++r) csv += "v" + std::to_string(r) + "\n";
+    writeFile("voll.csv", csv);
+    struct Case {
+        int answer;
+        const char* firstValue;
+        const char* lastValue;
+        std::size_t messages;
+    };
+    for (const Case& c : {Case{No, "v1", "v1000", 3}, Case{Yes, "v2", "v1001", 2}}) {
+        SCOPED_TRACE(c.answer);
+        ui.messageBoxes.clear();
+        importCsv("voll.csv", c.answer, c.messages == 3);
+        ASSERT_EQ(ui.messageBoxes.size(), c.messages);
+        if (c.messages == 3) {
+            EXPECT_NE(ui.messageBoxes[2].text.find("|1 Wert nach dem 1000. Datensatz: weggelassen|"),
+                      std::string::npos);
+        }
+        ASSERT_EQ(store().recordCount, 1000);
+        EXPECT_EQ(store().field(1, 1), c.firstValue);
+        EXPECT_EQ(store().field(1000, 1), c.lastValue);
+    }
+}
+
+// A name that exists but cannot be opened for reading, even by root.
+void makeSocket(const std::string& name) {
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(descriptor, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, name.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(descriptor);
+}
+
+TEST_F(CsvExchangeTest, AFileThatCannotBeReadOrIsEmptyChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"fehlt.csv", [] {}, "Die Datei existiert nicht!"},
+        {"socket.csv", [] { makeSocket("socket.csv"); }, "Die Datei|socket.csv|konnte nicht gelesen werden:|"},
+        {"leer.csv", [] { writeFile("leer.csv", "\r\n\r\n"); },
+         cp1252(u8"Die Datei|leer.csv|ist leer.|Die Datensätze bleiben unverändert.")},
+    };
+    fillRecords(2);
+    program.records.setField(2, 1, "bleibt");
+    setDesignation(1, "Name");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        ui.messageBoxes.clear();
+        ui.answerMessageBox(Import);
+        ui.answerFileDialog(c.name);
+        ui.answerMessageBox(1);
+        pressCsv();
+        ASSERT_EQ(ui.messageBoxes.size(), 2u);
+        EXPECT_EQ(ui.messageBoxes[1].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(ui.messageBoxes[1].text.substr(0, c.message.size()), c.message);
+        EXPECT_EQ(store().recordCount, 2);
+        EXPECT_EQ(store().field(2, 1), "bleibt");
+        EXPECT_EQ(designation(1), "Name");
+    }
+}
+
+TEST_F(CsvExchangeTest, AFailedExportNamesTheFileAndTheReason) {
+    exportCsv("fehlt/liste.csv", true);
+    ASSERT_EQ(ui.messageBoxes.size(), 2u);
+    EXPECT_EQ(ui.messageBoxes[1].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(ui.messageBoxes[1].buttons, " Ok ");
+    EXPECT_EQ(ui.messageBoxes[1].text,
+              cp1252(u8"Die Datei|fehlt/liste.csv|konnte nicht gespeichert werden:|"
+                     u8"Der Ordner oder die Datei existiert nicht.|"
+                     u8"Eine bisherige Datei dieses Namens bleibt unverändert."));
+    EXPECT_FALSE(std::filesystem::exists("fehlt"));
+}
+
+}  // namespace
+}  // namespace orv::testing

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/csv_reader.h"
+#include "text/cp1252_literal.h"
+
+namespace orv {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+std::string utf8(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
+
+struct ReadCase {
+    const char* what;
+    std::string content;
+    Rows rows;
+    char separator = ',';
+    CsvEncoding encoding = CsvEncoding::Utf8;
+    int foreign = 0;
+};
+
+TEST(CsvReader, ValuesSeparatorsLineEndsAndEncodings) {
+    const ReadCase cases[] = {
+        {"CR LF", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+        {"LF, last line without end", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}},
+        {"CR alone", "a,b\rc,d\r", {{"a", "b"}, {"c", "d"}}},
+        {"the most used one wins", "Name;Ort, Land;PLZ\r\nx;y;z",
+         {{"Name", "Ort, Land", "PLZ"}, {"x", "y", "z"}}, ';'},
+        {"tab", "a\tb\tc\n1\t2\t3", {{"a", "b", "c"}, {"1", "2", "3"}}, '\t'},
+        {"a tie goes to the comma", "a,b;c", {{"a", "b;c"}}},
+        {"separators in quotes do not count", "\"a;b;c\",d\r\n", {{"a;b;c", "d"}}},
+        {"no separator at all: one column", "Anna\r\nBert\r\n", {{"Anna"}, {"Bert"}}},
+        {"doubled quotes", "\"Er sagte \"\"ja\"\"\",x", {{"Er sagte \"ja\"", "x"}}},
+        {"separators inside quotes", "\"Weg 1, Hof\";b\r\n\"x;y\";z", {{"Weg 1, Hof", "b"}, {"x;y", "z"}}, ';'},
+        {"line breaks in quotes become LF", "\"Zeile 1\r\nZeile 2\",b\r\n\"x\ry\",\"u\nv\"\r\n",
+         {{"Zeile 1\nZeile 2", "b"}, {"x\ny", "u\nv"}}},
+        {"empty values kept, blank lines skipped", "a,,c\r\n\r\n,\r\n\n", {{"a", "", "c"}, {"", ""}}},
+        {"a quoted empty value is a row", "\"\"\r\nb\r\n", {{""}, {"b"}}},
+        {"blanks belong to the value", " a , b ", {{" a ", " b "}}},
+        {"a quote inside an unquoted value is a character", "5\" Diskette,x", {{"5\" Diskette", "x"}}},
+        {"text after the closing quote stays", "\"ab\"cd,e", {{"abcd", "e"}}},
+        {"an open quote runs to the end", "a,\"bc\r\nd", {{"a", "bc\nd"}}},
+        {"nothing", "", {}},
+        {"UTF-8", utf8(u8"Müller,Straße\r\n€,„Zitat“"),
+         {{cp1252(u8"Müller"), cp1252(u8"Straße")}, {"\x80", "\x84Zitat\x93"}}},
+        {"UTF-8 behind a byte-order mark", "\xEF\xBB\xBFName;Ort\r\n" + utf8(u8"Jörg;Köln"),
+         {{"Name", "Ort"}, {cp1252(u8"Jörg"), cp1252(u8"Köln")}}, ';', CsvEncoding::Utf8WithByteOrderMark},
+        {"a byte-order mark alone", "\xEF\xBB\xBF", {}, ',', CsvEncoding::Utf8WithByteOrderMark},
+        {"Windows-1252 when the bytes are no UTF-8", "M\xFCller;\x80 5\r\nStra\xDF" "e;x\r\n",
+         {{"M\xFCller", "\x80 5"}, {"Stra\xDF" "e", "x"}}, ';', CsvEncoding::Windows1252},
+        {"characters Windows-1252 lacks become ?", utf8(u8"Łódź,ok,日本\r\nω,x"),
+         {{cp1252(u8"?ód?"), "ok", "??"}, {"?", "x"}}, ',', CsvEncoding::Utf8, 3},
+        {"broken bytes behind a byte-order mark become ?", "\xEF\xBB\xBF" "a\xFF,b",
+         {{"a?", "b"}}, ',', CsvEncoding::Utf8WithByteOrderMark, 1},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CsvTable table = readCsv(c.content);
+        EXPECT_EQ(table.rows, c.rows);
+        EXPECT_EQ(table.separator, c.separator);
+        EXPECT_EQ(table.encoding, c.encoding);
+        EXPECT_EQ(table.valuesWithForeignCharacters, c.foreign);
+    }
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,25 @@
+#include "fakes/fake_printing.h"
+
+namespace orv::testing {
+
+PrintDialogResult FakePrinting::printDialog() {
+    log_.push_back("printDialog");
+    PrintDialogResult result;
+    result.confirmed = confirm;
+    result.request = answer;
+    if (confirm) result.device = std::make_unique<RecordingCanvas>(caps, log_);
+    return result;
+}
+
+std::unique_ptr<Canvas> FakePrinting::defaultPrinter() {
+    log_.push_back("defaultPrinter");
+    if (!hasDefaultPrinter) return nullptr;
+    return std::make_unique<RecordingCanvas>(caps, log_);
+}
+
+std::optional<DeviceCaps> FakePrinting::defaultPrinterCaps() {
+    if (!hasDefaultPrinter) return std::nullopt;
+    return caps;
+}
+
+}  // namespace orv::testing

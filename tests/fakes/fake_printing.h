@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fakes/recording_canvas.h"
+#include "platform/printing.h"
+
+// Printers that answer from the script and hand out recording canvases,
+// all writing into one log ("printDialog", "defaultPrinter" and the canvas
+// calls).
+
+namespace orv::testing {
+
+class FakePrinting : public Printing {
+public:
+    explicit FakePrinting(std::vector<std::string>& log) : log_(log) {}
+
+    // HORZRES 2400 on 200 mm and VERTRES 3600 on 300 mm: 1.2 pixels per
+    // tenth of a millimetre both ways.
+    DeviceCaps caps{200, 300, 2400, 3600};
+    bool confirm = true;
+    PrintRequest answer;
+    bool hasDefaultPrinter = true;
+
+    PrintDialogResult printDialog() override;
+    std::unique_ptr<Canvas> defaultPrinter() override;
+    std::optional<DeviceCaps> defaultPrinterCaps() override;
+
+private:
+    std::vector<std::string>& log_;
+};
+
+}  // namespace orv::testing

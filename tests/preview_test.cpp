@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "fakes/recording_canvas.h"
+#include "program_fixture.h"
+
+// The preview on the fake screen of 4 pixels per millimetre: 0.4 pixels
+// per tenth of a millimetre.
+
+namespace orv::testing {
+namespace {
+
+class PreviewTest : public ProgramTest {
+protected:
+    void place(int slot, const std::string& x, const std::string& y) {
+        program.form.fields[slot].fieldText[FieldText::PosX] = x;
+        program.form.fields[slot].fieldText[FieldText::PosY] = y;
+    }
+    const FakeWindow& previewWindow() const { return ui.windows.at(PreviewWindowNumber); }
+    std::vector<std::string> drawn(std::string_view word) const { return callsOf(previewWindow().drawing, word); }
+    void scroll(EventKind kind, int thumb = 0) {
+        ui.queueEvent({kind, VerticalScrollMessage, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, 0, 0,
+                       thumb});
+        ui.runUntilIdle();
+    }
+    // A left press at a point of the preview's client area.
+    void pressPreviewAt(int x, int y) {
+        ui.setCursor({x, y});
+        ui.queueEvent({EventKind::Mouse, LeftButtonDownMessage, WindowRef::window(PreviewWindowNumber), 0,
+                       ControlUse::None, x, y, 0});
+        ui.runUntilIdle();
+    }
+};
+
+TEST_F(PreviewTest, OpensOnTheCurrentRecordWithTheRedLabelOutline) {
+    program.form.formFileName = "adressen.frm";
+    program.form.settings[FormSetting::StartX] = "100";
+    program.form.settings[FormSetting::LabelWidth] = "700";
+    program.form.settings[FormSetting::LabelHeight] = "300";
+    place(1, "50", "50");
+    place(2, "50", "12000");  // page 2: never in the preview
+    fillRecords(2);
+    program.records.setField(2, 1, "Meier");
+    program.records.setField(2, 2, "Seite 2");
+    showPosition(2);
+    ui.pressButton(DataDialogNumber, 315);
+    ui.runUntilIdle();
+
+    ASSERT_TRUE(ui.windowOpen(PreviewWindowNumber));
+    EXPECT_EQ(previewWindow().spec.title, "Formular: adressen.frm");
+    EXPECT_EQ((Size{previewWindow().spec.width, previewWindow().spec.height}), (Size{400, 300}));
+    EXPECT_EQ(previewWindow().verticalMax, 40);
+    EXPECT_EQ(previewWindow().horizontalMax, 40);
+    EXPECT_EQ(drawn("pen").front(), "pen dotted 1 255,0,0");
+    EXPECT_EQ(drawn("line"), (std::vector<std::string>{"line 40,0,320,0", "line 320,0,320,120", "line 320,120,40,120",
+                                                        "line 40,120,40,0"}));
+    const auto texts = drawn("text");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("Meier"), std::string::npos);
+
+    ui.pressButton(DataDialogNumber, 315);
+    ui.runUntilIdle();
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "openWindow 2"), 1);
+}
+
+TEST_F(PreviewTest, WithoutALabelWidthThePaperIsOutlinedOnePixelOutside) {
+    printing.caps = DeviceCaps{210, 297, 2480, 3508};
+    program.form.settings[FormSetting::CalibrationX] = "50";
+    ui.pressButton(DataDialogNumber, 315);
+    ui.runUntilIdle();
+    // From the origin (20, 0) 2100 x 2970 tenths at 0.4 pixels each.
+    EXPECT_EQ(drawn("line").front(), "line 19,-1,861,-1");
+    EXPECT_EQ(drawn("line")[1], "line 861,-1,861,1189");
+
+    printing.hasDefaultPrinter = false;  // A4 all the same
+    scroll(EventKind::Redraw);
+    EXPECT_EQ(drawn("line")[1], "line 861,-1,861,1189");
+}
+
+TEST_F(PreviewTest, ScrollingMovesByCentimetresWithinTheRange) {
+    program.form.settings[FormSetting::LabelWidth] = "700";
+    program.form.settings[FormSetting::LabelHeight] = "300";
+    ui.pressButton(DataDialogNumber, 315);
+    ui.runUntilIdle();
+    scroll(EventKind::LineUp);
+    EXPECT_EQ(program.preview().scrollY(), 0);
+    scroll(EventKind::VerticalThumb, 35);
+    for (int k = 0; k < 3; ++k) scroll(EventKind::PageDown);
+    EXPECT_EQ(program.preview().scrollY(), 40);
+    EXPECT_EQ(previewWindow().verticalPos, 40);
+    scroll(EventKind::VerticalThumb, 1);
+    // One centimetre is 100 tenths: 40 pixels up.
+    EXPECT_EQ(drawn("line").front(), "line 0,-40,280,-40");
+}
+
+TEST_F(PreviewTest, ClosingEndsThePreviewButNotAPendingPlacement) {
+    ui.pressButton(DataDialogNumber, 315);
+    ui.runUntilIdle();
+    ui.requestClose(WindowRef::window(PreviewWindowNumber));
+    ui.runUntilIdle();
+    EXPECT_FALSE(ui.windowOpen(PreviewWindowNumber));
+    EXPECT_FALSE(program.preview().previewOpen());
+    EXPECT_EQ(ui.cursorShape, CursorShape::Arrow);
+    EXPECT_EQ(ui.log.back(), "releaseCapture");
+}
+
+TEST_F(PreviewTest, ALinePlacedWithTwoPresses) {
+    ui.pressButton(DataDialogNumber, 309);
+    ui.pressScrollBar(FormDialogNumber, FieldScrollBarId, EventKind::HorizontalThumb, 45);
+    ui.pressButton(FormDialogNumber, 310);
+    ui.runUntilIdle();
+    EXPECT_EQ(ui.cursorShape, CursorShape::Cross);
+
+    pressPreviewAt(40, 80);  // 100 and 200 tenths
+    EXPECT_EQ(program.form.text(45, FieldText::PosX), "100");
+    EXPECT_EQ(program.form.text(45, FieldText::PosY), "200");
+    EXPECT_EQ(ui.control(FormDialogNumber, 213).spec.text, "100");
+    EXPECT_EQ(ui.cursorShape, CursorShape::Cross);
+
+    pressPreviewAt(-3, 81);  // left of the preview still places
+    EXPECT_EQ(program.form.text(45, FieldText::Param2), "-8");
+    EXPECT_EQ(program.form.text(45, FieldText::Param3), "202");
+    EXPECT_EQ(ui.control(FormDialogNumber, 221).spec.text, "-8");
+    EXPECT_EQ(ui.cursorShape, CursorShape::Arrow);
+    EXPECT_EQ(drawn("line").size(), 4u);  // a second point left of the origin draws no line
+
+    ui.pressButton(FormDialogNumber, 310);
+    pressPreviewAt(40, 80);
+    pressPreviewAt(100, 81);
+    EXPECT_EQ(drawn("line").back(), "line 40,80,100,80");
+
+    pressPreviewAt(20, 20);  // nothing pending: nothing changes
+    EXPECT_EQ(program.form.text(45, FieldText::PosX), "100");
+}
+
+TEST_F(PreviewTest, AFixedTextPlacedWithOnePressIncludingTheScroll) {
+    ui.pressButton(DataDialogNumber, 309);
+    ui.pressScrollBar(FormDialogNumber, FieldScrollBarId, EventKind::HorizontalThumb, 20);
+    ui.pressButton(FormDialogNumber, 310);
+    ui.runUntilIdle();
+    scroll(EventKind::VerticalThumb, 2);
+    pressPreviewAt(4, 500);  // outside the client area below: no placement
+    EXPECT_EQ(program.form.text(20, FieldText::PosX), "");
+    pressPreviewAt(4, 8);
+    EXPECT_EQ(program.form.text(20, FieldText::PosX), "10");
+    EXPECT_EQ(program.form.text(20, FieldText::PosY), "220");
+    EXPECT_EQ(ui.cursorShape, CursorShape::Arrow);
+}
+
+}  // namespace
+}  // namespace orv::testing

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include "print/page_layout.h"
+#include "print_fixture.h"
+#include "text/cp1252_literal.h"
+
+namespace orv::testing {
+namespace {
+
+using Sheets = std::vector<std::vector<std::string>>;
+
+Sheets textsBySheet(const std::vector<std::string>& log) {
+    Sheets sheets;
+    for (const auto& sheet : sheetsOf(log)) sheets.push_back(callsOf(sheet, "text"));
+    return sheets;
+}
+
+// Labels of 100 by 50 mm, the record's field 1 at 10 mm, 10 mm on each.
+class LabelSheetTest : public PrintJobTest {
+protected:
+    LabelSheetTest() {
+        form.settings[FormSetting::LabelWidth] = "1000";
+        form.settings[FormSetting::LabelHeight] = "500";
+        form.settings[FormSetting::CountAcross] = "2";
+        form.settings[FormSetting::CountDown] = "2";
+        place(1, "100", "100");
+    }
+};
+
+TEST_F(LabelSheetTest, FillsTheGridRowByRowWithCollatedCopies) {
+    fillRecords(3);
+    EXPECT_EQ(printAll(2), PrintOutcome::Printed);
+
+    EXPECT_EQ(textsBySheet(calls),
+              (Sheets{{"text 120,120 A1", "text 1320,120 A2", "text 120,720 A3", "text 1320,720 A1"},
+                      {"text 120,120 A2", "text 1320,120 A3"}}));
+    EXPECT_EQ(calls.front(), "printDialog");
+    EXPECT_EQ(calls[1], "startDocument K&M");
+    EXPECT_EQ(calls.back(), "endDocument");
+    EXPECT_EQ(callsOf(calls, "endPage").size(), 2u);
+}
+
+TEST_F(LabelSheetTest, PlacesLabelsFromCalibrationAndStartPoint) {
+    fillRecords(1);
+    form.settings[FormSetting::CalibrationX] = "10";
+    form.settings[FormSetting::CalibrationY] = "-10";
+    form.settings[FormSetting::StartX] = "90";
+    form.settings[FormSetting::StartY] = "60";
+    printAll();
+    EXPECT_EQ(drawnTexts(), std::vector<std::string>{"text 240,180 A1"});
+}
+
+TEST_F(LabelSheetTest, RepeatsAFieldAcrossAndDownWithinItsLabel) {
+    fillRecords(1);
+    text(1, FieldText::RepeatAcross) = "2";
+    text(1, FieldText::RepeatDown) = "2";
+    text(1, FieldText::RepeatGapX) = "300";
+    text(1, FieldText::RepeatGapY) = "";  // at least 1
+    printAll();
+    EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"text 120,120 A1", "text 480,120 A1", "text 120,121 A1",
+                                                      "text 480,121 A1"}));
+}
+
+TEST_F(LabelSheetTest, PrintsTheChosenPositionsOfTheVisibleList) {
+    fillRecords(10);
+    EXPECT_EQ(print({PrintChoice::PageRange, 5, 2, 1}), PrintOutcome::Printed);
+    EXPECT_EQ(drawnTexts(), std::vector<std::string>{"text 120,120 A5"});
+
+    calls.clear();
+    records.filterTerms[1] = "A1";  // A1 and A10 stay visible
+    records.rebuildVisibleList();
+    records.currentPosition = 2;
+    print({PrintChoice::Selection, 0, 0, 1});
+    EXPECT_EQ(drawnTexts(), std::vector<std::string>{"text 120,120 A10"});
+}
+
+TEST(PositionRangeTest, ClampsTheDialogsChoiceToTheVisibleList) {
+    struct Case {
+        PrintRequest request;
+        int visibleCount;
+        int currentPosition;
+        int first;
+        int last;
+    };
+    const Case cases[] = {
+        {{PrintChoice::PageRange, 5, 2, 1}, 10, 1, 5, 5},     // the end is raised to the start
+        {{PrintChoice::PageRange, 20, 30, 1}, 10, 1, 10, 10},
+        {{PrintChoice::PageRange, 0, 0, 1}, 10, 1, 1, 1},
+        {{PrintChoice::PageRange, 3, 4, 1}, 0, 1, 0, 0},      // nothing visible: nothing printed
+        {{PrintChoice::Selection, 9, 9, 1}, 10, 7, 7, 7},
+        {{PrintChoice::All, 9, 9, 1}, 10, 7, 1, 10},
+        {{PrintChoice::All, 0, 0, 1}, 0, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const PositionRange range = positionRange(c.request, c.visibleCount, c.currentPosition);
+        EXPECT_EQ(range.first, c.first) << c.request.from << "-" << c.request.to;
+        EXPECT_EQ(range.last, c.last) << c.request.from << "-" << c.request.to;
+    }
+}
+
+TEST(PageCountTest, FollowsTheLargestCoordinate) {
+    struct Case {
+        const char* posX;
+        const char* posY;
+        int pages;
+    };
+    const Case cases[] = {
+        {"", "", 1},        {"100", "9999", 1},  {"100", "25000", 2},
+        {"30000", "", 3},   {"100", "120000", 9}, {"-50000", "abc", 1},
+    };
+    for (const Case& c : cases) {
+        FormModel form;
+        form.fields[7].fieldText[FieldText::PosX] = c.posX;
+        form.fields[7].fieldText[FieldText::PosY] = c.posY;
+        EXPECT_EQ(pageCountOf(form), c.pages) << c.posX << " " << c.posY;
+    }
+}
+
+// Two form pages: field 1 on page 1, field 2 on page 2; the slot at y 20000
+// belongs to no page but makes the form two pages long.
+class FormPagesTest : public PrintJobTest {
+protected:
+    FormPagesTest() {
+        place(1, "100", "100");
+        place(2, "100", "15000");
+        place(20, "100", "20000");
+        text(20, FieldText::Param1) = "nie";
+    }
+};
+
+TEST_F(FormPagesTest, PrintsEveryPageOfAPassWithTheSameRecord) {
+    fillRecords(2);
+    printAll();
+    EXPECT_EQ(textsBySheet(calls), (Sheets{{"text 120,120 A1"}, {"text 120,6000 B1"}, {"text 120,120 A2"},
+                                           {"text 120,6000 B2"}}));
+}
+
+TEST_F(FormPagesTest, ConflictsWithALabelGrid) {
+    fillRecords(1);
+    struct Case {
+        const char* across;
+        const char* down;
+        bool conflict;
+    };
+    const Case cases[] = {{"1", "1", true}, {"2", "", true}, {"1", "0", false}, {"", "", false}, {"1", "0.5", false}};
+    for (const Case& c : cases) {
+        calls.clear();
+        ui.messageBoxes.clear();
+        form.settings[FormSetting::CountAcross] = c.across;
+        form.settings[FormSetting::CountDown] = c.down;
+        if (c.conflict) ui.answerMessageBox(1);
+        const PrintOutcome outcome = printAll();
+        if (c.conflict) {
+            EXPECT_EQ(outcome, PrintOutcome::NotPrinted);
+            ASSERT_EQ(ui.messageBoxes.size(), 1u);
+            EXPECT_EQ(ui.messageBoxes[0].text,
+                      cp1252(u8"Angbabenkonflikt! Ein Etikettendruck kann|nicht über mehrere Seiten erfolgen!"));
+            EXPECT_EQ(ui.messageBoxes[0].buttons, cp1252(u8"Angaben ändern!"));
+            EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Exclamation);
+            EXPECT_EQ(ui.messageBoxes[0].defaultButton, 1);
+            EXPECT_EQ(calls, std::vector<std::string>{"printDialog"});
+        } else {
+            EXPECT_EQ(outcome, PrintOutcome::Printed) << c.across << " " << c.down;
+            EXPECT_TRUE(ui.messageBoxes.empty());
+        }
+    }
+}
+
+TEST_F(PrintJobTest, LeavesSlotsOutsideThePageBandUnprinted) {
+    fillRecords(1);
+    place(1, "100", "0");
+    place(2, "0", "50");
+    place(3, "100", "10000");
+    place(4, "", "100");
+    printAll();
+    EXPECT_EQ(drawnTexts(), std::vector<std::string>{"text 0,60 B1"});
+}
+
+// Records one per line below the origin at 3300 pixels on a sheet of 3600.
+class ListOutputTest : public PrintJobTest {
+protected:
+    ListOutputTest() {
+        form.settings[FormSetting::ListOutput] = "an";
+        form.settings[FormSetting::StartY] = "2750";
+        place(1, "100", "10");
+        fillRecords(60);
+    }
+
+    std::vector<std::size_t> linesPerSheet() {
+        std::vector<std::size_t> counts;
+        for (const auto& sheet : textsBySheet(calls)) counts.push_back(sheet.size());
+        return counts;
+    }
+};
+
+TEST_F(ListOutputTest, FitsAsManyLinesAsTheSpacingAllows) {
+    form.settings[FormSetting::LineSpacing] = "5";
+    printAll();
+    EXPECT_EQ(linesPerSheet(), (std::vector<std::size_t>{50, 10}));
+    const auto texts = drawnTexts();
+    EXPECT_EQ(texts[0], "text 120,3312 A1");
+    EXPECT_EQ(texts[1], "text 120,3318 A2");
+
+    calls.clear();
+    form.settings[FormSetting::LineSpacing] = "6";
+    printAll();
+    EXPECT_EQ(linesPerSheet(), (std::vector<std::size_t>{41, 19}));
+}
+
+TEST_F(ListOutputTest, WithoutLineSpacingEndsWithAnEmptySheet) {
+    form.settings[FormSetting::LineSpacing] = "0";
+    ui.answerMessageBox(1);
+    EXPECT_EQ(printAll(), PrintOutcome::Printed);
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text,
+              cp1252(u8"Bei der Listsenausgabe müssen Sie den|Parameter Zeilenabstand angeben!"));
+    EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
+    EXPECT_TRUE(drawnTexts().empty());
+    EXPECT_EQ(callsOf(calls, "endPage").size(), 1u);
+}
+
+TEST_F(ListOutputTest, PrintsOneLinePerSheetWhenNoneFits) {
+    form.settings[FormSetting::LineSpacing] = "5";
+    form.settings[FormSetting::StartY] = "4000";  // the origin lies below the sheet
+    fillRecords(3);
+    printAll();
+    EXPECT_EQ(linesPerSheet(), (std::vector<std::size_t>{1, 1, 1}));
+}
+
+TEST_F(LabelSheetTest, DrawsPrintOnceFieldsOncePerSheet) {
+    fillRecords(5);
+    form.settings[FormSetting::StartX] = "500";
+    form.settings[FormSetting::StartY] = "300";
+    place(20, "100", "100");
+    text(20, FieldText::PrintOnce) = "an";  // from the calibrated corner
+    text(20, FieldText::Param1) = "Kopf";
+    place(21, "100", "200");
+    text(21, FieldText::PrintOnce) = "";  // anything but "aus" prints once
+    text(21, FieldText::Param1) = "Fuss";
+    printAll();
+    const Sheets sheets = textsBySheet(calls);
+    ASSERT_EQ(sheets.size(), 2u);
+    for (const auto& sheet : sheets) {
+        EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "text 120,120 Kopf"), 1);
+        EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "text 720,600 Fuss"), 1);
+    }
+    EXPECT_EQ(sheets[0].size(), 6u);
+    EXPECT_EQ(sheets[1].size(), 3u);
+}
+
+TEST_F(LabelSheetTest, DrawsLinesAtTheSamePlaceOnEveryLabel) {
+    fillRecords(2);
+    place(45, "100", "100");
+    text(45, FieldText::Param2) = "600";
+    text(45, FieldText::Param3) = "100";
+    printAll();
+    EXPECT_EQ(callsOf(calls, "line"),
+              (std::vector<std::string>{"line 120,120,720,120", "line 1320,120,1920,120"}));
+}
+
+TEST_F(PrintJobTest, PlaysTheWaveOfSlot68BeforeTheDocumentStarts) {
+    fillRecords(1);
+    writeFile("bong.wav", "RIFF");
+    text(68, FieldText::Param1) = "bong.wav";
+    printAll();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[1], "playWave bong.wav");
+    EXPECT_EQ(calls[2], "startDocument K&M");
+
+    calls.clear();
+    text(68, FieldText::Param1) = "fehlt.wav";  // missing: passed over in silence
+    printAll();
+    EXPECT_TRUE(callsOf(calls, "playWave").empty());
+    EXPECT_TRUE(ui.messageBoxes.empty());
+}
+
+TEST_F(PrintJobTest, ShowsTheStatusWindowWhileTheJobRuns) {
+    struct WatchingPrinting : FakePrinting {
+        WatchingPrinting(std::vector<std::string>& log, FakeUi& ui) : FakePrinting(log), ui_(ui) {}
+        PrintDialogResult printDialog() override {
+            const FakeWindow& window = ui_.windows.at(3);
+            seen = window.spec;
+            texts = window.texts;
+            return FakePrinting::printDialog();
+        }
+        FakeUi& ui_;
+        WindowSpec seen;
+        std::vector<WrittenText> texts;
+    } watching(calls, ui);
+    PrintEngine watched(PrintServices{ui, clock, files, watching, sound}, form, records, ledger);
+    fillRecords(1);
+    watched.printForm();
+
+    EXPECT_EQ(watching.seen.x, 0);
+    EXPECT_EQ(watching.seen.y, 0);
+    EXPECT_EQ(watching.seen.width, 640);
+    EXPECT_EQ(watching.seen.height, 100);
+    EXPECT_EQ(watching.seen.style, unsigned{WindowThinBorder});
+    ASSERT_EQ(watching.texts.size(), 1u);
+    EXPECT_EQ(watching.texts[0].x, 100);
+    EXPECT_EQ(watching.texts[0].y, 50);
+    EXPECT_EQ(watching.texts[0].text, "Die Daten werden zum Druckermanager geleitet - bitte warten Sie!");
+    EXPECT_FALSE(ui.windowOpen(3));
+}
+
+TEST_F(PrintJobTest, CancelledDialogPrintsNothing) {
+    fillRecords(1);
+    place(1, "100", "100");
+    printing.confirm = false;
+    EXPECT_EQ(printAll(), PrintOutcome::NotPrinted);
+    EXPECT_EQ(calls, std::vector<std::string>{"printDialog"});
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"openWindow 3", "closeWindow 3"}));
+}
+
+TEST_F(PrintJobTest, PreviewDrawsTheFirstLabelOfPageOneForTheShownRecord) {
+    fillRecords(3);
+    records.currentPosition = 2;
+    form.settings[FormSetting::StartX] = "100";
+    place(1, "100", "100");
+    place(2, "100", "15000");  // on page 2: never shown
+    place(20, "200", "200");
+    text(20, FieldText::PrintOnce) = "an";
+    text(20, FieldText::Param1) = "Kopf";
+    std::vector<std::string> screenLog;
+    RecordingCanvas screen(DeviceCaps{400, 300, 1600, 1200}, screenLog);
+
+    EXPECT_EQ(engine.measure(screen).pixelsPerTenthX, 0.4);
+    for (int redraw = 1; redraw <= 2; ++redraw) {
+        screenLog.clear();
+        engine.renderFirstLabel(screen, 8, 4);
+        EXPECT_EQ(callsOf(screenLog, "text"), (std::vector<std::string>{"text 72,36 A2", "text 72,76 Kopf"}));
+    }
+    EXPECT_EQ(engine.state().scrollOffsetX, 0);
+    EXPECT_EQ(engine.state().scrollOffsetY, 0);
+    EXPECT_EQ(engine.state().output, nullptr);
+}
+
+TEST_F(PrintJobTest, CalibrationCornerDrawsTwentyMillimetreArms) {
+    engine.printCalibrationCorner();
+    EXPECT_EQ(calls, (std::vector<std::string>{"defaultPrinter", "startDocument K&M", "line 240,240,480,240",
+                                               "line 240,240,240,480", "defaultFont", "endPage", "endDocument"}));
+
+    calls.clear();
+    form.settings[FormSetting::CalibrationX] = "10";
+    form.settings[FormSetting::CalibrationY] = "-20";
+    form.settings[FormSetting::StartX] = "500";  // not used
+    engine.printCalibrationCorner();
+    EXPECT_EQ(callsOf(calls, "line"), (std::vector<std::string>{"line 252,216,492,216", "line 252,216,252,456"}));
+    EXPECT_FALSE(ui.windowOpen(3));
+}
+
+TEST_F(PrintJobTest, CalibrationCornerWithoutPrinterDrawsNothing) {
+    printing.hasDefaultPrinter = false;
+    engine.printCalibrationCorner();
+    EXPECT_EQ(calls, std::vector<std::string>{"defaultPrinter"});
+    EXPECT_FALSE(ui.windowOpen(3));
+}
+
+}  // namespace
+}  // namespace orv::testing

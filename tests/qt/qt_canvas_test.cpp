@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QRect>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "form/form_model.h"
+#include "ledger/ledger.h"
+#include "platform/printing.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_sound.h"
+#include "print/print_engine.h"
+#include "qt/qt_test_platform.h"
+#include "records/record_store.h"
+#include "text/cp1252_literal.h"
+
+// The output services on Qt: the painter canvas on images and PDF files,
+// the headless PDF printing through the print engine, and the sound.
+
+namespace orv::testing {
+namespace {
+
+// ---- the canvas on an image, read back pixel by pixel ----
+
+class ImageCanvasTest : public ::testing::Test {
+protected:
+    ImageCanvasTest() : image(400, 300, QImage::Format_RGB32) { image.fill(Qt::white); }
+
+    // canvas draws into the image; finished() ends its painting.
+    QImage& finished() {
+        canvas.reset();
+        return image;
+    }
+    bool white(int x, int y) { return finished().pixelColor(x, y) == QColor(Qt::white); }
+    // The bounding box of every pixel that is not white.
+    QRect ink() {
+        QRect box;
+        const QImage& done = finished();
+        for (int y = 0; y < done.height(); ++y) {
+            for (int x = 0; x < done.width(); ++x) {
+                if (done.pixelColor(x, y) != QColor(Qt::white)) box |= QRect(x, y, 1, 1);
+            }
+        }
+        return box;
+    }
+    static LogicalFont arial(int cellHeight, int escapement = 0) {
+        LogicalFont font;
+        font.face = "Arial";
+        font.height = cellHeight;
+        font.escapement = escapement;
+        return font;
+    }
+
+    QImage image;
+    std::unique_ptr<QtCanvas> canvas = std::make_unique<QtCanvas>(image);
+};
+
+TEST_F(ImageCanvasTest, RectanglesAndEllipsesExcludeTheirFarEdges) {
+    canvas->drawRectangle(10, 10, 51, 31);
+    canvas->drawEllipse(80, 90, 121, 111);
+    const QImage& done = finished();
+    const auto black = [&done](int x, int y) { return done.pixelColor(x, y) == QColor(Qt::black); };
+    EXPECT_TRUE(black(10, 10) && black(50, 10) && black(10, 30) && black(50, 30));
+    EXPECT_FALSE(black(51, 10) || black(10, 31) || black(30, 20));  // hollow
+    EXPECT_TRUE(black(80, 100) && black(120, 100));
+    EXPECT_FALSE(black(79, 100) || black(121, 100) || black(100, 100));
+}
+
+TEST_F(ImageCanvasTest, PensHaveTheirStyleWidthAndColour) {
+    canvas->setPen(PenStyle::Solid, 3, rgb(255, 0, 0));
+    canvas->drawLine(150, 10, 150, 60);
+    canvas->setPen(PenStyle::Dotted, 1, rgb(0, 0, 255));
+    canvas->drawLine(10, 200, 110, 200);
+    const QImage& done = finished();
+    EXPECT_EQ(done.pixelColor(150, 30), QColor(255, 0, 0));
+    int redColumns = 0;
+    for (int x = 140; x <= 160; ++x) redColumns += done.pixelColor(x, 30) == QColor(255, 0, 0);
+    EXPECT_EQ(redColumns, 3);
+    int blue = 0;
+    for (int x = 10; x < 110; ++x) blue += done.pixelColor(x, 200) == QColor(0, 0, 255);
+    EXPECT_GT(blue, 20);
+    EXPECT_LT(blue, 80);  // gaps between the dots
+}
+
+TEST_F(ImageCanvasTest, TextTopLeftIsItsCharacterCell) {
+    canvas->selectFont(arial(60));
+    canvas->drawText(20, 100, "Hg");
+    const QRect box = ink();
+    EXPECT_GE(box.top(), 100);
+    EXPECT_LT(box.bottom(), 160);
+    EXPECT_GT(box.height(), 40);  // from the top of H to the bottom of g
+    EXPECT_GE(box.left(), 20);
+}
+
+TEST_F(ImageCanvasTest, TextHasTheTextColour) {
+    canvas->selectFont(arial(60));
+    canvas->setTextColour(rgb(0, 0, 255));
+    canvas->setPen(PenStyle::Solid, 1, rgb(255, 0, 0));  // the pen is for lines only
+    canvas->drawText(20, 100, "HHH");
+    const QImage& done = finished();
+    bool blueInk = false;
+    for (int x = 20; x < 120; ++x) blueInk = blueInk || done.pixelColor(x, 130) == QColor(0, 0, 255);
+    EXPECT_TRUE(blueInk);
+}
+
+TEST_F(ImageCanvasTest, EscapementTurnsTextCounterClockwiseAboutItsCorner) {
+    canvas->selectFont(arial(40, 900));
+    canvas->drawText(100, 250, "HHHH");
+    const QRect box = ink();
+    EXPECT_LT(box.bottom(), 252);
+    EXPECT_LT(box.top(), 200);  // runs upward
+    EXPECT_GE(box.left(), 99);
+    EXPECT_LT(box.right(), 142);
+}
+
+TEST_F(ImageCanvasTest, BoxedTextIsAlignedAndClipped) {
+    canvas->selectFont(arial(40));
+    canvas->drawTextInRect(0, 20, 200, 5020, "HH", TextAlignment::Centred);
+    canvas->drawTextInRect(0, 120, 300, 5120, "HH", TextAlignment::Right);
+    canvas->drawTextInRect(0, 220, 40, 5220, "WWWWWWWW", TextAlignment::Centred);
+    const QImage& done = finished();
+    QRect centred, right, clipped;
+    for (int y = 0; y < done.height(); ++y) {
+        for (int x = 0; x < done.width(); ++x) {
+            if (done.pixelColor(x, y) == QColor(Qt::white)) continue;
+            (y < 100 ? centred : y < 200 ? right : clipped) |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_NEAR(centred.center().x(), 100, 3);
+    EXPECT_LE(right.right(), 300);
+    EXPECT_GE(right.right(), 294);
+    EXPECT_GE(clipped.left(), 0);
+    EXPECT_LT(clipped.right(), 40);
+    EXPECT_FALSE(clipped.isEmpty());
+}
+
+TEST_F(ImageCanvasTest, BoxedTextBreaksLinesAtCarriageReturns) {
+    canvas->selectFont(arial(30));
+    canvas->drawTextInRect(10, 10, 390, 5010, "A.TXT\rB.TXT\r", TextAlignment::Left);
+    const QRect box = ink();
+    EXPECT_GT(box.bottom(), 40);  // the second line is below the first
+    EXPECT_LT(box.bottom(), 70);
+}
+
+TEST_F(ImageCanvasTest, BoxedTextWithANegativeOrEmptyBoxDrawsNothing) {
+    canvas->selectFont(arial(40));
+    canvas->drawTextInRect(-1, 20, 200, 5020, "HH", TextAlignment::Centred);
+    canvas->drawTextInRect(0, 20, -200, 5020, "HH", TextAlignment::Right);
+    canvas->drawTextInRect(6000, 20, 5000, 5020, "HH", TextAlignment::Left);
+    EXPECT_TRUE(ink().isEmpty());
+}
+
+TEST_F(ImageCanvasTest, DrawsWindowsBitmapsAtTheirSizeOrStretched) {
+    QTemporaryDir folder;
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString bmp = folder.filePath(QStringLiteral("rot.bmp"));
+    const QString png = folder.filePath(QStringLiteral("rot.png"));
+    ASSERT_TRUE(red.save(bmp, "BMP"));
+    ASSERT_TRUE(red.save(png, "PNG"));
+
+    EXPECT_TRUE(canvas->drawBitmap(bmp.toStdString(), 10, 10));
+    EXPECT_TRUE(canvas->drawBitmapStretched(bmp.toStdString(), 100, 100, 40, 20));
+    EXPECT_FALSE(canvas->drawBitmap(png.toStdString(), 200, 200));
+    EXPECT_FALSE(canvas->drawBitmap(folder.filePath(QStringLiteral("fehlt.bmp")).toStdString(), 200, 200));
+    const QImage& done = finished();
+    EXPECT_EQ(done.pixelColor(13, 11), QColor(Qt::red));
+    EXPECT_EQ(done.pixelColor(14, 11), QColor(Qt::white));
+    EXPECT_EQ(done.pixelColor(139, 119), QColor(Qt::red));
+    EXPECT_EQ(done.pixelColor(140, 119), QColor(Qt::white));
+    EXPECT_EQ(done.pixelColor(200, 200), QColor(Qt::white));
+}
+
+// ---- PDF files, read back with pdftotext ----
+
+struct PdfWord {
+    int page;
+    double xMin, yMin, xMax, yMax;
+    std::string text;  // UTF-8
+};
+
+std::string commandOutput(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+        pclose(pipe);
+    }
+    return output;
+}
+
+// Every word of the file with its box in points, and the number of pages.
+std::vector<PdfWord> wordsOf(const QString& pdf, int& pages) {
+    const std::string xhtml = commandOutput("pdftotext -bbox '" + pdf.toStdString() + "' -");
+    static const std::regex element(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    pages = 0;
+    for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), element); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (!m[1].matched) {
+            ++pages;
+            continue;
+        }
+        words.push_back({pages, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+    }
+    return words;
+}
+
+constexpr double PointsPerPixelAt300 = 72.0 / 300.0;
+
+TEST(PdfCanvasTest, PagesTextAndFramesLandWhereTheyWereDrawn) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("probe.pdf"));
+    {
+        auto canvas = createPdfCanvas(pdf.toStdString(), 300);
+        const DeviceCaps caps = canvas->caps();
+        EXPECT_EQ(caps.widthMm, 210);
+        EXPECT_EQ(caps.heightMm, 297);
+        EXPECT_NEAR(caps.widthPx, 2480, 1);  // 300 dots per inch
+        EXPECT_NEAR(caps.heightPx, 3508, 1);
+        ASSERT_TRUE(canvas->startDocument("K&M"));
+        LogicalFont font;
+        font.face = "Arial";
+        font.height = 100;
+        canvas->selectFont(font);
+        canvas->drawText(600, 900, cp1252(u8"Größe"));
+        canvas->drawRectangle(300, 300, 1501, 1201);
+        canvas->endPage();
+        canvas->drawText(600, 600, "Zwei");
+        canvas->endPage();
+        canvas->endPage();  // an empty sheet
+        canvas->endDocument();
+    }
+    int pages = 0;
+    const std::vector<PdfWord> words = wordsOf(pdf, pages);
+    EXPECT_EQ(pages, 3);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].text, "Größe");
+    EXPECT_EQ(words[0].page, 1);
+    EXPECT_NEAR(words[0].xMin, 600 * PointsPerPixelAt300, 1.0);
+    EXPECT_NEAR(words[0].yMin, 900 * PointsPerPixelAt300, 1.5);
+    EXPECT_NEAR(words[0].yMax, (900 + 100) * PointsPerPixelAt300, 1.5);
+    EXPECT_EQ(words[1].text, "Zwei");
+    EXPECT_EQ(words[1].page, 2);
+    EXPECT_NE(commandOutput("pdfinfo '" + pdf.toStdString() + "'").find("K&M"), std::string::npos);
+}
+
+TEST(PdfCanvasTest, AFileThatCannotBeWrittenStartsNoDocument) {
+    QTemporaryDir folder;
+    auto canvas = createPdfCanvas(folder.filePath(QStringLiteral("fehlt/probe.pdf")).toStdString(), 300);
+    EXPECT_FALSE(canvas->startDocument("K&M"));
+    canvas->drawLine(0, 0, 10, 10);
+    canvas->endPage();
+    canvas->endDocument();
+}
+
+TEST(PdfPrintingTest, ThePrintEngineLaysOutLabelsInThePdf) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("etiketten.pdf"));
+    FormModel form;
+    form.settings[FormSetting::LabelWidth] = "1000";
+    form.settings[FormSetting::LabelHeight] = "500";
+    form.settings[FormSetting::CountAcross] = "2";
+    form.settings[FormSetting::CountDown] = "2";
+    form.settings[FormSetting::StartX] = "100";
+    form.settings[FormSetting::StartY] = "100";
+    auto& field = form.fields[1].fieldText;
+    field[FieldText::PosX] = "100";
+    field[FieldText::PosY] = "100";
+    field[FieldText::PrintOnce] = "aus";
+    RecordStore records;
+    records.recordCount = 3;
+    records.rebuildVisibleList();
+    for (int r = 1; r <= 3; ++r) records.setField(r, 1, "Name" + std::to_string(r));
+    Ledger ledger;
+    const auto printing = createPdfPrinting(pdf.toStdString(), 300, PrintRequest{PrintChoice::All, 0, 0, 2});
+    QtSound sound;
+    const Services real = services();
+    PrintEngine engine(PrintServices{real.ui, real.clock, real.files, *printing, sound}, form, records, ledger);
+
+    ASSERT_TRUE(printing->defaultPrinterCaps());
+    EXPECT_EQ(printing->defaultPrinterCaps()->widthMm, 210);
+    EXPECT_FALSE(QFile::exists(pdf));  // measuring writes nothing
+
+    EXPECT_EQ(engine.printForm(), PrintOutcome::Printed);
+    EXPECT_FALSE(real.ui.windowOpen(3));
+    int pages = 0;
+    const std::vector<PdfWord> words = wordsOf(pdf, pages);
+    EXPECT_EQ(pages, 2);
+    ASSERT_EQ(words.size(), 6u);
+    const char* expected[] = {"Name1", "Name2", "Name3", "Name1", "Name2", "Name3"};
+    for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(words[i].text, expected[i]);
+    // The label in column 2, row 2 of the first sheet: 10 mm start point,
+    // one label over and down, 10 mm into the label. 1 mm is 72 / 25.4 points.
+    const double pointsPerTenth = 72.0 / 254.0;
+    EXPECT_NEAR(words[3].xMin, (100 + 1000 + 100) * pointsPerTenth, 1.5);
+    EXPECT_NEAR(words[3].yMin, (100 + 500 + 100) * pointsPerTenth, 1.5);
+    EXPECT_EQ(words[4].page, 2);
+}
+
+// ---- sound ----
+
+TEST(SoundTest, AFileThatIsNoSoundIsReportedOnce) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("kaputt.wav")).toStdString();
+    std::ofstream(path, std::ios::binary) << "kein Klang";
+    QtSound sound;
+    EXPECT_EQ(sound.playWave(path), "Die Datei " + path + "|kann nicht abgespielt werden.");
+}
+
+TEST(SoundTest, AWaveFileEitherPlaysOrReportsThatThereIsNoSoundOutput) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("kurz.wav")).toStdString();
+    // 10 ms of silence, 8 kHz mono 16 bit.
+    const auto le = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const std::uint32_t dataBytes = 160;
+    std::ofstream(path, std::ios::binary) << "RIFF" << le(36 + dataBytes, 4) << "WAVEfmt " << le(16, 4) << le(1, 2)
+                                          << le(1, 2) << le(8000, 4) << le(16000, 4) << le(2, 2) << le(16, 2)
+                                          << "data" << le(dataBytes, 4) << std::string(dataBytes, '\0');
+    QtSound sound;
+    const auto failure = sound.playWave(path);
+    if (failure) {
+        EXPECT_EQ(*failure,
+                  "Die Datei " + path + cp1252(u8"|kann nicht abgespielt werden.|Es ist keine Tonausgabe erreichbar."));
+    }
+}
+
+}  // namespace
+}  // namespace orv::testing
