@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/services.h"
 
@@ -13,6 +14,9 @@ class Platform {
 public:
     virtual ~Platform() = default;
     virtual Services services() = 0;
+    // Writes what a plain window shows into a PNG file; false when the
+    // window is not open or the file cannot be written.
+    virtual bool saveWindowImage(int window, const std::string& path) = 0;
 };
 
 std::unique_ptr<Platform> createPlatform(int& argc, char** argv);

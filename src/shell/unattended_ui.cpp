@@ -26,9 +26,13 @@ std::string buttonNumbered(const std::string& buttons, int number) {
 }  // namespace
 
 int UnattendedUi::messageBox(MessageIcon, const std::string& text, int defaultButton, const std::string& buttons) {
-    report_ << "orvanti: " << forTerminal(text) << "\n  [" << forTerminal(buttonNumbered(buttons, defaultButton))
-            << "]\n";
-    return defaultButton;
+    int answer = defaultButton;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    report_ << "orvanti: " << forTerminal(text) << "\n  [" << forTerminal(buttonNumbered(buttons, answer)) << "]\n";
+    return answer;
 }
 
 std::string UnattendedUi::chooseFile(const std::string& directoryAndPattern, const std::string&) {

@@ -18,6 +18,8 @@ public:
     UnattendedUi(Ui& inner, std::ostream& report) : inner_(inner), report_(report) {}
 
     void queueFileChoice(const std::string& path) { fileChoices_.push_back(path); }
+    // The answer the next message box gets instead of its default button.
+    void queueAnswer(int button) { answers_.push_back(button); }
 
     void installHandler(Handler handler) override { inner_.installHandler(std::move(handler)); }
     bool processOneEvent(bool wait) override { return inner_.processOneEvent(wait); }
@@ -74,6 +76,7 @@ private:
     Ui& inner_;
     std::ostream& report_;
     std::deque<std::string> fileChoices_;
+    std::deque<int> answers_;
 };
 
 }  // namespace orv

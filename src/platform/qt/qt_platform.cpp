@@ -4,6 +4,8 @@
 #include "platform/posix_file_system.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_font_dialog.h"
+#include "platform/qt/qt_cp1252.h"
+#include "platform/qt/qt_text_window.h"
 #include "platform/qt/qt_ui.h"
 
 namespace orv {
@@ -19,6 +21,11 @@ public:
         QGuiApplication::setDesktopFileName(QStringLiteral("orvanti"));
         // Only the program's exit prompt ends it, never the last closed window.
         QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    bool saveWindowImage(int window, const std::string& path) override {
+        QtTextWindow* shown = ui_.textWindow(window);
+        return shown && shown->buffer().save(fromCp1252(path), "PNG");
     }
 
     Services services() override { return Services{ui_, clock_, files_, fonts_, *printing_, *sound_}; }
