@@ -1,0 +1,157 @@
+// Speed of the program's own work on the scripted services: loading and
+// saving, filter and sort, start-up, and a preview redraw of a full form.
+// Run: build/benchmarks/core_benchmarks
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "fakes/fake_font_dialog.h"
+#include "fakes/fake_printing.h"
+#include "fakes/fake_sound.h"
+#include "fakes/fake_ui.h"
+#include "platform/posix_file_system.h"
+#include "platform/window_numbers.h"
+#include "shell/program.h"
+#include "temporary_folder.h"
+
+namespace orv::testing {
+namespace {
+
+// A 2 x 2 Windows bitmap of 24 bits.
+std::string smallBitmap() {
+    std::string bmp = std::string("BM") + std::string("\x46\0\0\0\0\0\0\0\x36\0\0\0", 12);
+    bmp += std::string("\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0", 16) + std::string(24, '\0');
+    bmp += std::string(16, '\x7f');
+    return bmp;
+}
+
+struct Bench {
+    TemporaryFolder folder;
+    FakeUi ui;
+    FakeClock clock;
+    PosixFileSystem files;
+    FakeFontDialog fonts;
+    std::vector<std::string> deviceLog;
+    FakePrinting printing{deviceLog};
+    FakeSound sound{deviceLog};
+    Program program{Services{ui, clock, files, fonts, printing, sound}};
+
+    Bench() { program.startUp(); }
+
+    void fill(int count) {
+        program.records.recordCount = count;
+        for (int r = 1; r <= count; ++r) {
+            program.records.setField(r, 1, "Firma " + std::to_string((r * 7919) % 1000));
+            program.records.setField(r, 2, "Herrn Max Mustermann " + std::to_string(r));
+            program.records.setField(r, 3, "Musterstra\xDF" "e " + std::to_string(r));
+            program.records.setField(r, 4, std::to_string(10000 + r));
+            program.records.setField(r, 5, r % 3 ? "Hamburg" : "M\xFCnchen");
+        }
+        program.dataDialog().rebuildAndShow();
+    }
+
+    void press(int dialog, int id) {
+        ui.pressButton(dialog, id);
+        ui.runUntilIdle();
+    }
+};
+
+void BM_SaveDataFile1000(benchmark::State& state) {
+    Bench bench;
+    bench.fill(1000);
+    bench.program.dataFile.dataFileName = "bench.dat";
+    for (auto _ : state) {
+        bench.ui.answerFileDialog("bench.dat");
+        bench.press(DataDialogNumber, 307);
+    }
+}
+BENCHMARK(BM_SaveDataFile1000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDataFile1000(benchmark::State& state) {
+    Bench bench;
+    bench.fill(1000);
+    bench.ui.answerFileDialog("bench.dat");
+    bench.press(DataDialogNumber, 307);
+    for (auto _ : state) {
+        bench.ui.answerFileDialog("bench.dat");
+        bench.press(DataDialogNumber, 306);
+    }
+}
+BENCHMARK(BM_LoadDataFile1000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAndLoadArticleFile(benchmark::State& state) {
+    Bench bench;
+    bench.press(DataDialogNumber, 309);
+    bench.press(FormDialogNumber, 305);
+    for (int row = 1; row <= ArticleCapacity; ++row) {
+        bench.program.ledger.articles[row][ArticleField::ArticleNumber] = std::to_string(row);
+        bench.program.ledger.articles[row][ArticleField::ArticleName] = "Artikel " + std::to_string(row);
+    }
+    for (auto _ : state) {
+        bench.ui.answerFileDialog("bench.art");
+        bench.press(ArticleDialogNumber, 302);
+        bench.ui.answerFileDialog("bench.art");
+        bench.press(ArticleDialogNumber, 301);
+    }
+}
+BENCHMARK(BM_SaveAndLoadArticleFile)->Unit(benchmark::kMillisecond);
+
+void BM_Filter1000(benchmark::State& state) {
+    Bench bench;
+    bench.fill(1000);
+    bench.program.records.filterTerms[5] = "M\xFCnchen";
+    for (auto _ : state) bench.program.dataDialog().rebuildAndShow();
+}
+BENCHMARK(BM_Filter1000)->Unit(benchmark::kMicrosecond);
+
+void BM_Sort1000(benchmark::State& state) {
+    Bench bench;
+    bench.fill(1000);
+    for (auto _ : state) {
+        bench.ui.answerMessageBox(1);
+        bench.ui.pressButton(DataDialogNumber, 313);
+        bench.ui.pressOn(DataDialogNumber, 201);
+        bench.ui.runUntilIdle();
+    }
+}
+BENCHMARK(BM_Sort1000)->Unit(benchmark::kMillisecond);
+
+void BM_StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        Bench bench;
+        benchmark::DoNotOptimize(bench.program.records.recordCount);
+    }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewRedrawAllSlots(benchmark::State& state) {
+    Bench bench;
+    bench.fill(3);
+    FormModel& form = bench.program.form;
+    form.settings[FormSetting::LabelWidth] = "1000";
+    form.settings[FormSetting::LabelHeight] = "1000";
+    for (int slot = 1; slot <= FieldSlotCount; ++slot) {
+        FieldDef& field = form.fields[slot];
+        field.fieldText[FieldText::PosX] = std::to_string(10 * slot);
+        field.fieldText[FieldText::PosY] = std::to_string(10 * slot + 5);
+        field.fieldText[FieldText::PrintOnce] = "aus";
+        field.fieldText[FieldText::Param2] = std::to_string(10 * slot + 100);
+        field.fieldText[FieldText::Param3] = std::to_string(10 * slot + 100);
+    }
+    for (int slot = 20; slot <= 39; ++slot) form.fields[slot].fieldText[FieldText::Param1] = "Fester Text #Datum";
+    writeFile("bild.bmp", smallBitmap());
+    writeFile("text.txt", "Erste Zeile\r\nZweite Zeile\r\nDritte Zeile\r\n");
+    for (int slot = 55; slot <= 59; ++slot) form.fields[slot].fieldText[FieldText::Param1] = "bild.bmp";
+    for (int slot = 60; slot <= 61; ++slot) form.fields[slot].fieldText[FieldText::Param1] = "text.txt";
+    bench.program.records.setField(1, 20, "A.TXT\rB.TXT\rC.TXT\r");
+    bench.program.preview().openPreview();
+    for (auto _ : state) bench.program.preview().redrawPreview();
+}
+BENCHMARK(BM_PreviewRedrawAllSlots)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace orv::testing
+
+BENCHMARK_MAIN();

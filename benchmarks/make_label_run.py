@@ -1,0 +1,23 @@
+#!/usr/bin/env python3
+"""The label benchmark's form and 1000 records, written into the given folder."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "examples"))
+import make_examples  # noqa: E402
+
+folder = sys.argv[1]
+os.chdir(folder)
+form = make_examples.Form(startY=15, labelWidth=700, labelHeight=370, countAcross=3, countDown=8)
+form.slot(1, x=60, y=60)
+form.slot(2, x=60, y=110, weight=700)
+form.slot(3, x=60, y=160)
+form.slot(4, x=60, y=210)
+form.slot(40, x=25, y=25, param2=675, param3=345, param4=2)
+form.slot(45, x=60, y=280, param2=640, param3=280, param4=1)
+form.save("labels.frm")
+lines = ["Version 1.1", "", "", "", ""]
+for r in range(1, 1001):
+    lines += ["Firma %d GmbH" % r, "Frau Erika Musterfrau", "Musterstraße %d" % r, "%05d Musterstadt" % (10000 + r)]
+    lines += [""] * 16
+make_examples.write("labels.dat", lines)
