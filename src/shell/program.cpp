@@ -87,30 +87,32 @@ void Program::loadDefaultFiles() {
     shell.unattendedFileMode = false;
 }
 
-void Program::openFormDialog() {
-    Ui& ui = services_.ui;
-    if (formDialog_.built()) {
-        ui.showDialog(FormDialogNumber);
+namespace {
+
+// A main dialog is built on its first demand, then only shown again.
+template <typename Dialog>
+void openMainDialog(Ui& ui, int number, Dialog& dialog, void (Dialog::*fill)(), void (Dialog::*show)()) {
+    if (dialog.built()) {
+        ui.showDialog(number);
         return;
     }
-    formDialog_.build();
-    ui.showDialog(FormDialogNumber);
-    ui.setDialogBackground(FormDialogNumber, DialogGrey);
-    formDialog_.updateFieldScrollBar();
-    formDialog_.showFieldInDialog();
+    dialog.build();
+    ui.showDialog(number);
+    ui.setDialogBackground(number, DialogGrey);
+    (dialog.*fill)();
+    (dialog.*show)();
+}
+
+}  // namespace
+
+void Program::openFormDialog() {
+    openMainDialog(services_.ui, FormDialogNumber, formDialog_, &FormDialog::updateFieldScrollBar,
+                   &FormDialog::showFieldInDialog);
 }
 
 void Program::openArticleDialog() {
-    Ui& ui = services_.ui;
-    if (articleDialog_.built()) {
-        ui.showDialog(ArticleDialogNumber);
-        return;
-    }
-    articleDialog_.build();
-    ui.showDialog(ArticleDialogNumber);
-    ui.setDialogBackground(ArticleDialogNumber, DialogGrey);
-    articleDialog_.setArticleScrollBars();
-    articleDialog_.showArticleDialog();
+    openMainDialog(services_.ui, ArticleDialogNumber, articleDialog_, &ArticleDialog::setArticleScrollBars,
+                   &ArticleDialog::showArticleDialog);
 }
 
 void Program::showDataDialog() {
