@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "platform/platform_factory.h"
 #include "platform/posix_file_system.h"
@@ -21,6 +23,11 @@ public:
         QGuiApplication::setDesktopFileName(QStringLiteral("orvanti"));
         // Only the program's exit prompt ends it, never the last closed window.
         QApplication::setQuitOnLastWindowClosed(false);
+        // The program speaks German, so do the toolkit's own dialogs where
+        // their translation is installed.
+        if (translator_.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(&translator_);
+        }
     }
 
     bool saveWindowImage(int window, const std::string& path) override {
@@ -32,6 +39,7 @@ public:
 
 private:
     QApplication application_;
+    QTranslator translator_;
     QtUi ui_;
     QtClock clock_;
     PosixFileSystem files_;
