@@ -195,6 +195,7 @@ void QtDialog::setText(int id, const QString& text) {
         label->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control->widget)) {
         edit->setText(text);
+        edit->setCursorPosition(0);  // a long value shows its beginning
     } else if (auto* button = qobject_cast<QAbstractButton*>(control->widget)) {
         button->setText(withoutMnemonic(text));
     }
