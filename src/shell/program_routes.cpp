@@ -1,6 +1,8 @@
 #include "form/font_choice.h"
 #include "form/form_file.h"
+#include "form/form_info.h"
 #include "ledger/article_file.h"
+#include "ledger/ledger_printout.h"
 #include "platform/window_numbers.h"
 #include "records/record_operations.h"
 #include "shell/program.h"
@@ -65,6 +67,7 @@ void Program::addFormDialogRoutes() {
     button(304, true, [this] { preview_.openOrRaise(); });
     button(307, true, [this] { printEngine_.printCalibrationCorner(); });
     button(308, true, [this] { chooseFieldFont(services_.fonts, form, formDialog_); });
+    button(309, true, [this] { printFormInfo(printEngine_, form); });
     button(310, true, [this] { startPlacement(); });
 }
 
@@ -78,6 +81,7 @@ void Program::addArticleDialogRoutes() {
         articleDialog_.showArticleDialog();
     });
     button(302, true, [this] { saveArticleFile(fileSession_, ledger); });
+    button(303, true, [this] { printLedger(services_.ui, services_.files, printEngine_, ledger); });
     button(304, true, [this] { openFormDialog(); });
 }
 

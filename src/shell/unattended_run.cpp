@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "form/form_info.h"
+#include "ledger/ledger_printout.h"
 #include "platform/window_numbers.h"
 #include "shell/program.h"
 #include "shell/unattended_ui.h"
@@ -119,6 +121,28 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
     return 0;
 }
 
+// The form info or the ledger printout on the "default printer", which is
+// the PDF file.
+int listing(const CommandLine& line, Platform& platform, const std::string& output) {
+    const Services real = platform.services();
+    UnattendedUi ui(real.ui, std::cerr);
+    const auto printing = createPdfPrinting(output, line.dpi, PrintRequest{});
+    UnattendedProgram run(real, ui, *printing);
+    Program& program = run.program();
+    program.startUp();
+    if (!run.loadNamedFiles(line)) return 1;
+    if (line.mode == RunMode::Journal) ui.queueAnswer(2);  // "Journal" instead of "Übersicht"
+    const Services services = program.services();
+    const bool printed = line.mode == RunMode::FormInfo
+                             ? printFormInfo(program.printEngine(), program.form)
+                             : printLedger(services.ui, services.files, program.printEngine(), program.ledger);
+    if (!printed || !real.files.exists(output)) {
+        std::cerr << "orvanti: Die Datei " << line.output << " konnte nicht geschrieben werden.\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int runUnattended(const CommandLine& line, Platform& platform) {
@@ -129,10 +153,9 @@ int runUnattended(const CommandLine& line, Platform& platform) {
         case RunMode::Preview: return preview(line, platform, *output);
         case RunMode::FormInfo:
         case RunMode::Ledger:
-        case RunMode::Journal:
+        case RunMode::Journal: return listing(line, platform, *output);
         case RunMode::Interactive: break;
     }
-    std::cerr << "orvanti: Diese Ausgabe ist noch nicht eingerichtet.\n";
     return 2;
 }
 

@@ -1,0 +1,128 @@
+#include "ledger/ledger_printout.h"
+
+#include "print/printer_listing.h"
+#include "ledger/journal.h"
+#include "text/cp1252_literal.h"
+#include "text/lines.h"
+
+namespace orv {
+namespace {
+
+enum LedgerChoice { Overview = 1, JournalFile = 2 };
+
+// Journal lines are printed 24 device pixels apart, closer than the font's
+// height of 26.
+constexpr double JournalLineStep = 24;
+constexpr int JournalLineX = 1;
+
+void writeLayout(PrinterListing& listing, const ArticlePrintLayout& layout) {
+    listing.writePairs({{100, "Anzahl x", layout[ArticleLayoutField::QuantityX]},
+                        {400, "Einzel x", layout[ArticleLayoutField::UnitPriceX]},
+                        {700, "Nummer x", layout[ArticleLayoutField::NumberX]},
+                        {1000, "Artikel x", layout[ArticleLayoutField::NameX]},
+                        {1300, "Gesamt x", layout[ArticleLayoutField::TotalX]},
+                        {1600, "Abstand y", layout[ArticleLayoutField::LineSpacingY]}});
+}
+
+void writeArticle(PrinterListing& listing, const Article& article) {
+    listing.writePairs({{100, "Nummer", article[ArticleField::ArticleNumber]},
+                        {400, "Artikelname", article[ArticleField::ArticleName]},
+                        {1000, "Einzelpreis", article[ArticleField::UnitPrice]},
+                        {1300, "Schwelle", article[ArticleField::Threshold]},
+                        {1600, "Bestand", article[ArticleField::Stock]}});
+    listing.advance(70);
+    listing.writePairs({{100, "add Konto", article[ArticleField::AddAccount1]},
+                        {400, "add Konto", article[ArticleField::AddAccount2]},
+                        {700, "sub Konto", article[ArticleField::SubAccount1]},
+                        {1000, "sub Konto", article[ArticleField::SubAccount2]},
+                        {1300, "add Artikel", article[ArticleField::AddArticle1]},
+                        {1600, "add Artikel", article[ArticleField::AddArticle2]}});
+    listing.advance(70);
+}
+
+void writeAccount(PrinterListing& listing, const Account& account) {
+    listing.writePairs({{100, "Nummer", account[AccountField::AccountNumber]},
+                        {400, "Kontenname", account[AccountField::AccountName]},
+                        {1000, "Bestand", account[AccountField::Balance]},
+                        {1300, "Einheit", account[AccountField::Unit]}});
+    listing.advance(70);
+    listing.writePairs({{100, "add Konto", account[AccountField::AddFrom1]},
+                        {400, "add Konto", account[AccountField::AddFrom1 + 1]},
+                        {700, "add Konto", account[AccountField::AddFrom1 + 2]},
+                        {1000, "add Konto", account[AccountField::AddFrom1 + 3]}});
+    listing.advance(70);
+    listing.writePairs({{100, "sub Konto", account[AccountField::SubtractFrom1]},
+                        {400, "sub Konto", account[AccountField::SubtractFrom1 + 1]},
+                        {700, "sub Konto", account[AccountField::SubtractFrom1 + 2]},
+                        {1000, "sub Konto", account[AccountField::SubtractFrom1 + 3]},
+                        {1300, "Bestand neu", account[AccountField::NewBalance]}});
+    listing.advance(70);
+}
+
+void writeJournal(PrinterListing& listing, Ui& ui, const FileSystem& files, const std::string& name) {
+    if (!files.exists(name)) {
+        ui.messageBox(MessageIcon::Exclamation, "Keine Journaldatei gefunden!", 1, "Ok");
+        return;
+    }
+    const FileContent file = files.readAll(name);
+    if (!file.content) {
+        ui.messageBox(MessageIcon::Exclamation,
+                      "Das Journal " + name + " konnte nicht gelesen werden:|" + file.failure, 1, " Ok ");
+        return;
+    }
+    LineReader reader(*file.content);
+    for (std::string line; reader.readLine(line);) {
+        listing.writeAtPixel(JournalLineX, line);
+        listing.advancePixels(JournalLineStep);
+        listing.checkPage();
+    }
+}
+
+}  // namespace
+
+bool printLedger(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger) {
+    const int choice = ui.messageBox(MessageIcon::Question,
+                                     cp1252(u8"Wollen Sie die Artikel- und Kontenübersicht|oder das Journal ausdrucken?"),
+                                     1, cp1252(u8"Übersicht|Journal|Abbruch"));
+    switch (choice) {
+        case Overview: return printArticleOverview(engine, ledger);
+        case JournalFile: return printJournalFile(ui, files, engine, ledger);
+        default: return false;
+    }
+}
+
+bool printArticleOverview(PrintEngine& engine, const Ledger& ledger) {
+    Canvas* printer = engine.beginPrinterOutput();
+    if (!printer) return false;
+    PrinterListing listing(*printer, engine.state().scale);
+    listing.write(100, cp1252(u8"Info über Artikel ") + ledger.articleFileName);
+    listing.advance(90);
+    writeLayout(listing, ledger.layout);
+    listing.advance(90);
+    for (const Article& article : ledger.articles) {
+        if (!article[ArticleField::ArticleNumber].empty()) writeArticle(listing, article);
+        listing.checkPage();
+    }
+    // The accounts always begin on a sheet of their own.
+    listing.newSheet();
+    listing.write(100, "Konten");
+    listing.writePairs({{400, "Journal", ledger.journalSwitch}, {700, "Parameter", ledger.journalKeyFields}});
+    listing.advance(90);
+    for (const Account& account : ledger.accounts) {
+        if (!account[AccountField::AccountNumber].empty()) writeAccount(listing, account);
+        listing.checkPage();
+    }
+    engine.endPrinterOutput();
+    return true;
+}
+
+bool printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger) {
+    Canvas* printer = engine.beginPrinterOutput();
+    if (!printer) return false;
+    PrinterListing listing(*printer, engine.state().scale);
+    writeJournal(listing, ui, files, journalFileName(ledger.articleFileName));
+    engine.endPrinterOutput();
+    return true;
+}
+
+}  // namespace orv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/canvas.h"
+#include "print/device_scale.h"
+
+namespace orv {
+
+// A caption and its value, which stands 20 mm to the right of it.
+struct ListingPair {
+    double captionX;  // tenths of a millimetre
+    std::string caption;
+    std::string value;
+};
+
+// The plain listing that the form info and the ledger printout draw on the
+// sheets of a printer job: texts at columns in tenths of a millimetre on a
+// running line in device pixels, in Arial 26 pixels high whatever the
+// printer's resolution. The first line lies 1 pixel below the printable
+// top, the first of every further sheet 100 pixels below it.
+class PrinterListing {
+public:
+    // Selects the listing font.
+    PrinterListing(Canvas& printer, const DeviceScale& scale);
+
+    void write(double tenthsX, const std::string& text);
+    void writeAtPixel(int x, const std::string& text);
+    void writePairs(std::initializer_list<ListingPair> pairs);
+    void advance(double tenthsY) { y_ += tenthsY * scale_.pixelsPerTenthY; }
+    void advancePixels(double pixels) { y_ += pixels; }
+    // A new sheet once the line has passed 250 mm.
+    void checkPage();
+    // Ejects the sheet; the font is selected again for the next one.
+    void newSheet();
+
+private:
+    Canvas& printer_;
+    DeviceScale scale_;
+    double y_ = 1;
+};
+
+}  // namespace orv

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "program_fixture.h"
+#include "text/cp1252_literal.h"
+
+namespace orv::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+enum Answer { Overview = 1, Journal = 2, Cancel = 3 };
+
+// "Drucken" of the article dialog, on a printer of 1.2 pixels per tenth of
+// a millimetre. The ledger is set up before the dialog opens, so that the
+// dialog shows it and stores it back unchanged.
+class LedgerPrintoutTest : public ProgramTest {
+protected:
+    void openArticleDialog() {
+        ui.pressButton(DataDialogNumber, 309);
+        ui.pressButton(FormDialogNumber, 305);
+        ui.runUntilIdle();
+    }
+
+    // The question answered, then any alert that follows.
+    void pressDrucken(Answer answer, std::initializer_list<int> alertAnswers = {}) {
+        ui.answerMessageBox(answer);
+        for (const int alertAnswer : alertAnswers) ui.answerMessageBox(alertAnswer);
+        ui.pressButton(ArticleDialogNumber, 303);
+        ui.runUntilIdle();
+    }
+
+    std::vector<Texts> textsBySheet() const {
+        std::vector<Texts> sheets;
+        for (const auto& sheet : sheetsOf(deviceLog)) sheets.push_back(callsOf(sheet, "text"));
+        return sheets;
+    }
+
+    void writeJournal(const std::string& content) {
+        program.ledger.articleFileName = "lager.art";
+        std::ofstream("lager.jou", std::ios::binary) << content;
+    }
+};
+
+TEST_F(LedgerPrintoutTest, AsksForOverviewOrJournalAndAbbruchStartsNoJob) {
+    openArticleDialog();
+    pressDrucken(Cancel);
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Question);
+    EXPECT_EQ(ui.messageBoxes[0].text,
+              cp1252(u8"Wollen Sie die Artikel- und Kontenübersicht|oder das Journal ausdrucken?"));
+    EXPECT_EQ(ui.messageBoxes[0].defaultButton, 1);
+    EXPECT_EQ(ui.messageBoxes[0].buttons, cp1252(u8"Übersicht|Journal|Abbruch"));
+    EXPECT_TRUE(deviceLog.empty());
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "openWindow 3"), 0);
+}
+
+TEST_F(LedgerPrintoutTest, WithoutUsedArticlesPrintsLayoutOnTheFirstSheetAndAccountsOnTheSecond) {
+    program.ledger.articleFileName = "lager.art";
+    program.ledger.journalKeyFields = "1,3";
+    openArticleDialog();
+    ui.type(ArticleDialogNumber, 212, "100");  // stored before printing
+    ui.type(ArticleDialogNumber, 217, "50");
+    pressDrucken(Overview);
+
+    EXPECT_EQ(deviceLog,
+              (Texts{"defaultPrinter", "startDocument K&M", "font Arial 26",
+                     cp1252(u8"text 120,1 Info über Artikel lager.art"), "text 120,109 Anzahl x", "text 360,109 100",
+                     "text 480,109 Einzel x", "text 720,109 ", "text 840,109 Nummer x", "text 1080,109 ",
+                     "text 1200,109 Artikel x", "text 1440,109 ", "text 1560,109 Gesamt x", "text 1800,109 ",
+                     "text 1920,109 Abstand y", "text 2160,109 50", "endPage", "font Arial 26",
+                     "text 120,100 Konten", "text 480,100 Journal", "text 720,100 aus", "text 840,100 Parameter",
+                     "text 1080,100 1,3", "defaultFont", "endPage", "endDocument"}));
+    EXPECT_FALSE(ui.windowOpen(JournalWindowNumber));  // the status window is closed at the end
+}
+
+TEST_F(LedgerPrintoutTest, PrintsUsedArticlesAndAccountsOnly) {
+    Ledger& ledger = program.ledger;
+    ledger.articles[1][ArticleField::ArticleName] = "Schraube";
+    ledger.articles[1][ArticleField::UnitPrice] = "0.25";
+    ledger.articles[1][ArticleField::AddAccount1] = "3P50";
+    ledger.articles[1][ArticleField::AddArticle2] = "9";
+    ledger.articles[2][ArticleField::ArticleName] = "ohne Nummer";
+    ledger.articles[3][ArticleField::ArticleNumber] = "9";
+    ledger.accounts[3][AccountField::AccountNumber] = "3";
+    ledger.accounts[3][AccountField::AccountName] = "Kasse";
+    ledger.accounts[3][AccountField::Unit] = "EUR";
+    ledger.accounts[3][AccountField::AddFrom1 + 3] = "4";
+    ledger.accounts[3][AccountField::SubtractFrom1] = "5P10";
+    ledger.accounts[3][AccountField::NewBalance] = "42";  // printed as stored
+    openArticleDialog();
+    ui.type(ArticleDialogNumber, 201, "7");
+    pressDrucken(Overview);
+
+    const auto sheets = textsBySheet();
+    ASSERT_EQ(sheets.size(), 2u);
+    const Texts articles(sheets[0].begin() + 13, sheets[0].end());
+    EXPECT_EQ(articles,
+              (Texts{"text 120,217 Nummer", "text 360,217 7", "text 480,217 Artikelname", "text 720,217 Schraube",
+                     "text 1200,217 Einzelpreis", "text 1440,217 0.25", "text 1560,217 Schwelle", "text 1800,217 ",
+                     "text 1920,217 Bestand", "text 2160,217 ",
+                     "text 120,301 add Konto", "text 360,301 3P50", "text 480,301 add Konto", "text 720,301 ",
+                     "text 840,301 sub Konto", "text 1080,301 ", "text 1200,301 sub Konto", "text 1440,301 ",
+                     "text 1560,301 add Artikel", "text 1800,301 ", "text 1920,301 add Artikel",
+                     "text 2160,301 9",
+                     "text 120,385 Nummer", "text 360,385 9", "text 480,385 Artikelname", "text 720,385 ",
+                     "text 1200,385 Einzelpreis", "text 1440,385 ", "text 1560,385 Schwelle", "text 1800,385 ",
+                     "text 1920,385 Bestand", "text 2160,385 ",
+                     "text 120,469 add Konto", "text 360,469 ", "text 480,469 add Konto", "text 720,469 ",
+                     "text 840,469 sub Konto", "text 1080,469 ", "text 1200,469 sub Konto", "text 1440,469 ",
+                     "text 1560,469 add Artikel", "text 1800,469 ", "text 1920,469 add Artikel",
+                     "text 2160,469 "}));
+    const Texts accounts(sheets[1].begin() + 5, sheets[1].end());
+    EXPECT_EQ(accounts,
+              (Texts{"text 120,208 Nummer", "text 360,208 3", "text 480,208 Kontenname", "text 720,208 Kasse",
+                     "text 1200,208 Bestand", "text 1440,208 ", "text 1560,208 Einheit", "text 1800,208 EUR",
+                     "text 120,292 add Konto", "text 360,292 ", "text 480,292 add Konto", "text 720,292 ",
+                     "text 840,292 add Konto", "text 1080,292 ", "text 1200,292 add Konto", "text 1440,292 4",
+                     "text 120,376 sub Konto", "text 360,376 5P10", "text 480,376 sub Konto", "text 720,376 ",
+                     "text 840,376 sub Konto", "text 1080,376 ", "text 1200,376 sub Konto", "text 1440,376 ",
+                     "text 1560,376 Bestand neu", "text 1800,376 42"}));
+}
+
+TEST_F(LedgerPrintoutTest, FeedsASheetOnceTheLinePasses250Millimetres) {
+    for (int row = 1; row <= 40; ++row) program.ledger.articles[row][ArticleField::ArticleNumber] = "1";
+    openArticleDialog();
+    pressDrucken(Overview);
+
+    std::vector<long> articlesPerSheet;
+    for (const Texts& sheet : textsBySheet()) {
+        articlesPerSheet.push_back(std::count_if(sheet.begin(), sheet.end(),
+                                                 [](const std::string& t) { return t.ends_with(" Nummer"); }));
+    }
+    // 17 rows below the title, 18 on a continuation sheet, accounts apart.
+    EXPECT_EQ(articlesPerSheet, (std::vector<long>{17, 18, 5, 0}));
+    EXPECT_EQ(textsBySheet()[1].front(), "text 120,100 Nummer");
+    EXPECT_EQ(sheetsOf(deviceLog)[1].front(), "font Arial 26");
+}
+
+TEST_F(LedgerPrintoutTest, PrintsTheJournalLineByLine24PixelsApart) {
+    writeJournal(" Meier\r\n21.12.26 3 Schrauben je 0.25 auf Konto Kasse\r\n"
+                 " Meier\r\n21.12.26 3 Schrauben je 0.25 weg Konto Lager\r\n");
+    openArticleDialog();
+    pressDrucken(Journal);
+    EXPECT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(deviceLog, (Texts{"defaultPrinter", "startDocument K&M", "font Arial 26", "text 1,1  Meier",
+                                "text 1,25 21.12.26 3 Schrauben je 0.25 auf Konto Kasse", "text 1,49  Meier",
+                                "text 1,73 21.12.26 3 Schrauben je 0.25 weg Konto Lager", "defaultFont", "endPage",
+                                "endDocument"}));
+}
+
+TEST_F(LedgerPrintoutTest, FeedsJournalSheetsOnceTheLinePasses250Millimetres) {
+    std::string content;
+    for (int line = 1; line <= 250; ++line) content += "Zeile " + std::to_string(line) + "\r\n";
+    writeJournal(content);
+    openArticleDialog();
+    pressDrucken(Journal);
+    const auto sheets = textsBySheet();
+    ASSERT_EQ(sheets.size(), 3u);
+    // 1 + 125 * 24 passes 3000 pixels; a new sheet starts at 100.
+    EXPECT_EQ(sheets[0].size(), 125u);
+    EXPECT_EQ(sheets[1].size(), 121u);
+    EXPECT_EQ(sheets[1].front(), "text 1,100 Zeile 126");
+    EXPECT_EQ(sheets[2].size(), 4u);
+}
+
+TEST_F(LedgerPrintoutTest, WithoutAJournalAlertsAndFeedsOneEmptySheet) {
+    openArticleDialog();
+    pressDrucken(Journal, {1});
+    ASSERT_EQ(ui.messageBoxes.size(), 2u);
+    EXPECT_EQ(ui.messageBoxes[1].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(ui.messageBoxes[1].text, "Keine Journaldatei gefunden!");
+    EXPECT_EQ(ui.messageBoxes[1].buttons, "Ok");
+    EXPECT_EQ(deviceLog, (Texts{"defaultPrinter", "startDocument K&M", "font Arial 26", "defaultFont", "endPage",
+                                "endDocument"}));
+    EXPECT_FALSE(ui.windowOpen(JournalWindowNumber));
+}
+
+TEST_F(LedgerPrintoutTest, PrintsNothingWithoutADefaultPrinter) {
+    printing.hasDefaultPrinter = false;
+    openArticleDialog();
+    for (const Answer answer : {Overview, Journal}) {
+        deviceLog.clear();
+        ui.messageBoxes.clear();
+        pressDrucken(answer);
+        EXPECT_EQ(deviceLog, Texts{"defaultPrinter"});
+        EXPECT_EQ(ui.messageBoxes.size(), 1u);  // the question only, no journal alert
+    }
+}
+
+}  // namespace
+}  // namespace orv::testing
