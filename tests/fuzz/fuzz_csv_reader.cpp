@@ -1,0 +1,12 @@
+// The CSV reader takes any bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "records/csv_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    orv::readCsv(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
