@@ -204,6 +204,7 @@ def save_articles():
         if row < len(accounts):
             number, name, balance, unit = accounts[row]
             account[0], account[1], account[2], account[7] = number, name, balance, unit
+            account[12] = balance  # "Bestand neu", as the program computes it
         lines += account
     write("default.art", lines)
 

@@ -1,3 +1,4 @@
+#include <QMouseEvent>
 #include <string>
 
 #include "qt/qt_ui_fixture.h"
@@ -74,6 +75,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Press>& info) { return std::string(info.param.name); });
 
 class ScrollBoxTest : public ScrollBarFixture {};
+
+// The window system gives the second of two quick presses as a double click.
+TEST_F(ScrollBoxTest, TwoQuickPressesAreTwoEvents) {
+    QScrollBar& bar = showBar(Qt::Vertical);
+    const QPoint at = centreOf(bar, QStyle::SC_ScrollBarAddPage);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, at);
+    const QPointF global = bar.mapToGlobal(QPointF(at));
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(&bar, &doubleClick);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&bar, &release);
+    const auto events = takeEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].kind, EventKind::PageDown);
+}
 
 TEST_F(ScrollBoxTest, ADraggedScrollBoxReportsWhereItWasReleasedAndSpringsBack) {
     QScrollBar& bar = showBar(Qt::Vertical);

@@ -54,8 +54,9 @@ void QtScrollBar::mousePressEvent(QMouseEvent* event) {
 }
 
 void QtScrollBar::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double click has already arrived as a press.
-    event->accept();
+    // The second press of a double click comes only as this event: it is a
+    // press like any other, so two quick presses move the bar twice.
+    mousePressEvent(event);
 }
 
 void QtScrollBar::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Prints the bundled examples with --print and reads the PDFs back: the labels,
+# the invoice with its article lines and totals, the list; then the failures a
+# user meets on the command line.
+# Usage: print_command_line_test.sh ORVANTI EXAMPLES_FOLDER
+program=$1
+examples=$2
+source "$(dirname "$0")/checks.sh"
+need pdfinfo pdftotext
+make_scratch
+cd "$scratch/examples"
+
+print() { "$program" --print "$@" 2>>"$scratch/messages" || fail "--print $* ended with status $?: $(cat "$scratch/messages")"; }
+
+# 30 addresses on labels of 3 x 8: two sheets, the last address on the second.
+print labels.pdf
+expect_pages labels.pdf 2
+expect_text labels.pdf 1 'Kontor Hansen · Speicherstadt 4 · 20457 Hamburg'
+expect_text labels.pdf 1 'Frau Helga Brandt'
+expect_no_text labels.pdf 1 'Jan Petersen'
+expect_text labels.pdf 2 'Herrn Jan Petersen'
+
+# One invoice per record of the range, the number counting up.
+print invoice.pdf --form rechnung.frm --range 1-3
+expect_pages invoice.pdf 3
+expect_word_at invoice.pdf 1 Rechnung 20 100
+expect_word_at invoice.pdf 1 Frau 20 62
+expect_text invoice.pdf 1 'Frau Helga Brandt'
+expect_text invoice.pdf 1 'Rechnung Nr\. 2026101'
+expect_text invoice.pdf 3 'Rechnung Nr\. 2026103'
+expect_text invoice.pdf 2 'Herrn Jürgen Albers'
+expect_text invoice.pdf 3 'Tischlerei Holzwerk GmbH'
+# Record 1 orders 2 of article 1 and 4 of article 3.
+expect_text invoice.pdf 1 '^ *2 +1 +Versandetiketten 70 x 37 mm, 100 Blatt +18\.90 +37\.8$'
+expect_text invoice.pdf 1 '^ *4 +3 +Ordnerrücken-Etiketten, 10 Blatt +4\.25 +17$'
+expect_text invoice.pdf 1 'Summe netto: +54\.8 EUR'
+expect_text invoice.pdf 1 'Rechnungsbetrag: +65\.21 EUR'
+expect_no_text invoice.pdf 2 'Versandetiketten'
+
+# All 30 addresses on one page.
+print list.pdf --form liste.frm
+expect_pages list.pdf 1
+expect_text list.pdf 1 'Kundenliste · Stand [0-9]{2}\.[0-9]{2}\.[0-9]{2}'
+expect_text list.pdf 1 'Frau Helga Brandt +Mühlenweg 12 +20095 +Hamburg +K-1001'
+expect_text list.pdf 1 'Herrn Jan Petersen +Hafenstraße 33 +50667 +Köln +K-1030'
+[ "$(pdftotext list.pdf - | grep -c '^K-10[0-9][0-9]$')" = 30 ] || fail "the list does not show 30 customer numbers"
+
+# Printing reads the files and writes none of them.
+for file in default.frm default.dat default.art rechnung.frm liste.frm; do
+    cmp -s "$file" "$examples/$file" || fail "printing changed $file"
+done
+
+# A form that is not there: an error status, a message, no PDF.
+status=0
+"$program" --print missing.pdf --form nowhere.frm 2>"$scratch/missing" || status=$?
+[ "$status" -ne 0 ] || fail "a missing form file printed"
+grep -q 'nowhere\.frm existiert nicht' "$scratch/missing" || fail "no message about the missing form: $(cat "$scratch/missing")"
+[ ! -e missing.pdf ] || fail "a missing form file left a PDF"
+
+# An unknown option: status 2 and the usage.
+status=0
+"$program" --print bad.pdf --colour red 2>"$scratch/usage" || status=$?
+[ "$status" -eq 2 ] || fail "an unknown option gave status $status"
+grep -q 'Unbekannte Option: --colour' "$scratch/usage" || fail "no message about the option: $(cat "$scratch/usage")"
+grep -q '^Aufruf: orvanti' "$scratch/usage" || fail "no usage after a bad option"
+[ ! -e bad.pdf ] || fail "a bad option left a PDF"
+echo "PASS"
