@@ -1,3 +1,4 @@
+#include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_canvas.h"
 
 #include <QGuiApplication>
@@ -20,19 +21,6 @@ constexpr int ReferencePixelSize = 1000;
 // Distinct fonts and bitmaps kept per canvas; a form holds at most 69 slots.
 constexpr std::size_t MappedFontLimit = 128;
 constexpr std::size_t BitmapLimit = 16;
-
-QColor colourOf(Colour colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-
-QFont::StyleHint styleHintOf(int pitchAndFamily) {
-    switch (pitchAndFamily & 0xF0) {
-        case 16: return QFont::Serif;
-        case 32: return QFont::SansSerif;
-        case 48: return QFont::Monospace;
-        case 64: return QFont::Cursive;
-        case 80: return QFont::Decorative;
-        default: return QFont::AnyStyle;
-    }
-}
 
 double cellHeight(const QFont& font, QPaintDevice* device) {
     const QFontMetricsF metrics(font, device);

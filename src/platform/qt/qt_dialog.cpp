@@ -1,3 +1,4 @@
+#include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_dialog.h"
 
 #include <QCheckBox>
@@ -176,7 +177,7 @@ void QtDialog::bringToTop() {
 void QtDialog::setBackground(Colour colour) {
     QPalette background = palette();
     background.setColor(QPalette::Window,
-                        QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+                        colourOf(colour));
     setPalette(background);
     setAutoFillBackground(true);
 }

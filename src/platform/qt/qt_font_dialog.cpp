@@ -1,3 +1,4 @@
+#include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_font_dialog.h"
 
 #include <QApplication>
@@ -24,25 +25,6 @@
 namespace orv {
 namespace {
 
-// Families in the high four bits of pitch and family.
-constexpr int AnyFamily = 0;
-constexpr int RomanFamily = 16;
-constexpr int SwissFamily = 32;
-constexpr int ModernFamily = 48;
-constexpr int ScriptFamily = 64;
-constexpr int DecorativeFamily = 80;
-
-QFont::StyleHint styleHintOf(int pitchAndFamily) {
-    switch (pitchAndFamily & 0xF0) {
-        case RomanFamily: return QFont::Serif;
-        case SwissFamily: return QFont::SansSerif;
-        case ModernFamily: return QFont::Monospace;
-        case ScriptFamily: return QFont::Cursive;
-        case DecorativeFamily: return QFont::Decorative;
-        default: return QFont::AnyStyle;
-    }
-}
-
 // Qt does not tell a face's family class; fixed pitch and the usual words
 // in face names come closest.
 int familyOf(const QString& family) {
@@ -56,10 +38,6 @@ int familyOf(const QString& family) {
     if (names({"Serif", "Roman", "Times"})) return RomanFamily;
     if (names({"Script", "Hand", "Chancery"})) return ScriptFamily;
     return AnyFamily;
-}
-
-QColor colourOf(Colour colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
 QString resolvedFamily(const LogicalFont& font) {
