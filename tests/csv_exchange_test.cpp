@@ -117,6 +117,16 @@ TEST_F(CsvExchangeTest, NoKeepsTheFirstLineAsARecordAndTheDesignations) {
     EXPECT_EQ(shown(122), "Alt");
 }
 
+TEST_F(CsvExchangeTest, AFilterThatMatchesNothingIsToldOnce) {
+    program.records.filterTerms[1] = "nirgends";
+    writeFile("zwei.csv", "Name,Ort\nAnna,Kiel\n");
+    importCsv("zwei.csv", 1, true);  // the "Filter aus" message
+    ASSERT_EQ(ui.messageBoxes.size(), 3u);
+    EXPECT_EQ(ui.messageBoxes[2].buttons, "Filter aus");
+    EXPECT_EQ(store().recordCount, 1);
+    EXPECT_EQ(store().field(1, 1), "Anna");
+}
+
 TEST_F(CsvExchangeTest, ExportWritesFieldsOneToNineteenAndImportsBackTheSame) {
     setDesignation(1, "Name");
     setDesignation(2, cp1252(u8"Straße, Nr."));

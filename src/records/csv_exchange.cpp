@@ -127,7 +127,9 @@ void CsvExchange::importCsv() {
     // The first line shows as record 1 while the user decides what it is.
     FitReport report;
     putRecords(table.rows, 0, store_, report);
-    dialog_.rebuildAndShow();
+    store_.rebuildVisibleList();  // a filter that matches nothing is told once, below
+    dialog_.syncScrollBar();
+    dialog_.showRecord();
     const int answer = session_.ui.messageBox(MessageIcon::Question,
                                               cp1252(u8"Erste Zeile als Feldbezeichnungen übernehmen?"), 1,
                                               " Ja |Nein");
@@ -135,9 +137,9 @@ void CsvExchange::importCsv() {
         report = FitReport{};
         takeDesignations(table.rows.front(), form_, report);
         putRecords(table.rows, 1, store_, report);
-        dialog_.rebuildAndShow();
-        if (session_.formLoaded) session_.formLoaded();
     }
+    dialog_.rebuildAndShow();
+    if (answer == 1 && session_.formLoaded) session_.formLoaded();
     report.foreignCharacters = table.valuesWithForeignCharacters;
     tellWhatDidNotFit(session_, name, report);
 }
