@@ -14,7 +14,7 @@ protected:
         dialog.showArticleDialog();
     }
 
-    const std::string& shown(int id) const { return ui.control(ArticleDialogNumber, id).spec.text; }
+    const std::string& shown(int id) const { return ui.control(ArticleDialogNumber, id).def.text; }
 
     void scroll(int bar, EventKind kind, int thumb = 0) {
         const Event event{kind, LeftButtonDownMessage, WindowRef::dialog(ArticleDialogNumber), bar, ControlUse::None,
@@ -24,13 +24,13 @@ protected:
 };
 
 TEST_F(ArticleDialogTest, BuiltWithItsControlsAndFilledFromTheLedger) {
-    EXPECT_EQ(ui.dialogs.at(ArticleDialogNumber).spec.title, "ORVANTI 1.11 Artikeldialog");
+    EXPECT_EQ(ui.dialogs.at(ArticleDialogNumber).def.title, "ORVANTI 1.11 Artikeldialog");
     EXPECT_EQ(ui.dialogs.at(ArticleDialogNumber).controls.size(), 66u);
     EXPECT_EQ(shown(126), "Nr 1");
     EXPECT_EQ(shown(127), "Nr 1");
     EXPECT_EQ(ui.control(ArticleDialogNumber, 401).scrollMax, 300);
     EXPECT_EQ(ui.control(ArticleDialogNumber, 402).scrollMax, 50);
-    const ControlSpec& journalKey = ui.control(ArticleDialogNumber, 241).spec;
+    const ControlDef& journalKey = ui.control(ArticleDialogNumber, 241).def;
     EXPECT_EQ((std::array{journalKey.x, journalKey.y, journalKey.width}), (std::array{170, 395, 250}));
 }
 

@@ -49,10 +49,10 @@ protected:
 
 TEST_F(CsvExchangeTest, TheButtonStandsLastBesideBuchen) {
     const FakeControl& button = ui.dialogs.at(DataDialogNumber).controls.back();
-    EXPECT_EQ(button.spec.id, CsvButton);
-    EXPECT_EQ(button.spec.kind, ControlKind::PushButton);
-    EXPECT_EQ(button.spec.text, "CSV");
-    EXPECT_EQ((std::array{button.spec.x, button.spec.y, button.spec.width, button.spec.height}),
+    EXPECT_EQ(button.def.id, CsvButton);
+    EXPECT_EQ(button.def.kind, ControlKind::PushButton);
+    EXPECT_EQ(button.def.text, "CSV");
+    EXPECT_EQ((std::array{button.def.x, button.def.y, button.def.width, button.def.height}),
               (std::array{260, 400, 70, 20}));
 }
 

@@ -12,11 +12,11 @@ using DataDialogTest = ProgramTest;
 
 TEST_F(DataDialogTest, StartUpShowsTheDataDialogWithOneEmptyRecord) {
     const FakeDialog& dialog = ui.dialogs.at(DataDialogNumber);
-    EXPECT_EQ(dialog.spec.title, "ORVANTI 1.11 Datendialog");
-    EXPECT_EQ((Point{dialog.spec.x, dialog.spec.y}), (Point{0, 0}));
-    EXPECT_EQ((Size{dialog.spec.width, dialog.spec.height}), (Size{640, 480}));
-    EXPECT_EQ(dialog.spec.fontFace, "Arial");
-    EXPECT_EQ(dialog.spec.fontPixelHeight, 13);
+    EXPECT_EQ(dialog.def.title, "ORVANTI 1.11 Datendialog");
+    EXPECT_EQ((Point{dialog.def.x, dialog.def.y}), (Point{0, 0}));
+    EXPECT_EQ((Size{dialog.def.width, dialog.def.height}), (Size{640, 480}));
+    EXPECT_EQ(dialog.def.fontFace, "Arial");
+    EXPECT_EQ(dialog.def.fontPixelHeight, 13);
     EXPECT_TRUE(dialog.visible);
     EXPECT_EQ(dialog.background, rgb(192, 192, 192));
     EXPECT_TRUE(ui.messageBoxes.empty());
@@ -48,7 +48,7 @@ TEST_F(DataDialogTest, ControlsStandAtTheirPlaces) {
         {317, ControlKind::PushButton, "Import", 550, 400, 70, 20},
     };
     for (const Expected& e : table) {
-        const ControlSpec& c = ui.control(DataDialogNumber, e.id).spec;
+        const ControlDef& c = ui.control(DataDialogNumber, e.id).def;
         EXPECT_EQ(c.kind, e.kind) << e.id;
         EXPECT_EQ(c.text, e.text) << e.id;
         EXPECT_EQ((std::array{c.x, c.y, c.width, c.height}), (std::array{e.x, e.y, e.w, e.h})) << e.id;
@@ -56,7 +56,7 @@ TEST_F(DataDialogTest, ControlsStandAtTheirPlaces) {
     // Only the 19 edit rows take the tab key, in row order.
     std::vector<int> tabStops;
     for (const FakeControl& c : ui.dialogs.at(DataDialogNumber).controls) {
-        if (c.spec.tabStop) tabStops.push_back(c.spec.id);
+        if (c.def.tabStop) tabStops.push_back(c.def.id);
     }
     ASSERT_EQ(tabStops.size(), 19u);
     EXPECT_EQ(tabStops.front(), 201);
@@ -140,7 +140,7 @@ TEST_F(DataDialogTest, FilterMatchingNothingIsReportedAndShowsAll) {
 }
 
 TEST_F(DataDialogTest, ThePreviewIsBroughtToTheFrontWhenARecordIsShown) {
-    ui.openWindow(PreviewWindowNumber, WindowSpec{0, 0, 400, 300, "Formular: ", WindowCaption});
+    ui.openWindow(PreviewWindowNumber, WindowDef{0, 0, 400, 300, "Formular: ", WindowCaption});
     ui.log.clear();
     program.dataDialog().showRecord();
     EXPECT_EQ(ui.log, (std::vector<std::string>{"raiseWindow 2"}));

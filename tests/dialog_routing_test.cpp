@@ -18,14 +18,14 @@ TEST_F(DialogRoutingTest, FormDialogIsBuiltOnFirstDemandAndThenOnlyShown) {
     ui.runUntilIdle();
     ASSERT_TRUE(ui.dialogExists(FormDialogNumber));
     EXPECT_EQ(ui.dialogs.at(FormDialogNumber).background, DialogGrey);
-    EXPECT_EQ(ui.control(FormDialogNumber, 128).spec.text, "1");
+    EXPECT_EQ(ui.control(FormDialogNumber, 128).def.text, "1");
 
     ui.type(FormDialogNumber, 212, "changed, not stored");
     ui.pressButton(DataDialogNumber, 309);
     ui.runUntilIdle();
     EXPECT_EQ(count(ui.log, "createDialog 1"), 1);
     EXPECT_EQ(count(ui.log, "showDialog 1"), 2);
-    EXPECT_EQ(ui.control(FormDialogNumber, 212).spec.text, "changed, not stored");
+    EXPECT_EQ(ui.control(FormDialogNumber, 212).def.text, "changed, not stored");
 }
 
 TEST_F(DialogRoutingTest, DatenStoresTheFormAndRefreshesTheRowCaptions) {
@@ -43,7 +43,7 @@ TEST_F(DialogRoutingTest, TheFieldScrollBarOfTheFormDialogIsRouted) {
     ui.pressScrollBar(FormDialogNumber, FieldScrollBarId, EventKind::PageRight);
     ui.runUntilIdle();
     EXPECT_EQ(program.form.currentField, 20);
-    EXPECT_EQ(ui.control(FormDialogNumber, 136).spec.text, "Fester Text");
+    EXPECT_EQ(ui.control(FormDialogNumber, 136).def.text, "Fester Text");
 }
 
 TEST_F(DialogRoutingTest, ArticleDialogFromTheFormDialogWithItsScrollBars) {
@@ -51,7 +51,7 @@ TEST_F(DialogRoutingTest, ArticleDialogFromTheFormDialogWithItsScrollBars) {
     ui.pressButton(FormDialogNumber, 305);
     ui.runUntilIdle();
     ASSERT_TRUE(ui.dialogExists(ArticleDialogNumber));
-    EXPECT_EQ(ui.control(ArticleDialogNumber, 126).spec.text, "Nr 1");
+    EXPECT_EQ(ui.control(ArticleDialogNumber, 126).def.text, "Nr 1");
 
     ui.type(ArticleDialogNumber, 201, "12");
     ui.pressScrollBar(ArticleDialogNumber, ArticleScrollBarId, EventKind::LineRight);

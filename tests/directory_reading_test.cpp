@@ -72,7 +72,7 @@ TEST_F(DirectoryReadingTest, EmptyMasksListEveryVisibleEntryOnceIn83Form) {
     EXPECT_EQ(shown(201), "typed and kept");  // the rows are not refreshed
     ASSERT_TRUE(ui.windowOpen(RecordTextWindowNumber));
     const FakeWindow& window = ui.windows.at(RecordTextWindowNumber);
-    EXPECT_EQ(window.spec.title, "Direktory");
+    EXPECT_EQ(window.def.title, "Direktory");
     ASSERT_EQ(window.texts.size(), 5u);
     EXPECT_EQ(window.texts[4].text, "README.TXT");
     EXPECT_EQ(window.texts[4].y, 4 * FakeUi::FakeLineHeight);

@@ -27,7 +27,7 @@ protected:
     }
 
     FieldDef& slot(int s) { return program.form.fields[s]; }
-    const std::string& label(int id) const { return ui.control(FormDialogNumber, id).spec.text; }
+    const std::string& label(int id) const { return ui.control(FormDialogNumber, id).def.text; }
 
     static FontChoice confirmed(const std::string& face, int pointSize, const std::string& style) {
         FontChoice choice;

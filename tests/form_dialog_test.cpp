@@ -15,7 +15,7 @@ protected:
         dialog.showFieldInDialog();
     }
 
-    const std::string& shown(int id) const { return ui.control(FormDialogNumber, id).spec.text; }
+    const std::string& shown(int id) const { return ui.control(FormDialogNumber, id).def.text; }
     bool checked(int id) const { return ui.control(FormDialogNumber, id).checked; }
 
     void scroll(EventKind kind, int thumb = 0) {
@@ -29,12 +29,12 @@ protected:
 };
 
 TEST_F(FormDialogTest, TheFirstShowReplacesEveryInitialCaption) {
-    EXPECT_EQ(ui.dialogs.at(FormDialogNumber).spec.title, "ORVANTI 1.11 Formulardialog");
+    EXPECT_EQ(ui.dialogs.at(FormDialogNumber).def.title, "ORVANTI 1.11 Formulardialog");
     for (const FakeControl& c : ui.dialogs.at(FormDialogNumber).controls) {
-        if (c.spec.kind == ControlKind::Edit || c.spec.kind == ControlKind::ScrollingEdit || c.spec.id == 128) {
-            EXPECT_NE(c.spec.text, "123") << c.spec.id;
-            EXPECT_NE(c.spec.text, "TEXT") << c.spec.id;
-            EXPECT_NE(c.spec.text, "12") << c.spec.id;
+        if (c.def.kind == ControlKind::Edit || c.def.kind == ControlKind::ScrollingEdit || c.def.id == 128) {
+            EXPECT_NE(c.def.text, "123") << c.def.id;
+            EXPECT_NE(c.def.text, "TEXT") << c.def.id;
+            EXPECT_NE(c.def.text, "12") << c.def.id;
         }
     }
     EXPECT_EQ(shown(128), "1");

@@ -51,7 +51,7 @@ TEST_F(JournalViewerTest, TenLinesFitAndDoNotScroll) {
     entries(10, 3);
     journal.showJournal();
     const FakeWindow& viewer = ui.windows.at(JournalWindowNumber);
-    EXPECT_EQ(viewer.spec.title, "Kundenjournal");
+    EXPECT_EQ(viewer.def.title, "Kundenjournal");
     EXPECT_EQ(viewer.client.height, 10 * FakeUi::FakeLineHeight);
     EXPECT_EQ(viewer.verticalMax, 0);
     EXPECT_EQ(shownLines().size(), 10u);

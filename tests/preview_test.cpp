@@ -46,8 +46,8 @@ TEST_F(PreviewTest, OpensOnTheCurrentRecordWithTheRedLabelOutline) {
     ui.runUntilIdle();
 
     ASSERT_TRUE(ui.windowOpen(PreviewWindowNumber));
-    EXPECT_EQ(previewWindow().spec.title, "Formular: adressen.frm");
-    EXPECT_EQ((Size{previewWindow().spec.width, previewWindow().spec.height}), (Size{400, 300}));
+    EXPECT_EQ(previewWindow().def.title, "Formular: adressen.frm");
+    EXPECT_EQ((Size{previewWindow().def.width, previewWindow().def.height}), (Size{400, 300}));
     EXPECT_EQ(previewWindow().verticalMax, 40);
     EXPECT_EQ(previewWindow().horizontalMax, 40);
     EXPECT_EQ(drawn("pen").front(), "pen dotted 1 255,0,0");
@@ -113,13 +113,13 @@ TEST_F(PreviewTest, ALinePlacedWithTwoPresses) {
     pressPreviewAt(40, 80);  // 100 and 200 tenths
     EXPECT_EQ(program.form.text(45, FieldText::PosX), "100");
     EXPECT_EQ(program.form.text(45, FieldText::PosY), "200");
-    EXPECT_EQ(ui.control(FormDialogNumber, 213).spec.text, "100");
+    EXPECT_EQ(ui.control(FormDialogNumber, 213).def.text, "100");
     EXPECT_EQ(ui.cursorShape, CursorShape::Cross);
 
     pressPreviewAt(-3, 81);  // left of the preview still places
     EXPECT_EQ(program.form.text(45, FieldText::Param2), "-8");
     EXPECT_EQ(program.form.text(45, FieldText::Param3), "202");
-    EXPECT_EQ(ui.control(FormDialogNumber, 221).spec.text, "-8");
+    EXPECT_EQ(ui.control(FormDialogNumber, 221).def.text, "-8");
     EXPECT_EQ(ui.cursorShape, CursorShape::Arrow);
     EXPECT_EQ(drawn("line").size(), 4u);  // a second point left of the origin draws no line
 

@@ -279,12 +279,12 @@ TEST_F(PrintJobTest, ShowsTheStatusWindowWhileTheJobRuns) {
         WatchingPrinting(std::vector<std::string>& log, FakeUi& ui) : FakePrinting(log), ui_(ui) {}
         PrintDialogResult printDialog() override {
             const FakeWindow& window = ui_.windows.at(3);
-            seen = window.spec;
+            seen = window.def;
             texts = window.texts;
             return FakePrinting::printDialog();
         }
         FakeUi& ui_;
-        WindowSpec seen;
+        WindowDef seen;
         std::vector<WrittenText> texts;
     } watching(calls, ui);
     PrintEngine watched(PrintServices{ui, clock, files, watching, sound}, form, records, ledger);

@@ -32,7 +32,7 @@ protected:
         program.dataDialog().showRecord();
     }
 
-    const std::string& shown(int id) const { return ui.control(DataDialogNumber, id).spec.text; }
+    const std::string& shown(int id) const { return ui.control(DataDialogNumber, id).def.text; }
 
     TemporaryFolder folder;
     FakeUi ui;

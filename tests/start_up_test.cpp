@@ -34,7 +34,7 @@ protected:
         program.emplace(Services{ui, clock, files, fonts, printing, sound});
         program->startUp();
     }
-    const std::string& shown(int id) const { return ui.control(DataDialogNumber, id).spec.text; }
+    const std::string& shown(int id) const { return ui.control(DataDialogNumber, id).def.text; }
 
     TemporaryFolder folder;
     FakeUi ui;

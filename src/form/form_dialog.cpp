@@ -150,7 +150,7 @@ int pageRightFrom(int slot) {
 }  // namespace
 
 void FormDialog::build() {
-    ui_.createDialog(FormDialogNumber, DialogSpec{0, 0, 640, 480, "ORVANTI 1.11 Formulardialog", "Arial", 13, true});
+    ui_.createDialog(FormDialogNumber, DialogDef{0, 0, 640, 480, "ORVANTI 1.11 Formulardialog", "Arial", 13, true});
     addControls(ui_, FormDialogNumber, FormDialogRows);
     built_ = true;
 }

@@ -98,7 +98,7 @@ constexpr int PageStep = 10;
 }  // namespace
 
 void ArticleDialog::build() {
-    ui_.createDialog(ArticleDialogNumber, DialogSpec{0, 0, 640, 480, "ORVANTI 1.11 Artikeldialog", "Arial", 13, true});
+    ui_.createDialog(ArticleDialogNumber, DialogDef{0, 0, 640, 480, "ORVANTI 1.11 Artikeldialog", "Arial", 13, true});
     addControls(ui_, ArticleDialogNumber, ArticleDialogRows);
     built_ = true;
 }

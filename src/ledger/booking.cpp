@@ -48,7 +48,7 @@ void Booking::log(const std::string& line) {
 }
 
 void Booking::runBookingActions() {
-    ui_.openWindow(BookingLogWindowNumber, WindowSpec{50, 50, 400, 400, "Buchungsaktionen", WindowCaption});
+    ui_.openWindow(BookingLogWindowNumber, WindowDef{50, 50, 400, 400, "Buchungsaktionen", WindowCaption});
     ui_.clearWindow(BookingLogWindowNumber);
     logLines_ = 0;
     for (int f = 1; f <= EditableFieldCount; ++f) {

@@ -77,7 +77,7 @@ void Journal::showJournal() {
         ui_.raiseWindow(JournalWindowNumber);
     } else {
         ui_.openWindow(JournalWindowNumber,
-                       WindowSpec{0, 0, 640, 200, "Kundenjournal",
+                       WindowDef{0, 0, 640, 200, "Kundenjournal",
                                   WindowCaption | WindowSystemMenu | WindowVerticalScroll});
         const Size client = ui_.clientSize(JournalWindowNumber);
         ui_.resizeClient(JournalWindowNumber,

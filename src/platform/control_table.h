@@ -19,7 +19,7 @@ struct ControlRow {
 
 inline void addControls(Ui& ui, int dialog, std::span<const ControlRow> rows) {
     for (const ControlRow& row : rows) {
-        ui.addControl(dialog, ControlSpec{row.kind, row.id, row.text, row.x, row.y, row.width,
+        ui.addControl(dialog, ControlDef{row.kind, row.id, row.text, row.x, row.y, row.width,
                                           row.height, row.tabStop});
     }
 }

@@ -45,7 +45,7 @@ enum class ControlKind {
     VerticalScrollBar,
 };
 
-struct ControlSpec {
+struct ControlDef {
     ControlKind kind = ControlKind::LabelLeft;
     int id = 0;
     std::string text;
@@ -53,7 +53,7 @@ struct ControlSpec {
     bool tabStop = false;
 };
 
-struct DialogSpec {
+struct DialogDef {
     int x = 0, y = 0;            // screen position
     int width = 0, height = 0;   // outer size
     std::string title;
@@ -72,7 +72,7 @@ enum WindowStyle : unsigned {
     WindowThinBorder = 1u << 6,  // pop-up without caption
 };
 
-struct WindowSpec {
+struct WindowDef {
     int x = 0, y = 0;            // screen position
     int width = 0, height = 0;   // outer size
     std::string title;
@@ -114,8 +114,8 @@ public:
     virtual bool processOneEvent(bool wait) = 0;
 
     // Dialogs by number.
-    virtual void createDialog(int dialog, const DialogSpec& spec) = 0;
-    virtual void addControl(int dialog, const ControlSpec& spec) = 0;
+    virtual void createDialog(int dialog, const DialogDef& def) = 0;
+    virtual void addControl(int dialog, const ControlDef& def) = 0;
     virtual bool dialogExists(int dialog) const = 0;
     // Visible, keyboard focus on the first tab stop.
     virtual void showDialog(int dialog) = 0;
@@ -140,7 +140,7 @@ public:
     virtual std::optional<ControlRef> controlAt(Point screen) const = 0;
 
     // Plain windows by number. A close request is an event; it closes nothing.
-    virtual void openWindow(int window, const WindowSpec& spec) = 0;
+    virtual void openWindow(int window, const WindowDef& def) = 0;
     virtual bool windowOpen(int window) const = 0;
     virtual void setWindowTitle(int window, const std::string& title) = 0;
     virtual void raiseWindow(int window) = 0;

@@ -17,7 +17,7 @@ constexpr DeviceCaps A4{210, 297, 0, 0};
 
 void Preview::openPreview() {
     ui_.openWindow(PreviewWindowNumber,
-                   WindowSpec{0, 0, 400, 300, "Formular: " + form_.formFileName,
+                   WindowDef{0, 0, 400, 300, "Formular: " + form_.formFileName,
                               WindowCaption | WindowSystemMenu | WindowSizingBorder | WindowMinMaxBoxes |
                                   WindowVerticalScroll | WindowHorizontalScroll});
     for (Orientation bar : {Orientation::Horizontal, Orientation::Vertical}) {

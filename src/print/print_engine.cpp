@@ -29,11 +29,11 @@ PrintEngine::PrintEngine(PrintServices services, FormModel& form, RecordStore& r
 RenderContext PrintEngine::context() { return RenderContext{services_, form_, records_, ledger_, state_, listener_}; }
 
 void PrintEngine::openStatusWindow() {
-    WindowSpec spec;
-    spec.width = 640;
-    spec.height = 100;
-    spec.style = WindowThinBorder;
-    services_.ui.openWindow(PrintStatusWindowNumber, spec);
+    WindowDef def;
+    def.width = 640;
+    def.height = 100;
+    def.style = WindowThinBorder;
+    services_.ui.openWindow(PrintStatusWindowNumber, def);
     services_.ui.writeText(PrintStatusWindowNumber, 100, 50,
                            "Die Daten werden zum Druckermanager geleitet - bitte warten Sie!");
 }

@@ -39,7 +39,7 @@ constexpr ControlRow ButtonRows[] = {
 
 void DataDialog::build() {
     ui_.createDialog(DataDialogNumber,
-                     DialogSpec{0, 0, 640, 480, "ORVANTI 1.11 Datendialog", "Arial", 13, true});
+                     DialogDef{0, 0, 640, 480, "ORVANTI 1.11 Datendialog", "Arial", 13, true});
     ui_.addControl(DataDialogNumber,
                    {ControlKind::LabelCentred, DataHeadingId, "Dateneingabe", 20, 0, 595, 20});
     for (int k = 1; k <= EditableFieldCount; ++k) {

@@ -30,7 +30,7 @@ std::vector<std::string> linesOf(const std::string& listing) {
 void DirectoryReading::openWindow() {
     if (ui_.windowOpen(RecordTextWindowNumber)) ui_.closeWindow(RecordTextWindowNumber);
     ui_.openWindow(RecordTextWindowNumber,
-                   WindowSpec{100, 40, 320, 400, "Direktory", WindowCaption | WindowSystemMenu | WindowSizingBorder});
+                   WindowDef{100, 40, 320, 400, "Direktory", WindowCaption | WindowSystemMenu | WindowSizingBorder});
     ui_.raiseWindow(RecordTextWindowNumber);
     windowOpen_ = true;
     drawDirectoryWindow();

@@ -41,7 +41,7 @@ std::string folderOf(const std::string& chosen) {
 
 void MediaImport::openImportDialog() {
     if (ui_.dialogExists(ImportDialogNumber)) ui_.closeDialog(ImportDialogNumber);
-    ui_.createDialog(ImportDialogNumber, DialogSpec{70, 5, 300, 255, "Datenimport", "", 0, false});
+    ui_.createDialog(ImportDialogNumber, DialogDef{70, 5, 300, 255, "Datenimport", "", 0, false});
     addControls(ui_, ImportDialogNumber, ImportDialogRows);
     ui_.showDialog(ImportDialogNumber);
     ui_.setDialogBackground(ImportDialogNumber, DialogGrey);

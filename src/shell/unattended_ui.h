@@ -23,8 +23,8 @@ public:
 
     void installHandler(Handler handler) override { inner_.installHandler(std::move(handler)); }
     bool processOneEvent(bool wait) override { return inner_.processOneEvent(wait); }
-    void createDialog(int dialog, const DialogSpec& spec) override { inner_.createDialog(dialog, spec); }
-    void addControl(int dialog, const ControlSpec& spec) override { inner_.addControl(dialog, spec); }
+    void createDialog(int dialog, const DialogDef& def) override { inner_.createDialog(dialog, def); }
+    void addControl(int dialog, const ControlDef& def) override { inner_.addControl(dialog, def); }
     bool dialogExists(int dialog) const override { return inner_.dialogExists(dialog); }
     void showDialog(int dialog) override { inner_.showDialog(dialog); }
     void raiseDialog(int dialog) override { inner_.raiseDialog(dialog); }
@@ -40,7 +40,7 @@ public:
     }
     void setScrollPos(int dialog, int id, int position) override { inner_.setScrollPos(dialog, id, position); }
     std::optional<ControlRef> controlAt(Point screen) const override { return inner_.controlAt(screen); }
-    void openWindow(int window, const WindowSpec& spec) override { inner_.openWindow(window, spec); }
+    void openWindow(int window, const WindowDef& def) override { inner_.openWindow(window, def); }
     bool windowOpen(int window) const override { return inner_.windowOpen(window); }
     void setWindowTitle(int window, const std::string& title) override { inner_.setWindowTitle(window, title); }
     void raiseWindow(int window) override { inner_.raiseWindow(window); }

@@ -15,7 +15,7 @@ std::string describe(const char* what, int number) { return std::string(what) + 
 Point FakeUi::controlPoint(int dialog, int id, int dx, int dy) const {
     const FakeControl& target = control(dialog, id);
     const FakeDialog& owner = dialogs.at(dialog);
-    return Point{owner.spec.x + target.spec.x + dx, owner.spec.y + target.spec.y + dy};
+    return Point{owner.def.x + target.def.x + dx, owner.def.y + target.def.y + dy};
 }
 
 void FakeUi::pressButton(int dialog, int id) {
@@ -28,7 +28,7 @@ void FakeUi::pressButton(int dialog, int id) {
 
 void FakeUi::pressScrollBar(int dialog, int id, EventKind action, int thumbPosition) {
     queueStep([this, dialog, id, action, thumbPosition]() -> std::optional<Event> {
-        const ControlSpec& bar = control(dialog, id).spec;
+        const ControlDef& bar = control(dialog, id).def;
         const Point at = controlPoint(dialog, id, bar.width / 2, bar.height / 2);
         return Event{action, LeftButtonDownMessage, WindowRef::dialog(dialog), id, ControlUse::None, at.x, at.y,
                      thumbPosition};
@@ -45,7 +45,7 @@ void FakeUi::pressOn(int dialog, int id) {
 
 void FakeUi::requestClose(WindowRef target) { queueEvent({EventKind::CloseRequest, 0, target, 0, {}, 0, 0, 0}); }
 
-void FakeUi::type(int dialog, int id, const std::string& text) { mutableControl(dialog, id).spec.text = text; }
+void FakeUi::type(int dialog, int id, const std::string& text) { mutableControl(dialog, id).def.text = text; }
 
 void FakeUi::queueEvent(const Event& event) {
     queueStep([event] { return std::optional<Event>(event); });
@@ -94,7 +94,7 @@ Point FakeUi::waitForMousePress() {
 const FakeControl& FakeUi::control(int dialog, int id) const {
     const auto& controls = dialogs.at(dialog).controls;
     const auto found = std::find_if(controls.begin(), controls.end(),
-                                    [id](const FakeControl& c) { return c.spec.id == id; });
+                                    [id](const FakeControl& c) { return c.def.id == id; });
     if (found == controls.end()) throw std::out_of_range(describe("no control", id));
     return *found;
 }
@@ -109,13 +109,13 @@ FakeWindow& FakeUi::window(int number) {
     return found->second;
 }
 
-void FakeUi::createDialog(int dialog, const DialogSpec& spec) {
-    dialogs[dialog] = FakeDialog{spec, {}, false, 0};
+void FakeUi::createDialog(int dialog, const DialogDef& def) {
+    dialogs[dialog] = FakeDialog{def, {}, false, 0};
     log.push_back(describe("createDialog", dialog));
 }
 
-void FakeUi::addControl(int dialog, const ControlSpec& spec) {
-    dialogs.at(dialog).controls.push_back(FakeControl{spec});
+void FakeUi::addControl(int dialog, const ControlDef& def) {
+    dialogs.at(dialog).controls.push_back(FakeControl{def});
 }
 
 void FakeUi::bringToTop(int dialog) {
@@ -143,14 +143,14 @@ void FakeUi::closeDialog(int dialog) {
 }
 
 void FakeUi::setControlText(int dialog, int id, const std::string& text) {
-    mutableControl(dialog, id).spec.text = text;
+    mutableControl(dialog, id).def.text = text;
 }
 
 void FakeUi::setChecked(int dialog, int id, bool checked) {
     FakeControl& target = mutableControl(dialog, id);
-    if (checked && target.spec.kind == ControlKind::RadioButton) {
+    if (checked && target.def.kind == ControlKind::RadioButton) {
         for (FakeControl& other : dialogs.at(dialog).controls) {
-            if (other.spec.kind == ControlKind::RadioButton) other.checked = false;
+            if (other.def.kind == ControlKind::RadioButton) other.checked = false;
         }
     }
     target.checked = checked;
@@ -171,24 +171,24 @@ std::optional<ControlRef> FakeUi::controlAt(Point screen) const {
         // Later controls lie on top of earlier ones.
         for (auto it = dialog.controls.rbegin(); it != dialog.controls.rend(); ++it) {
             const FakeControl& c = *it;
-            if (c.spec.kind == ControlKind::Frame) continue;  // frames let presses through
-            const int left = dialog.spec.x + c.spec.x;
-            const int top = dialog.spec.y + c.spec.y;
-            if (screen.x >= left && screen.x < left + c.spec.width && screen.y >= top &&
-                screen.y < top + c.spec.height) {
-                return ControlRef{number, c.spec.id};
+            if (c.def.kind == ControlKind::Frame) continue;  // frames let presses through
+            const int left = dialog.def.x + c.def.x;
+            const int top = dialog.def.y + c.def.y;
+            if (screen.x >= left && screen.x < left + c.def.width && screen.y >= top &&
+                screen.y < top + c.def.height) {
+                return ControlRef{number, c.def.id};
             }
         }
     }
     return std::nullopt;
 }
 
-void FakeUi::openWindow(int number, const WindowSpec& spec) {
-    windows[number] = FakeWindow{spec, Size{spec.width, spec.height}, {}, {}};
+void FakeUi::openWindow(int number, const WindowDef& def) {
+    windows[number] = FakeWindow{def, Size{def.width, def.height}, {}, {}};
     log.push_back(describe("openWindow", number));
 }
 
-void FakeUi::setWindowTitle(int number, const std::string& title) { window(number).spec.title = title; }
+void FakeUi::setWindowTitle(int number, const std::string& title) { window(number).def.title = title; }
 
 void FakeUi::raiseWindow(int number) { log.push_back(describe("raiseWindow", number)); }
 
@@ -246,7 +246,7 @@ std::string FakeUi::chooseFile(const std::string& directoryAndPattern, const std
 Point FakeUi::cursorPosIn(int number) const {
     const auto found = windows.find(number);
     if (found == windows.end()) return cursor_;
-    return Point{cursor_.x - found->second.spec.x, cursor_.y - found->second.spec.y};
+    return Point{cursor_.x - found->second.def.x, cursor_.y - found->second.def.y};
 }
 
 void FakeUi::setCursorShape(CursorShape shape) {

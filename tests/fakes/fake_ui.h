@@ -23,7 +23,7 @@ struct ScriptExhausted : std::runtime_error {
 };
 
 struct FakeControl {
-    ControlSpec spec;
+    ControlDef def;
     bool checked = false;
     int scrollMin = 0;
     int scrollMax = 0;
@@ -31,7 +31,7 @@ struct FakeControl {
 };
 
 struct FakeDialog {
-    DialogSpec spec;
+    DialogDef def;
     std::vector<FakeControl> controls;
     bool visible = false;
     Colour background = 0;
@@ -44,7 +44,7 @@ struct WrittenText {
 };
 
 struct FakeWindow {
-    WindowSpec spec;
+    WindowDef def;
     Size client;
     std::vector<WrittenText> texts;  // since the last clear
     std::vector<std::string> drawing;  // canvas calls since the last clear
@@ -103,8 +103,8 @@ public:
     // Ui.
     void installHandler(Handler handler) override { handler_ = std::move(handler); }
     bool processOneEvent(bool wait) override;
-    void createDialog(int dialog, const DialogSpec& spec) override;
-    void addControl(int dialog, const ControlSpec& spec) override;
+    void createDialog(int dialog, const DialogDef& def) override;
+    void addControl(int dialog, const ControlDef& def) override;
     bool dialogExists(int dialog) const override { return dialogs.count(dialog) != 0; }
     void showDialog(int dialog) override;
     void raiseDialog(int dialog) override;
@@ -116,7 +116,7 @@ public:
     void setScrollRange(int dialog, int id, int minimum, int maximum) override;
     void setScrollPos(int dialog, int id, int position) override;
     std::optional<ControlRef> controlAt(Point screen) const override;
-    void openWindow(int window, const WindowSpec& spec) override;
+    void openWindow(int window, const WindowDef& def) override;
     bool windowOpen(int window) const override { return windows.count(window) != 0; }
     void setWindowTitle(int window, const std::string& title) override;
     void raiseWindow(int window) override;
@@ -145,7 +145,7 @@ public:
     DeviceCaps screenCaps{320, 240, 1280, 960};
 
 protected:
-    std::string fullControlText(int dialog, int id) const override { return control(dialog, id).spec.text; }
+    std::string fullControlText(int dialog, int id) const override { return control(dialog, id).def.text; }
 
 private:
     FakeControl& mutableControl(int dialog, int id);

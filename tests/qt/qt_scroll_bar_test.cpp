@@ -20,7 +20,7 @@ struct Press {
 class ScrollBarFixture : public QtUiTest {
 protected:
     QScrollBar& showBar(Qt::Orientation orientation) {
-        ui_.createDialog(Dialog, DialogSpec{0, 0, 640, 480, "Datendialog", "Arial", 13, true});
+        ui_.createDialog(Dialog, DialogDef{0, 0, 640, 480, "Datendialog", "Arial", 13, true});
         if (orientation == Qt::Vertical) {
             ui_.addControl(Dialog, {ControlKind::VerticalScrollBar, BarId, "", 600, 20, 20, 377});
         } else {

@@ -26,7 +26,7 @@ class DialogTest : public QtUiTest {
 protected:
     void SetUp() override {
         QtUiTest::SetUp();
-        ui_.createDialog(Dialog, DialogSpec{30, 40, 400, 300, "Pr\xFC" "fdialog", "Arial", 13, true});
+        ui_.createDialog(Dialog, DialogDef{30, 40, 400, 300, "Pr\xFC" "fdialog", "Arial", 13, true});
     }
 
     QWidget& show() {
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(DialogTest, ControlsStandAtTheirClientPlacesShowingTheirTexts) {
-    const ControlSpec specs[] = {
+    const ControlDef controls[] = {
         {ControlKind::LabelLeft, 101, "H\xF6he", 10, 10, 80, 20},
         {ControlKind::LabelRight, 102, "A & B", 100, 10, 80, 20},
         {ControlKind::LabelCentred, 103, "", 190, 10, 80, 20},
@@ -54,18 +54,18 @@ TEST_F(DialogTest, ControlsStandAtTheirClientPlacesShowingTheirTexts) {
         {ControlKind::Frame, 124, "", 5, 5, 390, 100},
         {ControlKind::VerticalScrollBar, 305, "", 370, 10, 20, 200},
     };
-    for (const ControlSpec& spec : specs) ui_.addControl(Dialog, spec);
+    for (const ControlDef& def : controls) ui_.addControl(Dialog, def);
     QWidget& dialog = show();
 
     EXPECT_EQ(dialog.frameGeometry(), QRect(30, 40, 400, 300));
     EXPECT_EQ(dialog.font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(dialog.font().pixelSize(), 13);
     const auto widgets = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(widgets.size(), static_cast<qsizetype>(std::size(specs)));
-    for (std::size_t i = 0; i < std::size(specs); ++i) {
-        const ControlSpec& spec = specs[i];
-        EXPECT_EQ(widgets[static_cast<qsizetype>(i)]->geometry(), QRect(spec.x, spec.y, spec.width, spec.height))
-            << "control " << spec.id;
+    ASSERT_EQ(widgets.size(), static_cast<qsizetype>(std::size(controls)));
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        const ControlDef& def = controls[i];
+        EXPECT_EQ(widgets[static_cast<qsizetype>(i)]->geometry(), QRect(def.x, def.y, def.width, def.height))
+            << "control " << def.id;
     }
     EXPECT_EQ(child<QLabel>(0).text(), QStringLiteral("Höhe"));
     EXPECT_EQ(child<QLabel>(1).text(), QStringLiteral("A & B"));

@@ -11,7 +11,7 @@ const QString Title = QStringLiteral("Kundenjournal");
 class WindowTest : public QtUiTest {
 protected:
     QWidget& open(unsigned style) {
-        ui_.openWindow(Window, WindowSpec{100, 50, 300, 200, "Kundenjournal", style});
+        ui_.openWindow(Window, WindowDef{100, 50, 300, 200, "Kundenjournal", style});
         QWidget& window = shownTopLevel(Title);
         takeEvents();
         return window;

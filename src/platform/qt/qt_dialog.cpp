@@ -30,11 +30,11 @@ Qt::Alignment alignmentOf(ControlKind kind) {
     }
 }
 
-QLabel* makeLabel(QWidget* dialog, const ControlSpec& spec) {
+QLabel* makeLabel(QWidget* dialog, const ControlDef& def) {
     auto* label = new QLabel(dialog);
     label->setTextFormat(Qt::PlainText);  // "&" and "<" show as themselves
-    label->setAlignment(alignmentOf(spec.kind));
-    label->setText(fromCp1252(spec.text));
+    label->setAlignment(alignmentOf(def.kind));
+    label->setText(fromCp1252(def.text));
     return label;
 }
 
@@ -50,16 +50,16 @@ QFrame* makeFrame(QWidget* dialog) {
 
 }  // namespace
 
-QtDialog::QtDialog(int number, const DialogSpec& spec, EventSink sink)
+QtDialog::QtDialog(int number, const DialogDef& def, EventSink sink)
     : QWidget(nullptr, Qt::Window), number_(number), sink_(std::move(sink)) {
-    setWindowTitle(fromCp1252(spec.title));
-    if (spec.fontPixelHeight > 0) {
-        QFont controlFont(fromCp1252(spec.fontFace));
-        controlFont.setPixelSize(spec.fontPixelHeight);
+    setWindowTitle(fromCp1252(def.title));
+    if (def.fontPixelHeight > 0) {
+        QFont controlFont(fromCp1252(def.fontFace));
+        controlFont.setPixelSize(def.fontPixelHeight);
         setFont(controlFont);
     }
-    const bool sizeable = spec.sizeable;
-    new FrameFit(*this, QRect(spec.x, spec.y, spec.width, spec.height), [this, sizeable](QSize client) {
+    const bool sizeable = def.sizeable;
+    new FrameFit(*this, QRect(def.x, def.y, def.width, def.height), [this, sizeable](QSize client) {
         if (sizeable) {
             resize(client);
         } else {
@@ -68,26 +68,26 @@ QtDialog::QtDialog(int number, const DialogSpec& spec, EventSink sink)
     });
 }
 
-void QtDialog::addControl(const ControlSpec& spec) {
-    QWidget* widget = createWidget(spec);
-    widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
+void QtDialog::addControl(const ControlDef& def) {
+    QWidget* widget = createWidget(def);
+    widget->setGeometry(def.x, def.y, def.width, def.height);
     // Tab reaches only the tab stops, in the order the controls were made;
     // the focus chain follows creation order by itself.
     if (widget->focusPolicy() != Qt::NoFocus) {
-        widget->setFocusPolicy(spec.tabStop ? Qt::StrongFocus
-                                            : (isEdit(spec.kind) ? Qt::ClickFocus : Qt::NoFocus));
+        widget->setFocusPolicy(def.tabStop ? Qt::StrongFocus
+                                            : (isEdit(def.kind) ? Qt::ClickFocus : Qt::NoFocus));
     }
     widget->show();
-    controls_.push_back({spec.id, spec.kind, widget});
+    controls_.push_back({def.id, def.kind, widget});
 }
 
-QWidget* QtDialog::createWidget(const ControlSpec& spec) {
-    const int id = spec.id;
-    switch (spec.kind) {
+QWidget* QtDialog::createWidget(const ControlDef& def) {
+    const int id = def.id;
+    switch (def.kind) {
         case ControlKind::LabelLeft:
         case ControlKind::LabelCentred:
         case ControlKind::LabelRight: {
-            QLabel* label = makeLabel(this, spec);
+            QLabel* label = makeLabel(this, def);
             // Labels and frames let presses through to what lies beneath.
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
             return label;
@@ -100,7 +100,7 @@ QWidget* QtDialog::createWidget(const ControlSpec& spec) {
         case ControlKind::Edit:
         case ControlKind::ScrollingEdit: {
             auto* edit = new StorableLineEdit(this);
-            edit->setText(fromCp1252(spec.text));
+            edit->setText(fromCp1252(def.text));
             connect(edit, &QLineEdit::textEdited, this, [this, id] {
                 post(EventKind::Control, CommandMessage, id, ControlUse::TextChanged, QCursor::pos());
             });
@@ -108,8 +108,8 @@ QWidget* QtDialog::createWidget(const ControlSpec& spec) {
         }
         case ControlKind::PushButton:
         case ControlKind::DefaultPushButton: {
-            auto* button = new QPushButton(withoutMnemonic(fromCp1252(spec.text)), this);
-            if (spec.kind == ControlKind::DefaultPushButton) {
+            auto* button = new QPushButton(withoutMnemonic(fromCp1252(def.text)), this);
+            if (def.kind == ControlKind::DefaultPushButton) {
                 button->setDefault(true);
                 defaultButton_ = button;
             }
@@ -121,9 +121,9 @@ QWidget* QtDialog::createWidget(const ControlSpec& spec) {
         case ControlKind::CheckBox:
         case ControlKind::RadioButton: {
             QAbstractButton* button = nullptr;
-            const QString caption = withoutMnemonic(fromCp1252(spec.text));
+            const QString caption = withoutMnemonic(fromCp1252(def.text));
             // Radio buttons are exclusive among their siblings: one group per dialog.
-            if (spec.kind == ControlKind::CheckBox) {
+            if (def.kind == ControlKind::CheckBox) {
                 button = new QCheckBox(caption, this);
             } else {
                 button = new QRadioButton(caption, this);
@@ -136,7 +136,7 @@ QWidget* QtDialog::createWidget(const ControlSpec& spec) {
         case ControlKind::HorizontalScrollBar:
         case ControlKind::VerticalScrollBar: {
             const auto orientation =
-                spec.kind == ControlKind::VerticalScrollBar ? Qt::Vertical : Qt::Horizontal;
+                def.kind == ControlKind::VerticalScrollBar ? Qt::Vertical : Qt::Horizontal;
             return new QtScrollBar(orientation, this, [this, id](EventKind kind, int position, QPoint pressedAt) {
                 post(kind, LeftButtonDownMessage, id, ControlUse::None, pressedAt, position);
             });

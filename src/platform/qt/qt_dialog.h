@@ -17,9 +17,9 @@ namespace orv {
 
 class QtDialog : public QWidget {
 public:
-    QtDialog(int number, const DialogSpec& spec, EventSink sink);
+    QtDialog(int number, const DialogDef& def, EventSink sink);
 
-    void addControl(const ControlSpec& spec);
+    void addControl(const ControlDef& def);
     // Visible, on top, keyboard focus on the first tab-stop control.
     void showAndFocus();
     void bringToTop();
@@ -47,7 +47,7 @@ private:
     };
 
     const Control* find(int id) const;
-    QWidget* createWidget(const ControlSpec& spec);
+    QWidget* createWidget(const ControlDef& def);
     void post(EventKind kind, int message, int id, ControlUse use, QPoint cursor, int scrollPos = 0);
 
     int number_;

@@ -37,11 +37,11 @@ std::optional<std::string> play(const std::string& path) {
         static_cast<unsigned>(info.samplerate) > PA_RATE_MAX) {
         return cannotPlay(path);
     }
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(info.samplerate),
+    const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(info.samplerate),
                               static_cast<std::uint8_t>(info.channels)};
     int error = 0;
     const std::unique_ptr<pa_simple, void (*)(pa_simple*)> stream(
-        pa_simple_new(nullptr, "orvanti", PA_STREAM_PLAYBACK, nullptr, "Wave", &spec, nullptr, nullptr, &error),
+        pa_simple_new(nullptr, "orvanti", PA_STREAM_PLAYBACK, nullptr, "Wave", &format, nullptr, nullptr, &error),
         &pa_simple_free);
     if (!stream) return noSoundOutput(path);
 

@@ -56,16 +56,16 @@ Qt::WindowFlags flagsOf(unsigned style) {
 
 }  // namespace
 
-QtTextWindow::QtTextWindow(int number, const WindowSpec& spec, EventSink sink)
-    : QWidget(nullptr, flagsOf(spec.style)),
+QtTextWindow::QtTextWindow(int number, const WindowDef& def, EventSink sink)
+    : QWidget(nullptr, flagsOf(def.style)),
       number_(number),
       sink_(std::move(sink)),
-      sizeable_((spec.style & WindowSizingBorder) != 0),
-      border_((spec.style & WindowThinBorder) ? 1 : 0),
+      sizeable_((def.style & WindowSizingBorder) != 0),
+      border_((def.style & WindowThinBorder) ? 1 : 0),
       client_(new WindowClientArea(this)) {
-    if (spec.style & WindowVerticalScroll) vertical_ = makeScrollBar(Qt::Vertical);
-    if (spec.style & WindowHorizontalScroll) horizontal_ = makeScrollBar(Qt::Horizontal);
-    frameFit_ = new FrameFit(*this, QRect(spec.x, spec.y, spec.width, spec.height),
+    if (def.style & WindowVerticalScroll) vertical_ = makeScrollBar(Qt::Vertical);
+    if (def.style & WindowHorizontalScroll) horizontal_ = makeScrollBar(Qt::Horizontal);
+    frameFit_ = new FrameFit(*this, QRect(def.x, def.y, def.width, def.height),
                              [this](QSize size) { applySize(size); });
     programResizing_ = false;
 }

@@ -20,7 +20,7 @@ class WindowClientArea;
 
 class QtTextWindow : public QWidget {
 public:
-    QtTextWindow(int number, const WindowSpec& spec, EventSink sink);
+    QtTextWindow(int number, const WindowDef& def, EventSink sink);
 
     // The backing image of the client area, for anything that draws into it;
     // call bufferChanged() after drawing.

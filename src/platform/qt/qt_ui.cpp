@@ -133,14 +133,14 @@ QtTextWindow* QtUi::textWindow(int window) const {
     return found == windows_.end() ? nullptr : found->second.get();
 }
 
-void QtUi::createDialog(int dialog, const DialogSpec& spec) {
-    auto created = std::make_unique<QtDialog>(dialog, spec, [this](const Event& event) { post(event); });
+void QtUi::createDialog(int dialog, const DialogDef& def) {
+    auto created = std::make_unique<QtDialog>(dialog, def, [this](const Event& event) { post(event); });
     applyCursorShape(*created);
     dialogs_[dialog] = std::move(created);
 }
 
-void QtUi::addControl(int dialog, const ControlSpec& spec) {
-    if (QtDialog* target = dialogNumbered(dialog)) target->addControl(spec);
+void QtUi::addControl(int dialog, const ControlDef& def) {
+    if (QtDialog* target = dialogNumbered(dialog)) target->addControl(def);
 }
 
 bool QtUi::dialogExists(int dialog) const {
@@ -199,10 +199,10 @@ std::optional<ControlRef> QtUi::controlAt(Point screen) const {
     return std::nullopt;
 }
 
-void QtUi::openWindow(int window, const WindowSpec& spec) {
+void QtUi::openWindow(int window, const WindowDef& def) {
     windows_.erase(window);
-    auto opened = std::make_unique<QtTextWindow>(window, spec, [this](const Event& event) { post(event); });
-    opened->setWindowTitle(fromCp1252(spec.title));
+    auto opened = std::make_unique<QtTextWindow>(window, def, [this](const Event& event) { post(event); });
+    opened->setWindowTitle(fromCp1252(def.title));
     applyCursorShape(*opened);
     opened->show();
     windows_[window] = std::move(opened);

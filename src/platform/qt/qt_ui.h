@@ -26,8 +26,8 @@ public:
     void installHandler(Handler handler) override;
     bool processOneEvent(bool wait) override;
 
-    void createDialog(int dialog, const DialogSpec& spec) override;
-    void addControl(int dialog, const ControlSpec& spec) override;
+    void createDialog(int dialog, const DialogDef& def) override;
+    void addControl(int dialog, const ControlDef& def) override;
     bool dialogExists(int dialog) const override;
     void showDialog(int dialog) override;
     void raiseDialog(int dialog) override;
@@ -41,7 +41,7 @@ public:
     void setScrollPos(int dialog, int id, int position) override;
     std::optional<ControlRef> controlAt(Point screen) const override;
 
-    void openWindow(int window, const WindowSpec& spec) override;
+    void openWindow(int window, const WindowDef& def) override;
     bool windowOpen(int window) const override;
     void setWindowTitle(int window, const std::string& title) override;
     void raiseWindow(int window) override;
