@@ -26,11 +26,7 @@ protected:
     }
 
     // Shows the record at a position, as the scroll bar does.
-    void showPosition(int position) {
-        program.records.moveTo(position);
-        program.dataDialog().syncScrollBar();
-        program.dataDialog().showRecord();
-    }
+    void showPosition(int position) { program.dataDialog().showPosition(position); }
 
     const std::string& shown(int id) const { return ui.control(DataDialogNumber, id).def.text; }
 

@@ -110,7 +110,7 @@ void Journal::drawViewer() {
     if (!ui_.windowOpen(JournalWindowNumber)) return;
     const int count = static_cast<int>(lines_.size());
     ui_.clearWindow(JournalWindowNumber);
-    firstLine_ = std::clamp(firstLine_, 1, std::max(count - JournalViewerRows + 1, 1));
+    clampFirstLine();
     const int rowHeight = ui_.lineHeight(JournalWindowNumber);
     const int last = std::min(firstLine_ + JournalViewerRows - 1, count);
     for (int line = firstLine_; line <= last; ++line) {
@@ -128,10 +128,14 @@ void Journal::onViewerScroll(const Event& event) {
         case EventKind::VerticalThumb: firstLine_ = event.scrollPos + 1; break;
         default: break;
     }
-    const int count = static_cast<int>(lines_.size());
-    firstLine_ = std::clamp(firstLine_, 1, std::max(count - JournalViewerRows + 1, 1));
+    clampFirstLine();
     ui_.setWindowScrollPos(JournalWindowNumber, Orientation::Vertical, firstLine_ - 1);
     drawViewer();
+}
+
+void Journal::clampFirstLine() {
+    const int count = static_cast<int>(lines_.size());
+    firstLine_ = std::clamp(firstLine_, 1, std::max(count - JournalViewerRows + 1, 1));
 }
 
 void Journal::closeViewer() {

@@ -43,6 +43,9 @@ public:
     void closeViewer();
 
 private:
+    // The first line shown lies within 1 .. N - 9.
+    void clampFirstLine();
+
     Ui& ui_;
     FileSystem& files_;
     const Clock& clock_;

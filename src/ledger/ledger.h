@@ -74,9 +74,6 @@ struct Ledger {
     double bookingArticleNumber = 0;
     double bookingQuantity = 1;
 
-    // Empties every article and account cell.
-    void clearTables();
-
     friend bool operator==(const Ledger&, const Ledger&) = default;
 };
 

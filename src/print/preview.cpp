@@ -13,6 +13,14 @@ constexpr double TenthsPerCentimetre = 100;
 // The paper outline when there is no printer to measure: A4.
 constexpr DeviceCaps A4{210, 297, 0, 0};
 
+// An outline drawn as four lines, clockwise from the top-left corner.
+void drawFourLines(Canvas& canvas, int x1, int y1, int x2, int y2) {
+    canvas.drawLine(x1, y1, x2, y1);
+    canvas.drawLine(x2, y1, x2, y2);
+    canvas.drawLine(x2, y2, x1, y2);
+    canvas.drawLine(x1, y2, x1, y1);
+}
+
 }  // namespace
 
 void Preview::openPreview() {
@@ -59,25 +67,16 @@ void Preview::drawOutline(Canvas& canvas, const DeviceScale& scale, double offse
     const double labelWidth = parseNumber(form_.setting(FormSetting::LabelWidth));
     if (labelWidth > 0) {
         const double labelHeight = parseNumber(form_.setting(FormSetting::LabelHeight));
-        const int x1 = truncateToInt(left);
-        const int y1 = truncateToInt(top);
-        const int x2 = truncateToInt(scale.originX + labelWidth * scale.pixelsPerTenthX - offsetX);
-        const int y2 = truncateToInt(scale.originY + labelHeight * scale.pixelsPerTenthY - offsetY);
-        canvas.drawLine(x1, y1, x2, y1);
-        canvas.drawLine(x2, y1, x2, y2);
-        canvas.drawLine(x2, y2, x1, y2);
-        canvas.drawLine(x1, y2, x1, y1);
+        drawFourLines(canvas, truncateToInt(left), truncateToInt(top),
+                      truncateToInt(scale.originX + labelWidth * scale.pixelsPerTenthX - offsetX),
+                      truncateToInt(scale.originY + labelHeight * scale.pixelsPerTenthY - offsetY));
         return;
     }
+    // The paper is outlined one pixel outside its area.
     const DeviceCaps paper = printing_.defaultPrinterCaps().value_or(A4);
-    const int x1 = truncateToInt(left) - 1;
-    const int y1 = truncateToInt(top) - 1;
-    const int x2 = truncateToInt(left + paper.widthMm * 10 * scale.pixelsPerTenthX) + 1;
-    const int y2 = truncateToInt(top + paper.heightMm * 10 * scale.pixelsPerTenthY) + 1;
-    canvas.drawLine(x1, y1, x2, y1);
-    canvas.drawLine(x2, y1, x2, y2);
-    canvas.drawLine(x2, y2, x1, y2);
-    canvas.drawLine(x1, y2, x1, y1);
+    drawFourLines(canvas, truncateToInt(left) - 1, truncateToInt(top) - 1,
+                  truncateToInt(left + paper.widthMm * 10 * scale.pixelsPerTenthX) + 1,
+                  truncateToInt(top + paper.heightMm * 10 * scale.pixelsPerTenthY) + 1);
 }
 
 void Preview::onPreviewScroll(const Event& event) {

@@ -99,6 +99,10 @@ void DataDialog::scrollRecords(EventKind action, int thumbPosition) {
         case EventKind::VerticalThumb: position = thumbPosition; break;
         default: break;
     }
+    showPosition(position);
+}
+
+void DataDialog::showPosition(int position) {
     store_.moveTo(position);
     syncScrollBar();
     showRecord();

@@ -33,6 +33,8 @@ public:
     void showRecord();
     // Row captions from the designations of form slots 1..19.
     void showDesignations();
+    // Shows the record at a position of the visible list, clamped to it.
+    void showPosition(int position);
     // A press on the record scroll bar.
     void scrollRecords(EventKind action, int thumbPosition);
     // Rebuilds the visible list and shows its first record; a filter that

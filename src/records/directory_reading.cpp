@@ -1,11 +1,10 @@
 #include "records/directory_reading.h"
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
 #include "platform/window_numbers.h"
-#include "records/short_name.h"
+#include "records/directory_search.h"
 #include "text/cp1252_literal.h"
 
 namespace orv {
@@ -88,16 +87,9 @@ void DirectoryReading::readDirectory() {
 }
 
 void DirectoryReading::appendMatches(const std::string& folder, const std::string& pattern) {
-    const auto entries = files_.listDirectory(folder);
-    if (!entries) return;
-    std::set<std::string> taken;
     std::string listing = store_.field(store_.currentRecord, DirectoryListingField);
-    for (const DirectoryEntry& entry : *entries) {
-        if (entry.hidden) continue;
-        std::string name = shortFileName(entry.name, taken);
-        if (!matchesPattern(name, pattern)) continue;
-        name.resize(std::min(name.size(), static_cast<std::size_t>(ShortNameLimit)));
-        listing += name + '\r';
+    for (const FoundEntry& entry : findEntries(files_, folder, pattern)) {
+        listing += entry.shortName.substr(0, ShortNameLimit) + '\r';
     }
     store_.setField(store_.currentRecord, DirectoryListingField, listing);
 }

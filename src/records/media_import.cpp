@@ -4,7 +4,7 @@
 
 #include "platform/control_table.h"
 #include "platform/window_numbers.h"
-#include "records/short_name.h"
+#include "records/directory_search.h"
 #include "text/numbers.h"
 
 namespace orv {
@@ -62,11 +62,8 @@ void MediaImport::importMediaPaths() {
         return;
     }
     std::vector<std::string> found;
-    std::set<std::string> taken;
-    for (const DirectoryEntry& entry : files_.listDirectory(".").value_or(std::vector<DirectoryEntry>{})) {
-        if (!entry.hidden && !entry.isDirectory && matchesPattern(shortFileName(entry.name, taken), kind->pattern)) {
-            found.push_back(entry.name);
-        }
+    for (const FoundEntry& entry : findEntries(files_, ".", kind->pattern)) {
+        if (!entry.isDirectory) found.push_back(entry.name);
     }
     // A single record counts as an empty store, unless the user typed
     // something into the field the references go to.

@@ -58,9 +58,7 @@ void RecordSearch::searchRecords() {
     int answer = YesAnswer;
     for (; p <= store_.visibleCount; ++p) {
         if (store_.matchFlags[p] == 1) {
-            store_.currentPosition = p;
-            dialog_.syncScrollBar();
-            dialog_.showRecord();
+            dialog_.showPosition(p);
             answer = ui_.messageBox(MessageIcon::Question, "Weitersuchen?", 2, " Ja |Nein");
         }
         if (answer != YesAnswer) break;

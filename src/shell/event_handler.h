@@ -4,7 +4,6 @@
 #include "platform/ui.h"
 #include "records/search_state.h"
 #include "shell/event_routes.h"
-#include "shell/shell_state.h"
 
 namespace orv {
 
@@ -12,8 +11,7 @@ namespace orv {
 // identifier, and the close, scroll and redraw events of program windows.
 class EventHandler {
 public:
-    EventHandler(Ui& ui, ShellState& state, SearchState& search, EventRoutes& routes)
-        : ui_(ui), state_(state), search_(search), routes_(routes) {}
+    EventHandler(Ui& ui, SearchState& search, EventRoutes& routes) : ui_(ui), search_(search), routes_(routes) {}
 
     void handleEvent(const Event& event);
 
@@ -26,7 +24,6 @@ private:
     void storeDialog(int dialog);
 
     Ui& ui_;
-    ShellState& state_;
     SearchState& search_;
     EventRoutes& routes_;
 };

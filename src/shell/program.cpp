@@ -21,7 +21,7 @@ Program::Program(Services services)
       preview_(services.ui, services.printing, printEngine_, form),
       journal_(services.ui, services.files, services.clock, ledger, records),
       booking_(services.ui, ledger, records, journal_, articleDialog_),
-      handler_(services.ui, shell, search, routes_) {
+      handler_(services.ui, search, routes_) {
     fileSession_.formLoaded = [this] {
         if (formDialog_.built()) {
             formDialog_.updateFieldScrollBar();

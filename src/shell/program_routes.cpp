@@ -11,6 +11,16 @@
 // storeFirst copies its dialog's controls into the model before the action.
 
 namespace orv {
+namespace {
+
+// Adds a button of one dialog: button(id, storeFirst, action).
+auto buttonsOf(EventRoutes& routes, int dialog) {
+    return [&routes, dialog](int id, bool storeFirst, std::function<void()> action) {
+        routes.controls.push_back({dialog, id, storeFirst, std::move(action)});
+    };
+}
+
+}  // namespace
 
 void Program::buildRoutes() {
     routes_.stores = {
@@ -32,39 +42,35 @@ void Program::buildRoutes() {
 
 void Program::addDataDialogRoutes() {
     Ui& ui = services_.ui;
-    const auto button = [this](int id, bool storeFirst, std::function<void()> action) {
-        routes_.controls.push_back({DataDialogNumber, id, storeFirst, std::move(action)});
-    };
+    const auto button = buttonsOf(routes_, DataDialogNumber);
     button(301, true, [this] { recordSearch_.searchRecords(); });
     button(302, false, [this, &ui] { deleteRecord(ui, records, dataDialog_); });
     button(303, true, [this] { recordSearch_.filterRecords(); });
     button(306, false, [this] { loadDataFile(fileSession_, dataFile, records, dataDialog_, form); });
     button(307, true, [this] { saveDataFile(fileSession_, dataFile, records); });
+    button(308, true, [this] { printEngine_.printForm(); });
     button(309, true, [this] { openFormDialog(); });
     button(310, false, [this, &ui] { runExitPrompt(ui, shell, exitSavers_); });
-    button(308, true, [this] { printEngine_.printForm(); });
-    button(315, true, [this] { preview_.openOrRaise(); });
     button(311, true, [this, &ui] { newRecord(ui, records, dataDialog_); });
     button(312, true, [this] { booking_.runBookingActions(); });
     button(313, true, [this] { recordSearch_.sortRecords(); });
     button(314, false, [this] { directoryReading_.readDirectory(); });
+    button(315, true, [this] { preview_.openOrRaise(); });
     button(316, true, [this] { journal_.showJournal(); });
     button(317, true, [this] { mediaImport_.openImportDialog(); });
     button(318, true, [this] { csvExchange_.exchangeCsv(); });
-    routes_.controls.push_back({ImportDialogNumber, 301, false, [this] { mediaImport_.importMediaPaths(); }});
+    buttonsOf(routes_, ImportDialogNumber)(301, false, [this] { mediaImport_.importMediaPaths(); });
     routes_.dialogCloses.push_back({ImportDialogNumber, [this] { services_.ui.closeDialog(ImportDialogNumber); }});
 }
 
 void Program::addFormDialogRoutes() {
-    const auto button = [this](int id, bool storeFirst, std::function<void()> action) {
-        routes_.controls.push_back({FormDialogNumber, id, storeFirst, std::move(action)});
-    };
+    const auto button = buttonsOf(routes_, FormDialogNumber);
     button(301, false, [this] { loadForm(fileSession_, form); });
     button(302, true, [this] { saveForm(fileSession_, form); });
-    button(305, true, [this] { openArticleDialog(); });
-    button(306, true, [this] { showDataDialog(); });
     button(303, true, [this] { printEngine_.printForm(); });
     button(304, true, [this] { preview_.openOrRaise(); });
+    button(305, true, [this] { openArticleDialog(); });
+    button(306, true, [this] { showDataDialog(); });
     button(307, true, [this] { printEngine_.printCalibrationCorner(); });
     button(308, true, [this] { chooseFieldFont(services_.fonts, form, formDialog_); });
     button(309, true, [this] { printFormInfo(printEngine_, form); });
@@ -72,9 +78,7 @@ void Program::addFormDialogRoutes() {
 }
 
 void Program::addArticleDialogRoutes() {
-    const auto button = [this](int id, bool storeFirst, std::function<void()> action) {
-        routes_.controls.push_back({ArticleDialogNumber, id, storeFirst, std::move(action)});
-    };
+    const auto button = buttonsOf(routes_, ArticleDialogNumber);
     button(301, false, [this] {
         if (!loadArticleFile(fileSession_, ledger)) return;
         articleDialog_.setArticleScrollBars();

@@ -11,7 +11,6 @@ struct ShellState {
     // show no file dialog.
     bool unattendedFileMode = false;
     PlacementState placementState = PlacementState::Idle;
-    bool previewOpen = false;
     int alertResult = 0;
     // Set by the exit prompt's ending answers; the main loop then returns.
     bool finished = false;

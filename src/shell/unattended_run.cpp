@@ -67,12 +67,6 @@ public:
                load(line.formFile, FormDialogNumber, 301);
     }
 
-    void showPosition(int position) {
-        program_.records.moveTo(position);
-        program_.dataDialog().syncScrollBar();
-        program_.dataDialog().showRecord();
-    }
-
 private:
     Program program_;
     UnattendedUi& ui_;
@@ -85,7 +79,7 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
     UnattendedProgram run(real, ui, *printing);
     run.program().startUp();
     if (!run.loadNamedFiles(line)) return 1;
-    if (line.selection) run.showPosition(*line.selection);
+    if (line.selection) run.program().dataDialog().showPosition(*line.selection);
     switch (run.program().printEngine().printForm()) {
         case PrintOutcome::Printed: return 0;
         case PrintOutcome::NotPrinted:
@@ -104,7 +98,7 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
     UnattendedProgram run(real, ui, real.printing);
     run.program().startUp();
     if (!run.loadNamedFiles(line)) return 1;
-    if (line.record) run.showPosition(*line.record);
+    if (line.record) run.program().dataDialog().showPosition(*line.record);
     Preview& shown = run.program().preview();
     shown.openPreview();
     if (line.scrollX != 0 || line.scrollY != 0) {

@@ -85,7 +85,6 @@ public:
     void answerMessageBox(int button) { messageAnswers_.push_back(button); }
     void answerFileDialog(const std::string& path) { fileAnswers_.push_back(path); }
     void setCursor(Point screen) { cursor_ = screen; }
-    void setMouseButtons(MouseButtons buttons) { buttons_ = buttons; }
     // Delivers queued events until none is left.
     void runUntilIdle();
 
@@ -98,7 +97,6 @@ public:
     CursorShape cursorShape = CursorShape::Arrow;
 
     const FakeControl& control(int dialog, int id) const;
-    bool pendingAnswers() const { return !messageAnswers_.empty() || !fileAnswers_.empty(); }
 
     // Ui.
     void installHandler(Handler handler) override { handler_ = std::move(handler); }
@@ -135,7 +133,7 @@ public:
                            const std::string& proposedName) override;
     Point cursorPos() const override { return cursor_; }
     Point cursorPosIn(int window) const override;
-    MouseButtons mouseButtons() const override { return buttons_; }
+    MouseButtons mouseButtons() const override { return {}; }
     Point waitForMousePress() override;
     void setCursorShape(CursorShape shape) override;
     void releaseCapture() override { log.push_back("releaseCapture"); }
@@ -161,7 +159,6 @@ private:
     std::deque<int> messageAnswers_;
     std::deque<std::string> fileAnswers_;
     Point cursor_;
-    MouseButtons buttons_;
 };
 
 class FakeClock : public Clock {
