@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "form/file_session.h"
+#include "files/file_session.h"
 #include "form/form_model.h"
 
 // The form file: one value per line, a version line, four reserved lines,

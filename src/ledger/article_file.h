@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/file_session.h"
+#include "files/file_session.h"
 #include "ledger/ledger.h"
 
 // The article file: 5265 lines of a version line, the journal settings, two

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/file_session.h"
+#include "files/file_session.h"
 #include "form/form_model.h"
 #include "records/data_dialog.h"
 #include "records/record_store.h"

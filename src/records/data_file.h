@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "form/file_session.h"
+#include "files/file_session.h"
 #include "form/form_model.h"
 #include "records/data_dialog.h"
 #include "records/record_store.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/file_session.h"
+#include "files/file_session.h"
 #include "form/form_dialog.h"
 #include "form/form_model.h"
 #include "ledger/article_dialog.h"

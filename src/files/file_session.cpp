@@ -1,4 +1,4 @@
-#include "form/file_session.h"
+#include "files/file_session.h"
 
 #include "text/cp1252_literal.h"
 
