@@ -20,6 +20,16 @@ TEST(CommandLineTest, OptionsOfAPrintRun) {
     EXPECT_EQ(line.dpi, 600);
 }
 
+TEST(CommandLineTest, MailMergeOnAPartUsedSheet) {
+    const auto parsed = parseCommandLine(
+        {"--print", "out.pdf", "--form", "a.frm", "--csv", "adressen.csv", "--csv-header", "--first-label", "11"});
+    ASSERT_TRUE(parsed.commandLine) << parsed.error;
+    EXPECT_EQ(parsed.commandLine->csvFile, "adressen.csv");
+    EXPECT_TRUE(parsed.commandLine->csvHeader);
+    EXPECT_EQ(parsed.commandLine->firstLabel, 11);
+    EXPECT_FALSE(parseCommandLine({"--print", "out.pdf"}).commandLine->csvHeader);
+}
+
 TEST(CommandLineTest, PreviewAndTheOtherOutputs) {
     const auto preview = parseCommandLine({"--preview", "p.png", "--record", "4", "--scroll", "1,2"});
     ASSERT_TRUE(preview.commandLine);
@@ -40,6 +50,11 @@ TEST(CommandLineTest, WhatCannotBeTakenIsSaid) {
         {"--form", "a.frm"},
         {"--drucken", "a.pdf"},
         {"--print", "a.pdf", "--dpi", "300x"},
+        {"--print", "a.pdf", "--first-label", "0"},
+        {"--print", "a.pdf", "--csv-header"},
+        {"--print", "a.pdf", "--csv", "a.csv", "--data", "b.dat"},
+        {"--print", "a.pdf", "--csv", "a.csv", "--range", "1-2"},
+        {"--preview", "a.png", "--csv", "a.csv"},
     };
     for (const auto& arguments : refused) {
         const auto parsed = parseCommandLine(arguments);

@@ -19,6 +19,9 @@ struct PrintRequest {
     int from = 0;
     int to = 0;
     int copies = 1;
+    // The place of a part-used label sheet where printing begins, counted
+    // from 1 at the top left, row by row.
+    int firstLabel = 1;
 };
 
 struct PrintDialogResult {

@@ -65,7 +65,7 @@ PrintOutcome PrintEngine::printForm() {
     state_.output = printer_.get();
     const bool started = printer_->startDocument(DocumentName);
     state_.scale = deviceScaleOf(printer_->caps(), form_);
-    PrintRun(context, range, copies, pageCount).printSheets();
+    PrintRun(context, pageCount, dialog.request.firstLabel).printRange(range, copies);
     endPrinterOutput();
     return started ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
 }

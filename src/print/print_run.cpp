@@ -1,60 +1,98 @@
 #include "print/print_run.h"
 
+#include <algorithm>
+
 #include "text/cp1252_literal.h"
 
 namespace orv {
 
-PrintRun::PrintRun(RenderContext& context, PositionRange range, int copies, int pageCount)
-    : context_(context),
-      range_(range),
-      totalLabels_((range.last - range.first + 1) * copies),
-      pageCount_(pageCount) {}
+namespace {
 
-void PrintRun::printSheets() {
-    context_.state.printPosition = range_.first;
-    for (;;) {
-        printPass();
-        if (finished_) return;
-        context_.canvas().endPage();
+// More labels across or down than any sheet holds; keeps the count of
+// places on a sheet within range.
+constexpr double MostPlacesPerLine = 1e9;
+
+long long placesOf(double labels) { return static_cast<long long>(std::min(labels, MostPlacesPerLine)); }
+
+bool isListOutput(const FormModel& form) { return form.setting(FormSetting::ListOutput) == "an"; }
+
+}  // namespace
+
+PrintRun::PrintRun(RenderContext& context, int pageCount, int firstLabel)
+    : context_(context),
+      pageCount_(pageCount),
+      grid_(labelGridOf(context.form, context.state.scale)),
+      columns_(placesOf(grid_.labelsAcross)),
+      places_(columns_ * placesOf(grid_.labelsDown)) {
+    if (pageCount == 1 && !isListOutput(context.form)) {
+        labelsToSkip_ = std::clamp<long long>(firstLabel, 1, places_) - 1;
     }
+}
+
+void PrintRun::printRange(PositionRange range, int copies) {
+    range_ = range;
+    totalLabels_ = (range.last - range.first + 1) * copies;
+    labelCounter_ = 1;
+    finished_ = false;
+    context_.state.printPosition = range.first;
+    while (!finished_) printPass();
 }
 
 // Every page of a pass through the form shows the labels of its first page;
-// the records move on once per pass.
+// the records move on once per pass. A one-page form's pass goes on on the
+// open sheet while it has empty places.
 void PrintRun::printPass() {
     const int passPosition = context_.state.printPosition;
     const int passCounter = labelCounter_;
-    const bool passFinished = finished_;
     for (int page = 1; page <= pageCount_; ++page) {
         context_.state.printPosition = passPosition;
         labelCounter_ = passCounter;
-        finished_ = passFinished;
-        printPage(page);
+        finished_ = false;
+        const std::vector<PageSlot> slots = slotsOfPage(context_.form, page);
+        if (pageCount_ > 1 || sheetFull()) beginSheet(page, slots);
+        fillSheet(slots);
     }
 }
 
-void PrintRun::printPage(int page) {
+bool PrintRun::sheetFull() const { return !sheetBegun_ || place_ >= places_; }
+
+void PrintRun::beginSheet(int page, const std::vector<PageSlot>& slots) {
     PrintState& state = context_.state;
+    const bool firstSheet = !sheetBegun_;
+    if (!firstSheet) context_.canvas().endPage();
+    sheetBegun_ = true;
     state.printedOnce.fill(false);
-    if (page > 1) context_.canvas().endPage();
     state.page = page;
-    const LabelGrid grid = labelGridOf(context_.form, state.scale);
-    state.pitchX = grid.pitchX;
-    state.pitchY = grid.pitchY;
-    if (grid.listWithoutSpacing) {
+    state.pitchX = grid_.pitchX;
+    state.pitchY = grid_.pitchY;
+    place_ = 0;
+    if (grid_.listWithoutSpacing) {
         context_.alert(cp1252(u8"Bei der Listsenausgabe müssen Sie den|Parameter Zeilenabstand angeben!"), " Ok ");
         finished_ = true;
     }
-    const std::vector<PageSlot> slots = slotsOfPage(context_.form, page);
-    for (int row = 1; row <= grid.labelsDown && !finished_; ++row) {
-        for (int column = 1; column <= grid.labelsAcross && !finished_; ++column) {
-            drawLabel(context_, slots, row, column);
-            advance();
-        }
+    if (firstSheet && labelsToSkip_ > 0) skipFirstPlaces(slots);
+}
+
+void PrintRun::skipFirstPlaces(const std::vector<PageSlot>& slots) {
+    std::vector<PageSlot> once;
+    std::copy_if(slots.begin(), slots.end(), std::back_inserter(once),
+                 [this](const PageSlot& placed) { return printsOnce(context_.form, placed.slot); });
+    drawLabel(context_, once, 1, 1);
+    place_ = labelsToSkip_;
+}
+
+void PrintRun::fillSheet(const std::vector<PageSlot>& slots) {
+    while (!finished_ && place_ < places_) {
+        const int row = static_cast<int>(place_ / columns_) + 1;
+        const int column = static_cast<int>(place_ % columns_) + 1;
+        drawLabel(context_, slots, row, column);
+        ++place_;
+        advance();
     }
 }
 
 void PrintRun::advance() {
+    if (context_.listener.labelPrinted) context_.listener.labelPrinted();
     int& position = context_.state.printPosition;
     if (++position > range_.last) position = range_.first;
     if (++labelCounter_ > totalLabels_) finished_ = true;

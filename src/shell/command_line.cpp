@@ -34,7 +34,8 @@ const std::map<std::string, RunMode> Modes{
 
 const char* const CommandLineUsage =
     "Aufruf: orvanti [--print OUT.pdf [--form F.frm] [--data D.dat] [--articles A.art]\n"
-    "                 [--range VON-BIS | --selection POS] [--copies N] [--dpi N]]\n"
+    "                 [--range VON-BIS | --selection POS] [--copies N] [--dpi N] [--first-label N]\n"
+    "                 [--csv ADRESSEN.csv [--csv-header]]]\n"
     "        orvanti --preview OUT.png [--form F] [--data D] [--record POS] [--scroll X,Y]\n"
     "        orvanti --form-info OUT.pdf [--form F]\n"
     "        orvanti --ledger OUT.pdf [--articles A]\n"
@@ -44,6 +45,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
+        if (option == "--csv-header") {
+            line.csvHeader = true;
+            continue;
+        }
         if (i + 1 >= arguments.size()) return {std::nullopt, "Zur Option " + option + " fehlt der Wert."};
         const std::string& value = arguments[++i];
         const auto bad = [&] { return ParsedCommandLine{std::nullopt, "Ungültiger Wert für " + option + ": " + value}; };
@@ -57,16 +62,20 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.dataFile = value;
         } else if (option == "--articles") {
             line.articleFile = value;
+        } else if (option == "--csv") {
+            line.csvFile = value;
         } else if (option == "--range") {
             line.range = numberPair(value, '-');
             if (!line.range) return bad();
-        } else if (option == "--selection" || option == "--record" || option == "--copies" || option == "--dpi") {
+        } else if (option == "--selection" || option == "--record" || option == "--copies" || option == "--dpi" ||
+                   option == "--first-label") {
             const auto number = wholeNumber(value);
             if (!number || *number < 1) return bad();
             if (option == "--selection") line.selection = *number;
             if (option == "--record") line.record = *number;
             if (option == "--copies") line.copies = *number;
             if (option == "--dpi") line.dpi = *number;
+            if (option == "--first-label") line.firstLabel = *number;
         } else if (option == "--scroll") {
             const auto scroll = numberPair(value, ',');
             if (!scroll) return bad();
@@ -80,6 +89,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return {std::nullopt, "Es fehlt die Ausgabe (--print, --preview, --form-info, --ledger oder --journal)."};
     }
     if (line.range && line.selection) return {std::nullopt, "--range und --selection schließen sich aus."};
+    if (!line.csvFile.empty() &&
+        (line.mode != RunMode::Print || line.range || line.selection || !line.dataFile.empty())) {
+        return {std::nullopt, "--csv gilt nur mit --print, ohne --data, --range und --selection."};
+    }
+    if (line.csvHeader && line.csvFile.empty()) return {std::nullopt, "--csv-header gilt nur mit --csv."};
     return {line, ""};
 }
 

@@ -22,6 +22,12 @@ struct CommandLine {
     std::optional<int> selection;
     int copies = 1;
     int dpi = 300;
+    // The place of a part-used label sheet where printing begins.
+    int firstLabel = 1;
+    // A mail merge: every row of the CSV file printed, its first row taken
+    // as the designations of slots 1..19 when csvHeader is set.
+    std::string csvFile;
+    bool csvHeader = false;
     // The preview: the record position shown and the scroll position in cm.
     std::optional<int> record;
     int scrollX = 0;

@@ -23,6 +23,7 @@ std::optional<std::string> programPath(const std::string& terminalPath) {
 PrintRequest requestOf(const CommandLine& line) {
     PrintRequest request;
     request.copies = line.copies;
+    request.firstLabel = line.firstLabel;
     if (line.range) {
         request.choice = PrintChoice::PageRange;
         request.from = line.range->first;

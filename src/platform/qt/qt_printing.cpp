@@ -9,6 +9,7 @@
 
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_cp1252.h"
+#include "platform/qt/qt_label_tab.h"
 
 namespace orv {
 
@@ -48,6 +49,9 @@ PrintDialogResult QtPrinting::printDialog() {
                       QAbstractPrintDialog::PrintPageRange);
     // The range's spin boxes start at 1 all the same; positions start there too.
     dialog.setMinMax(0, 100);
+    // Made after the dialog, so that it goes first and leaves the dialog's tabs.
+    QtLabelTab labelTab;
+    dialog.setOptionTabs({&labelTab});
     if (dialog.exec() != QDialog::Accepted) return {};
 
     PrintDialogResult result;
@@ -55,6 +59,7 @@ PrintDialogResult QtPrinting::printDialog() {
     result.request.from = dialog.fromPage();
     result.request.to = dialog.toPage();
     result.request.copies = printer->copyCount();
+    result.request.firstLabel = labelTab.firstLabel();
     // The program makes the copies, collated over the whole run.
     printer->setCopyCount(1);
     if (!hasOutput(*printer)) return {};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QSpinBox;
+
+// The print dialog's tab "Etiketten": where on a part-used label sheet
+// printing begins.
+
+namespace orv {
+
+class QtLabelTab : public QWidget {
+public:
+    QtLabelTab();
+
+    // The place of the first label, 1 at the top left, counted row by row.
+    int firstLabel() const;
+
+private:
+    QSpinBox* firstLabel_;
+};
+
+}  // namespace orv
