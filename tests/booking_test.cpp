@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ledger/account_balance.h"
 #include "ledger/money.h"
 #include "ledger_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fakes/recording_canvas.h"
-#include "form/form_info.h"
-#include "print/printer_listing.h"
+#include "printouts/form_info.h"
+#include "printouts/printer_listing.h"
 #include "program_fixture.h"
 #include "text/cp1252_literal.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "print/aligned_text.h"
 #include "print/field_drawing.h"
 #include "print/field_font.h"
 #include "print/shapes.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ledger/booking.h"
+#include "ledger/account_balance.h"
 #include "platform/control_table.h"
 #include "platform/window_numbers.h"
 #include "text/numbers.h"

@@ -7,8 +7,6 @@
 namespace orv {
 namespace {
 
-bool numbered(const std::string& numberText, double wanted) { return parseNumber(numberText) == wanted; }
-
 struct AccountLink {
     int field;
     bool credit;
@@ -22,25 +20,6 @@ constexpr AccountLink AccountLinks[] = {
 };
 
 }  // namespace
-
-void computeNewBalance(Ledger& ledger) {
-    Account& account = ledger.accounts[ledger.currentAccount];
-    double total = parseNumber(account[AccountField::Balance]);
-    for (int k = 0; k < 8; ++k) {
-        const bool adding = k < 4;
-        const std::string& link = account[adding ? AccountField::AddFrom1 + k : AccountField::SubtractFrom1 + k - 4];
-        const double wanted = linkValue(link);
-        if (wanted <= 0) continue;
-        double contribution = 0;
-        for (const Account& other : ledger.accounts) {
-            if (numbered(other[AccountField::AccountNumber], wanted)) {
-                contribution = cutToHundredths(scaledByLink(parseNumber(other[AccountField::Balance]), link));
-            }
-        }
-        total += adding ? contribution : -contribution;
-    }
-    account[AccountField::NewBalance] = formatNumber(total);
-}
 
 void Booking::log(const std::string& line) {
     ui_.writeText(BookingLogWindowNumber, 0, logLines_ * ui_.lineHeight(BookingLogWindowNumber), line);

@@ -13,9 +13,6 @@ namespace orv {
 
 constexpr int BookingLogWindowNumber = 1;
 
-// The consolidated balance of the current account, stored in its newBalance.
-void computeNewBalance(Ledger& ledger);
-
 class Booking {
 public:
     Booking(Ui& ui, Ledger& ledger, const RecordStore& store, Journal& journal, ArticleDialog& dialog)

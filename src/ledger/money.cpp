@@ -16,6 +16,8 @@ double cutToHundredths(double amount) {
     return std::floor(hundredths) / 100;
 }
 
+bool numbered(std::string_view numberText, double wanted) { return parseNumber(numberText) == wanted; }
+
 double linkValue(std::string_view link) { return parseNumber(link); }
 
 double scaledByLink(double amount, std::string_view link) {

@@ -1,12 +1,12 @@
 #include "print/field_drawing.h"
 
 #include "form/field_type.h"
+#include "print/aligned_text.h"
 #include "print/field_font.h"
 #include "print/media.h"
 #include "print/placeholders.h"
 #include "print/shapes.h"
 #include "print/text_file.h"
-#include "text/numbers.h"
 
 namespace orv {
 
@@ -19,16 +19,6 @@ void drawTextField(RenderContext& context, int slot, DevicePoint at) {
     selectFieldFont(context, slot);
     const std::string text = buildFieldText(context, slot, at);
     drawAlignedText(context, slot, text, at);
-}
-
-// Centred on the position or ending at it, in a box from the device's left
-// edge.
-void drawBoxedText(RenderContext& context, TextAlignment alignment, const std::string& text, DevicePoint at) {
-    const int y = context.deviceY(at.y);
-    const int right = alignment == TextAlignment::Centred
-                          ? truncateToInt(2 * (at.x - context.state.scrollOffsetX))
-                          : context.deviceX(at.x);
-    context.canvas().drawTextInRect(0, y, right, y + TextBoxHeight, text, alignment);
 }
 
 // Field 20 of the record, its file names ended by carriage returns, as one
@@ -48,23 +38,6 @@ void drawDirectory(RenderContext& context, int slot, DevicePoint at) {
 }
 
 }  // namespace
-
-TextAlignment alignmentOf(const FormModel& form, int slot) {
-    const std::string& alignment = form.text(slot, FieldText::Alignment);
-    if (alignment == "zentriert") return TextAlignment::Centred;
-    if (alignment == "rechts") return TextAlignment::Right;
-    return TextAlignment::Left;
-}
-
-void drawAlignedText(RenderContext& context, int slot, const std::string& text, DevicePoint at) {
-    if (text.empty()) return;
-    const TextAlignment alignment = alignmentOf(context.form, slot);
-    if (alignment == TextAlignment::Left) {
-        context.canvas().drawText(context.deviceX(at.x), context.deviceY(at.y), text);
-    } else {
-        drawBoxedText(context, alignment, text, at);
-    }
-}
 
 void drawField(RenderContext& context, const FieldCopy& copy, DevicePoint at) {
     const int slot = copy.slot;

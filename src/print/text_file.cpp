@@ -1,6 +1,6 @@
 #include "print/text_file.h"
 
-#include "print/field_drawing.h"
+#include "print/aligned_text.h"
 #include "print/field_font.h"
 #include "print/placeholders.h"
 #include "text/cp1252_literal.h"

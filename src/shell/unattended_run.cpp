@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "form/form_info.h"
-#include "ledger/ledger_printout.h"
+#include "printouts/form_info.h"
+#include "printouts/ledger_printout.h"
 #include "platform/window_numbers.h"
 #include "shell/program.h"
 #include "shell/unattended_ui.h"

@@ -1,7 +1,7 @@
-#include "form/form_info.h"
+#include "printouts/form_info.h"
 
 #include "form/field_type.h"
-#include "print/printer_listing.h"
+#include "printouts/printer_listing.h"
 #include "print/print_engine.h"
 #include "text/cp1252_literal.h"
 #include "text/numbers.h"

@@ -1,4 +1,4 @@
-#include "print/printer_listing.h"
+#include "printouts/printer_listing.h"
 
 #include "text/numbers.h"
 

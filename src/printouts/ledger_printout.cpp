@@ -1,6 +1,6 @@
-#include "ledger/ledger_printout.h"
+#include "printouts/ledger_printout.h"
 
-#include "print/printer_listing.h"
+#include "printouts/printer_listing.h"
 #include "ledger/journal.h"
 #include "text/cp1252_literal.h"
 #include "text/lines.h"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/canvas.h"
+#include "print/render_context.h"
+
+namespace orv {
+
+// "zentriert" and "rechts", compared exactly; anything else is left.
+TextAlignment alignmentOf(const FormModel& form, int slot);
+
+// Centred on the position or ending at it, in a box from the device's left
+// edge TextBoxHeight pixels high.
+void drawBoxedText(RenderContext& context, TextAlignment alignment, const std::string& text, DevicePoint at);
+
+// A left-aligned text has its top-left corner at the position; a centred
+// one is centred on it and a right-aligned one ends at it, both in a box
+// from the left edge of the device TextBoxHeight pixels high.
+void drawAlignedText(RenderContext& context, int slot, const std::string& text, DevicePoint at);
+
+}  // namespace orv

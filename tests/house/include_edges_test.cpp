@@ -1,0 +1,236 @@
+// The rooms of src/ and the edges between them: every include and every link
+// of a room's library runs down the allowed table, the table has no cycle, no
+// file is tied to another in both directions, and only the Qt services
+// include Qt.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Rooms = std::set<std::string>;
+
+// The rooms each room may include besides itself; see ARCHITECTURE.md.
+const std::map<std::string, Rooms>& allowedEdges() {
+    static const Rooms base = {"platform", "text"};
+    static const auto above = [](Rooms lower, std::initializer_list<const char*> more) {
+        lower.insert(more.begin(), more.end());
+        return lower;
+    };
+    static const Rooms files = above(base, {"files"});
+    static const Rooms sheets = above(files, {"sheets"});
+    static const Rooms form = above(sheets, {"form"});
+    static const Rooms records = above(form, {"records"});
+    static const Rooms ledger = above(records, {"ledger"});
+    static const Rooms print = above(ledger, {"print"});
+    static const Rooms printouts = above(print, {"printouts"});
+    static const std::map<std::string, Rooms> edges = {
+        {"text", {}},
+        {"platform", {"text"}},
+        {"platform/qt", base},
+        {"files", base},
+        {"sheets", files},
+        {"form", sheets},
+        {"records", form},
+        {"ledger", records},
+        {"print", ledger},
+        {"printouts", print},
+        {"shell", printouts},
+    };
+    return edges;
+}
+
+// The only plain C library besides the toolkit, for one file of print.
+constexpr const char* BarcodeLibraryHeader = "zint.h";
+constexpr const char* BarcodeRoom = "print";
+
+struct Include {
+    std::string name;
+    bool quoted;
+    int line;
+};
+
+struct SourceFile {
+    std::string path;  // relative to src/
+    std::string room;
+    std::vector<Include> includes;
+};
+
+fs::path sourceRoot() { return ORVANTI_SOURCE_DIR; }
+
+std::string roomOf(const std::string& path) {
+    const auto slash = path.find('/');
+    if (slash == std::string::npos) return "";
+    const std::string first = path.substr(0, slash);
+    if (first == "platform" && path.rfind("platform/qt/", 0) == 0) return "platform/qt";
+    return first;
+}
+
+std::vector<Include> includesOf(const fs::path& file) {
+    std::vector<Include> includes;
+    std::ifstream in(file);
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        std::istringstream words(text);
+        std::string hash, rest;
+        words >> hash;
+        if (hash == "#include") {
+            words >> rest;
+        } else if (hash == "#" && (words >> rest) && rest == "include") {
+            words >> rest;
+        } else {
+            continue;
+        }
+        if (rest.size() < 3) continue;
+        const char close = rest.front() == '"' ? '"' : '>';
+        const auto end = rest.find(close, 1);
+        if (end == std::string::npos) continue;
+        includes.push_back({rest.substr(1, end - 1), rest.front() == '"', line});
+    }
+    return includes;
+}
+
+std::vector<SourceFile> sourceFiles() {
+    std::vector<SourceFile> files;
+    for (const auto& entry : fs::recursive_directory_iterator(sourceRoot())) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+        const std::string path = fs::relative(entry.path(), sourceRoot()).generic_string();
+        files.push_back({path, roomOf(path), includesOf(entry.path())});
+    }
+    return files;
+}
+
+bool isQtHeader(const std::string& name) {
+    const bool lowerCaseQtHeader = name.front() == 'q' && name.ends_with(".h");
+    return name.front() == 'Q' || lowerCaseQtHeader || name.rfind("qpa/", 0) == 0;
+}
+
+std::string where(const SourceFile& file, const Include& include) {
+    return file.path + ":" + std::to_string(include.line) + " includes " + include.name;
+}
+
+// A cycle of the graph as "a -> b -> a", or empty.
+std::string findCycle(const std::map<std::string, Rooms>& graph) {
+    std::map<std::string, int> state;  // 1 on the path, 2 done
+    std::vector<std::string> path;
+    std::string cycle;
+    const std::function<bool(const std::string&)> visit = [&](const std::string& node) {
+        state[node] = 1;
+        path.push_back(node);
+        const auto next = graph.find(node);
+        if (next != graph.end()) {
+            for (const std::string& to : next->second) {
+                if (to == node) continue;
+                if (state[to] == 1) {
+                    for (auto at = std::find(path.begin(), path.end(), to); at != path.end(); ++at) cycle += *at + " -> ";
+                    cycle += to;
+                    return true;
+                }
+                if (state[to] == 0 && visit(to)) return true;
+            }
+        }
+        path.pop_back();
+        state[node] = 2;
+        return false;
+    };
+    for (const auto& [node, edges] : graph) {
+        if (state[node] == 0 && visit(node)) return cycle;
+    }
+    return "";
+}
+
+TEST(IncludeEdges, EveryFileLiesInAKnownRoom) {
+    for (const SourceFile& file : sourceFiles()) {
+        EXPECT_TRUE(allowedEdges().contains(file.room)) << file.path << " lies outside every room of the table";
+    }
+}
+
+TEST(IncludeEdges, RoomsIncludeOnlyDownTheAllowedEdges) {
+    for (const SourceFile& file : sourceFiles()) {
+        const auto allowed = allowedEdges().find(file.room);
+        if (allowed == allowedEdges().end()) continue;
+        for (const Include& include : file.includes) {
+            if (!include.quoted) continue;
+            EXPECT_TRUE(fs::is_regular_file(sourceRoot() / include.name))
+                << where(file, include) << ": quoted includes name a file of src/ from src/";
+            const std::string to = roomOf(include.name);
+            EXPECT_TRUE(to == file.room || allowed->second.contains(to)) << where(file, include) << ": "
+                                                                         << file.room << " may not use " << to;
+        }
+    }
+}
+
+TEST(IncludeEdges, OnlyTheQtServicesIncludeQt) {
+    for (const SourceFile& file : sourceFiles()) {
+        if (file.room == "platform/qt") continue;
+        for (const Include& include : file.includes) {
+            EXPECT_FALSE(!include.quoted && isQtHeader(include.name)) << where(file, include);
+        }
+    }
+}
+
+TEST(IncludeEdges, OneFileOfPrintIncludesTheBarcodeLibrary) {
+    std::vector<std::string> including;
+    for (const SourceFile& file : sourceFiles()) {
+        for (const Include& include : file.includes) {
+            if (include.name != BarcodeLibraryHeader) continue;
+            including.push_back(file.path);
+            EXPECT_EQ(file.room, BarcodeRoom) << where(file, include);
+        }
+    }
+    EXPECT_LE(including.size(), 1u) << "the barcode library is included by " << including.front() << " and "
+                                    << including.back();
+}
+
+TEST(IncludeEdges, TheRoomTableHasNoCycle) { EXPECT_EQ(findCycle(allowedEdges()), ""); }
+
+// A file and its header count as one; no two of them use each other, even
+// through others.
+TEST(IncludeEdges, NoFilesUseEachOther) {
+    std::map<std::string, Rooms> uses;
+    for (const SourceFile& file : sourceFiles()) {
+        const std::string unit = fs::path(file.path).replace_extension().generic_string();
+        for (const Include& include : file.includes) {
+            if (include.quoted) uses[unit].insert(fs::path(include.name).replace_extension().generic_string());
+        }
+    }
+    EXPECT_EQ(findCycle(uses), "");
+}
+
+// Rooms not yet built link nothing; the links of the others run down the
+// table too, so that the build itself refuses a wrong include.
+TEST(IncludeEdges, RoomLibrariesLinkOnlyDownTheAllowedEdges) {
+    for (const auto& [room, allowed] : allowedEdges()) {
+        std::ifstream in(sourceRoot() / room / "CMakeLists.txt");
+        if (!in) continue;
+        std::stringstream text;
+        text << in.rdbuf();
+        std::istringstream words(text.str());
+        std::string word;
+        bool inLinks = false;
+        while (words >> word) {
+            if (word == "LINKS") {
+                inLinks = true;
+            } else if (word == ")" || word == "SOURCES") {
+                inLinks = false;
+            } else if (inLinks) {
+                EXPECT_TRUE(allowed.contains(word)) << room << " links " << word;
+            }
+        }
+    }
+}
+
+}  // namespace
