@@ -122,10 +122,11 @@ TEST_F(FormInfoTest, ListsEverySlotElevenToASheet) {
         EXPECT_EQ(sheets[static_cast<std::size_t>((slot - 1) / 11)][static_cast<std::size_t>((slot - 1) % 11)],
                   expected);
     }
-    // A further sheet starts 100 pixels down, in the font chosen again.
+    // A further sheet starts 100 pixels of a 300 dpi printer down (101.6 of
+    // this one), in the font chosen again.
     const auto second = sheetsOf(deviceLog)[1];
     EXPECT_EQ(second.front(), "font Arial 26");
-    EXPECT_EQ(textsOn(second, 148).at(1), "text 360,148 12");
+    EXPECT_EQ(textsOn(second, 149).at(1), "text 360,149 12");
     EXPECT_EQ(callsOf(deviceLog, "endPage").size(), 7u);
 }
 
@@ -137,30 +138,58 @@ TEST_F(FormInfoTest, PrintsNothingWithoutADefaultPrinter) {
     EXPECT_FALSE(ui.windowOpen(JournalWindowNumber));
 }
 
-TEST(PrinterListingTest, ChoosesArial26PixelsWithVariablePitchOnEverySheet) {
-    std::vector<std::string> log;
-    RecordingCanvas printer({200, 300, 2400, 3600}, log);
-    PrinterListing listing(printer, DeviceScale{1.2, 1.2, 3600, 0, 0});
-    listing.newSheet();
-    LogicalFont expected;
-    expected.face = "Arial";
-    expected.height = 26;
-    expected.weight = 400;
-    expected.pitchAndFamily = 2;
-    EXPECT_EQ(printer.fonts, (std::vector<LogicalFont>{expected, expected}));
+// Pixels per tenth of a millimetre of printers of 300 and 1200 dots per inch.
+constexpr double At300Dpi = 300.0 / 254.0;
+constexpr double At1200Dpi = 1200.0 / 254.0;
+
+LogicalFont listingFontOf(int height) {
+    LogicalFont font;
+    font.face = "Arial";
+    font.height = height;
+    font.weight = 400;
+    font.pitchAndFamily = 2;
+    return font;
+}
+
+// The listing's pixel sizes are those of a 300 dpi printer: there they stand
+// as they are, on a finer device they grow with its resolution.
+TEST(PrinterListingTest, PixelSizesAreThoseOfA300DpiPrinterScaledToTheDevice) {
+    struct Case {
+        double pixelsPerTenth;
+        int fontHeight;
+        const char* firstLine;
+        const char* pixelLine;
+        const char* continuation;
+    };
+    const Case cases[] = {
+        {At300Dpi, 26, "text 118,1 a", "text 1,25 b", "text 118,100 c"},
+        {At1200Dpi, 104, "text 472,4 a", "text 4,100 b", "text 472,400 c"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> log;
+        RecordingCanvas printer({}, log);
+        PrinterListing listing(printer, DeviceScale{c.pixelsPerTenth, c.pixelsPerTenth, 0, 0, 0});
+        listing.write(100, "a");
+        listing.advancePixels(24);
+        listing.writeAtPixel(1, "b");
+        listing.newSheet();
+        listing.write(100, "c");
+        EXPECT_EQ(printer.fonts, (std::vector<LogicalFont>{listingFontOf(c.fontHeight), listingFontOf(c.fontHeight)}));
+        EXPECT_EQ(callsOf(log, "text"), (Texts{c.firstLine, c.pixelLine, c.continuation})) << c.pixelsPerTenth;
+    }
 }
 
 TEST(PrinterListingTest, FeedsASheetOnceTheLinePasses250Millimetres) {
     std::vector<std::string> log;
-    RecordingCanvas printer({200, 300, 2400, 3600}, log);
-    PrinterListing listing(printer, DeviceScale{1.2, 1.2, 3600, 0, 0});
-    listing.advancePixels(2999);  // at 3000, exactly 250 mm
+    RecordingCanvas printer({}, log);
+    PrinterListing listing(printer, DeviceScale{At300Dpi, At300Dpi, 0, 0, 0});
+    listing.advancePixels(2951);  // at 2952, just short of 250 mm (2952.76 pixels)
     listing.checkPage();
     listing.write(100, "a");
-    listing.advancePixels(0.5);
+    listing.advancePixels(1);
     listing.checkPage();
     listing.write(100, "b");
-    EXPECT_EQ(log, (Texts{"font Arial 26", "text 120,3000 a", "endPage", "font Arial 26", "text 120,100 b"}));
+    EXPECT_EQ(log, (Texts{"font Arial 26", "text 118,2952 a", "endPage", "font Arial 26", "text 118,100 b"}));
 }
 
 }  // namespace

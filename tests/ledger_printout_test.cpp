@@ -74,8 +74,8 @@ TEST_F(LedgerPrintoutTest, WithoutUsedArticlesPrintsLayoutOnTheFirstSheetAndAcco
                      "text 480,109 Einzel x", "text 720,109 ", "text 840,109 Nummer x", "text 1080,109 ",
                      "text 1200,109 Artikel x", "text 1440,109 ", "text 1560,109 Gesamt x", "text 1800,109 ",
                      "text 1920,109 Abstand y", "text 2160,109 50", "endPage", "font Arial 26",
-                     "text 120,100 Konten", "text 480,100 Journal", "text 720,100 aus", "text 840,100 Parameter",
-                     "text 1080,100 1,3", "defaultFont", "endPage", "endDocument"}));
+                     "text 120,101 Konten", "text 480,101 Journal", "text 720,101 aus", "text 840,101 Parameter",
+                     "text 1080,101 1,3", "defaultFont", "endPage", "endDocument"}));
     EXPECT_FALSE(ui.windowOpen(JournalWindowNumber));  // the status window is closed at the end
 }
 
@@ -117,13 +117,13 @@ TEST_F(LedgerPrintoutTest, PrintsUsedArticlesAndAccountsOnly) {
                      "text 2160,469 "}));
     const Texts accounts(sheets[1].begin() + 5, sheets[1].end());
     EXPECT_EQ(accounts,
-              (Texts{"text 120,208 Nummer", "text 360,208 3", "text 480,208 Kontenname", "text 720,208 Kasse",
-                     "text 1200,208 Bestand", "text 1440,208 ", "text 1560,208 Einheit", "text 1800,208 EUR",
-                     "text 120,292 add Konto", "text 360,292 ", "text 480,292 add Konto", "text 720,292 ",
-                     "text 840,292 add Konto", "text 1080,292 ", "text 1200,292 add Konto", "text 1440,292 4",
-                     "text 120,376 sub Konto", "text 360,376 5P10", "text 480,376 sub Konto", "text 720,376 ",
-                     "text 840,376 sub Konto", "text 1080,376 ", "text 1200,376 sub Konto", "text 1440,376 ",
-                     "text 1560,376 Bestand neu", "text 1800,376 42"}));
+              (Texts{"text 120,209 Nummer", "text 360,209 3", "text 480,209 Kontenname", "text 720,209 Kasse",
+                     "text 1200,209 Bestand", "text 1440,209 ", "text 1560,209 Einheit", "text 1800,209 EUR",
+                     "text 120,293 add Konto", "text 360,293 ", "text 480,293 add Konto", "text 720,293 ",
+                     "text 840,293 add Konto", "text 1080,293 ", "text 1200,293 add Konto", "text 1440,293 4",
+                     "text 120,377 sub Konto", "text 360,377 5P10", "text 480,377 sub Konto", "text 720,377 ",
+                     "text 840,377 sub Konto", "text 1080,377 ", "text 1200,377 sub Konto", "text 1440,377 ",
+                     "text 1560,377 Bestand neu", "text 1800,377 42"}));
 }
 
 TEST_F(LedgerPrintoutTest, FeedsASheetOnceTheLinePasses250Millimetres) {
@@ -138,7 +138,7 @@ TEST_F(LedgerPrintoutTest, FeedsASheetOnceTheLinePasses250Millimetres) {
     }
     // 17 rows below the title, 18 on a continuation sheet, accounts apart.
     EXPECT_EQ(articlesPerSheet, (std::vector<long>{17, 18, 5, 0}));
-    EXPECT_EQ(textsBySheet()[1].front(), "text 120,100 Nummer");
+    EXPECT_EQ(textsBySheet()[1].front(), "text 120,101 Nummer");  // 100 pixels of a 300 dpi printer
     EXPECT_EQ(sheetsOf(deviceLog)[1].front(), "font Arial 26");
 }
 
@@ -150,7 +150,7 @@ TEST_F(LedgerPrintoutTest, PrintsTheJournalLineByLine24PixelsApart) {
     EXPECT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(deviceLog, (Texts{"defaultPrinter", "startDocument K&M", "font Arial 26", "text 1,1  Meier",
                                 "text 1,25 21.12.26 3 Schrauben je 0.25 auf Konto Kasse", "text 1,49  Meier",
-                                "text 1,73 21.12.26 3 Schrauben je 0.25 weg Konto Lager", "defaultFont", "endPage",
+                                "text 1,74 21.12.26 3 Schrauben je 0.25 weg Konto Lager", "defaultFont", "endPage",
                                 "endDocument"}));
 }
 
@@ -162,11 +162,12 @@ TEST_F(LedgerPrintoutTest, FeedsJournalSheetsOnceTheLinePasses250Millimetres) {
     pressDrucken(Journal);
     const auto sheets = textsBySheet();
     ASSERT_EQ(sheets.size(), 3u);
-    // 1 + 125 * 24 passes 3000 pixels; a new sheet starts at 100.
-    EXPECT_EQ(sheets[0].size(), 125u);
-    EXPECT_EQ(sheets[1].size(), 121u);
-    EXPECT_EQ(sheets[1].front(), "text 1,100 Zeile 126");
-    EXPECT_EQ(sheets[2].size(), 4u);
+    // The lines are 24 pixels of a 300 dpi printer apart, 24.384 of this one:
+    // 1.016 + 123 * 24.384 passes 3000 pixels; a new sheet starts at 101.6.
+    EXPECT_EQ(sheets[0].size(), 123u);
+    EXPECT_EQ(sheets[1].size(), 119u);
+    EXPECT_EQ(sheets[1].front(), "text 1,101 Zeile 124");
+    EXPECT_EQ(sheets[2].size(), 8u);
 }
 
 TEST_F(LedgerPrintoutTest, WithoutAJournalAlertsAndFeedsOneEmptySheet) {

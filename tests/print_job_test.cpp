@@ -65,6 +65,7 @@ TEST_F(LabelSheetTest, PrintsTheChosenPositionsOfTheVisibleList) {
     fillRecords(10);
     EXPECT_EQ(print({PrintChoice::PageRange, 5, 2, 1}), PrintOutcome::Printed);
     EXPECT_EQ(drawnTexts(), std::vector<std::string>{"text 120,120 A5"});
+    EXPECT_EQ(printing.offered.lastPosition, 10);  // the dialog's range ends at the visible count
 
     calls.clear();
     records.filterTerms[1] = "A1";  // A1 and A10 stay visible
@@ -277,11 +278,11 @@ TEST_F(PrintJobTest, PlaysTheWaveOfSlot68BeforeTheDocumentStarts) {
 TEST_F(PrintJobTest, ShowsTheStatusWindowWhileTheJobRuns) {
     struct WatchingPrinting : FakePrinting {
         WatchingPrinting(std::vector<std::string>& log, FakeUi& ui) : FakePrinting(log), ui_(ui) {}
-        PrintDialogResult printDialog() override {
+        PrintDialogResult printDialog(const PrintDialogSetup& setup) override {
             const FakeWindow& window = ui_.windows.at(3);
             seen = window.def;
             texts = window.texts;
-            return FakePrinting::printDialog();
+            return FakePrinting::printDialog(setup);
         }
         FakeUi& ui_;
         WindowDef seen;

@@ -12,8 +12,11 @@
 namespace orv {
 
 struct DeviceCaps {
-    int widthMm = 0;    // HORZSIZE: the printable width
-    int heightMm = 0;   // VERTSIZE
+    // HORZSIZE and VERTSIZE: the printable width and height, as exact as the
+    // device's resolution gives them (pixels x 25.4 / dots per inch), so that
+    // lengths come out at their size across the whole page.
+    double widthMm = 0;
+    double heightMm = 0;
     int widthPx = 0;    // HORZRES
     int heightPx = 0;   // VERTRES
 };

@@ -24,6 +24,12 @@ struct PrintRequest {
     int firstLabel = 1;
 };
 
+// What the print dialog offers.
+struct PrintDialogSetup {
+    // The page range runs from 1 to this: the positions of the visible list.
+    int lastPosition = 1;
+};
+
 struct PrintDialogResult {
     bool confirmed = false;
     PrintRequest request;
@@ -35,8 +41,8 @@ struct PrintDialogResult {
 class Printing {
 public:
     virtual ~Printing() = default;
-    // All, selection or a page range within 0 to 100, and the copies.
-    virtual PrintDialogResult printDialog() = 0;
+    // All, selection or a page range of positions, and the copies.
+    virtual PrintDialogResult printDialog(const PrintDialogSetup& setup) = 0;
     // A job on the default printer without the print dialog; nothing when
     // there is none (where PDF output stands in, when no file was chosen).
     virtual std::unique_ptr<Canvas> defaultPrinter() = 0;

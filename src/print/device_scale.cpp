@@ -6,7 +6,7 @@ namespace orv {
 
 namespace {
 
-double pixelsPerTenth(int pixels, int millimetres) {
+double pixelsPerTenth(int pixels, double millimetres) {
     return millimetres > 0 ? static_cast<double>(pixels) / millimetres / 10.0 : 0.0;
 }
 

@@ -44,7 +44,7 @@ void PrintEngine::closeStatusWindow() {
 
 PrintOutcome PrintEngine::printForm() {
     openStatusWindow();
-    PrintDialogResult dialog = services_.printing.printDialog();
+    PrintDialogResult dialog = services_.printing.printDialog(PrintDialogSetup{records_.visibleCount});
     const PositionRange range = positionRange(dialog.request, records_.visibleCount, records_.currentPosition);
     const int copies = std::max(1, dialog.request.copies);
     const int pageCount = pageCountOf(form_);

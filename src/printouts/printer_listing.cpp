@@ -1,5 +1,8 @@
 #include "printouts/printer_listing.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "text/numbers.h"
 
 namespace orv {
@@ -9,28 +12,47 @@ namespace {
 constexpr double ValueOffset = 200;
 // The line passes this many tenths of a millimetre before a sheet is full.
 constexpr double SheetLength = 2500;
-constexpr double ContinuationTop = 100;  // device pixels
+// The listing's sizes in pixels of a printer of 300 dots per inch, which
+// has 300 / 254 pixels per tenth of a millimetre.
+constexpr double ReferencePixelsPerTenth = 300.0 / 254.0;
+constexpr double FirstTop = 1;
+constexpr double ContinuationTop = 100;
+constexpr double FontHeight = 26;
 
-LogicalFont listingFont() {
+// A device that reports no size keeps the pixel sizes as they are.
+double pixelScaleOf(double pixelsPerTenth) {
+    return pixelsPerTenth > 0 ? pixelsPerTenth / ReferencePixelsPerTenth : 1.0;
+}
+
+}  // namespace
+
+PrinterListing::PrinterListing(Canvas& printer, const DeviceScale& scale)
+    : printer_(printer),
+      scale_(scale),
+      pixelScaleX_(pixelScaleOf(scale.pixelsPerTenthX)),
+      pixelScaleY_(pixelScaleOf(scale.pixelsPerTenthY)),
+      y_(FirstTop * pixelScaleY_) {
+    printer_.selectFont(listingFont());
+}
+
+LogicalFont PrinterListing::listingFont() const {
     LogicalFont font;
     font.face = "Arial";
-    font.height = 26;
+    font.height = std::max(1, static_cast<int>(std::lround(FontHeight * pixelScaleY_)));
     font.weight = 400;
     font.pitchAndFamily = 2;  // variable pitch, any family
     return font;
 }
 
-}  // namespace
-
-PrinterListing::PrinterListing(Canvas& printer, const DeviceScale& scale) : printer_(printer), scale_(scale) {
-    printer_.selectFont(listingFont());
-}
-
 void PrinterListing::write(double tenthsX, const std::string& text) {
-    writeAtPixel(truncateToInt(tenthsX * scale_.pixelsPerTenthX), text);
+    writeAtDevicePixel(tenthsX * scale_.pixelsPerTenthX, text);
 }
 
-void PrinterListing::writeAtPixel(int x, const std::string& text) { printer_.drawText(x, truncateToInt(y_), text); }
+void PrinterListing::writeAtPixel(double x, const std::string& text) { writeAtDevicePixel(x * pixelScaleX_, text); }
+
+void PrinterListing::writeAtDevicePixel(double x, const std::string& text) {
+    printer_.drawText(truncateToInt(x), truncateToInt(y_), text);
+}
 
 void PrinterListing::writePairs(std::initializer_list<ListingPair> pairs) {
     for (const ListingPair& pair : pairs) {
@@ -46,7 +68,7 @@ void PrinterListing::checkPage() {
 void PrinterListing::newSheet() {
     printer_.endPage();
     printer_.selectFont(listingFont());
-    y_ = ContinuationTop;
+    y_ = ContinuationTop * pixelScaleY_;
 }
 
 }  // namespace orv

@@ -17,28 +17,37 @@ struct ListingPair {
 
 // The plain listing that the form info and the ledger printout draw on the
 // sheets of a printer job: texts at columns in tenths of a millimetre on a
-// running line in device pixels, in Arial 26 pixels high whatever the
-// printer's resolution. The first line lies 1 pixel below the printable
-// top, the first of every further sheet 100 pixels below it.
+// running line, in Arial 26 pixels high. Its pixel sizes are those of a
+// 300 dpi printer, scaled to the device's resolution, so that the listing
+// looks the same on every device. The first line lies 1 pixel below the
+// printable top, the first of every further sheet 100 pixels below it.
 class PrinterListing {
 public:
     // Selects the listing font.
     PrinterListing(Canvas& printer, const DeviceScale& scale);
 
     void write(double tenthsX, const std::string& text);
-    void writeAtPixel(int x, const std::string& text);
+    // x in pixels of a 300 dpi printer.
+    void writeAtPixel(double x, const std::string& text);
     void writePairs(std::initializer_list<ListingPair> pairs);
     void advance(double tenthsY) { y_ += tenthsY * scale_.pixelsPerTenthY; }
-    void advancePixels(double pixels) { y_ += pixels; }
+    // Pixels of a 300 dpi printer.
+    void advancePixels(double pixels) { y_ += pixels * pixelScaleY_; }
     // A new sheet once the line has passed 250 mm.
     void checkPage();
     // Ejects the sheet; the font is selected again for the next one.
     void newSheet();
 
 private:
+    void writeAtDevicePixel(double x, const std::string& text);
+    LogicalFont listingFont() const;
+
     Canvas& printer_;
     DeviceScale scale_;
-    double y_ = 1;
+    // Device pixels per pixel of a 300 dpi printer, across and down.
+    double pixelScaleX_;
+    double pixelScaleY_;
+    double y_;
 };
 
 }  // namespace orv

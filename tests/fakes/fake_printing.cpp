@@ -2,8 +2,9 @@
 
 namespace orv::testing {
 
-PrintDialogResult FakePrinting::printDialog() {
+PrintDialogResult FakePrinting::printDialog(const PrintDialogSetup& setup) {
     log_.push_back("printDialog");
+    offered = setup;
     PrintDialogResult result;
     result.confirmed = confirm;
     result.request = answer;

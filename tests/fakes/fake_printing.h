@@ -21,9 +21,11 @@ public:
     DeviceCaps caps{200, 300, 2400, 3600};
     bool confirm = true;
     PrintRequest answer;
+    // What the last print dialog offered.
+    PrintDialogSetup offered;
     bool hasDefaultPrinter = true;
 
-    PrintDialogResult printDialog() override;
+    PrintDialogResult printDialog(const PrintDialogSetup& setup) override;
     std::unique_ptr<Canvas> defaultPrinter() override;
     std::optional<DeviceCaps> defaultPrinterCaps() override;
 

@@ -5,9 +5,7 @@
 #include <QImage>
 #include <QRect>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_sound.h"
 #include "print/print_engine.h"
+#include "qt/pdf_words.h"
 #include "qt/qt_test_platform.h"
 #include "records/record_store.h"
 #include "text/cp1252_literal.h"
@@ -180,40 +179,6 @@ TEST_F(ImageCanvasTest, DrawsWindowsBitmapsAtTheirSizeOrStretched) {
 
 // ---- PDF files, read back with pdftotext ----
 
-struct PdfWord {
-    int page;
-    double xMin, yMin, xMax, yMax;
-    std::string text;  // UTF-8
-};
-
-std::string commandOutput(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-        pclose(pipe);
-    }
-    return output;
-}
-
-// Every word of the file with its box in points, and the number of pages.
-std::vector<PdfWord> wordsOf(const QString& pdf, int& pages) {
-    const std::string xhtml = commandOutput("pdftotext -bbox '" + pdf.toStdString() + "' -");
-    static const std::regex element(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<PdfWord> words;
-    pages = 0;
-    for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), element); it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        if (!m[1].matched) {
-            ++pages;
-            continue;
-        }
-        words.push_back({pages, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
-    }
-    return words;
-}
-
 constexpr double PointsPerPixelAt300 = 72.0 / 300.0;
 
 TEST(PdfCanvasTest, PagesTextAndFramesLandWhereTheyWereDrawn) {
@@ -222,10 +187,11 @@ TEST(PdfCanvasTest, PagesTextAndFramesLandWhereTheyWereDrawn) {
     {
         auto canvas = createPdfCanvas(pdf.toStdString(), 300);
         const DeviceCaps caps = canvas->caps();
-        EXPECT_EQ(caps.widthMm, 210);
-        EXPECT_EQ(caps.heightMm, 297);
         EXPECT_NEAR(caps.widthPx, 2480, 1);  // 300 dots per inch
         EXPECT_NEAR(caps.heightPx, 3508, 1);
+        // The page's millimetres follow from its pixels, not rounded to whole ones.
+        EXPECT_DOUBLE_EQ(caps.widthMm, caps.widthPx * 25.4 / 300);
+        EXPECT_DOUBLE_EQ(caps.heightMm, caps.heightPx * 25.4 / 300);
         ASSERT_TRUE(canvas->startDocument("K&M"));
         LogicalFont font;
         font.face = "Arial";
@@ -287,7 +253,7 @@ TEST(PdfPrintingTest, ThePrintEngineLaysOutLabelsInThePdf) {
     PrintEngine engine(PrintServices{real.ui, real.clock, real.files, *printing, sound}, form, records, ledger);
 
     ASSERT_TRUE(printing->defaultPrinterCaps());
-    EXPECT_EQ(printing->defaultPrinterCaps()->widthMm, 210);
+    EXPECT_NEAR(printing->defaultPrinterCaps()->widthMm, 210, 0.2);
     EXPECT_FALSE(QFile::exists(pdf));  // measuring writes nothing
 
     EXPECT_EQ(engine.printForm(), PrintOutcome::Printed);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "platform/printing.h"
+#include "platform/qt/qt_printing.h"
 #include "qt/qt_ui_fixture.h"
 
 namespace orv::testing {
@@ -39,13 +40,33 @@ TEST(PrintDialogTest, TheLabelTabGivesTheFirstLabel) {
         dialog->accept();
     });
     const auto printing = createSystemPrinting();
-    const PrintDialogResult result = printing->printDialog();
+    const PrintDialogResult result = printing->printDialog(PrintDialogSetup{});
     QDir::setCurrent(previous);
     ASSERT_TRUE(result.confirmed);
     EXPECT_EQ(result.request.firstLabel, 11);
     EXPECT_EQ(minimum, 1);
     EXPECT_EQ(tabTitle, QStringLiteral("Etiketten"));
     EXPECT_EQ(caption, QStringLiteral("Beginnen bei Etikett:"));
+}
+
+// Positions up to the visible count can be typed into the range.
+TEST(PrintDialogTest, TheRangeRunsFromOneToTheVisibleCount) {
+    int lowest = -1;
+    int highest = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        if (auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"))) {
+            lowest = to->minimum();
+            highest = to->maximum();
+        }
+        dialog->close();
+    });
+    QtPrinting printing;
+    const PrintDialogResult result = printing.printDialog(PrintDialogSetup{150});
+    EXPECT_FALSE(result.confirmed);
+    EXPECT_EQ(lowest, 1);
+    EXPECT_EQ(highest, 150);
 }
 
 }  // namespace

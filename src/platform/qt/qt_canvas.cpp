@@ -81,7 +81,13 @@ QtCanvas::~QtCanvas() {
 
 DeviceCaps QtCanvas::caps() const {
     if (caps_) return *caps_;
-    return DeviceCaps{device_.widthMM(), device_.heightMM(), device_.width(), device_.height()};
+    // The device's own millimetres are rounded to whole ones: an A4 page of
+    // 595 points is reported as 210 mm although it is 209.9 mm wide.
+    constexpr double MillimetresPerInch = 25.4;
+    const int widthPx = device_.width();
+    const int heightPx = device_.height();
+    return DeviceCaps{widthPx * MillimetresPerInch / device_.logicalDpiX(),
+                      heightPx * MillimetresPerInch / device_.logicalDpiY(), widthPx, heightPx};
 }
 
 bool QtCanvas::startDocument(const std::string& name) {

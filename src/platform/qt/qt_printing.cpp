@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_cp1252.h"
@@ -19,7 +20,9 @@ namespace {
 // without a file, on which QPainter::begin fails: ask for the file instead.
 // False when the user gives none.
 bool hasOutput(QPrinter& printer) {
-    if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty()) return true;
+    if (printer.outputFormat() != QPrinter::PdfFormat) return true;
+    fitFileOutputToSheet(printer);
+    if (!printer.outputFileName().isEmpty()) return true;
     QString name = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Drucken in eine PDF-Datei"),
                                                 QStringLiteral("druck.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
     if (name.isEmpty()) return false;
@@ -38,7 +41,13 @@ PrintChoice choiceOf(QAbstractPrintDialog::PrintRange range) {
 
 }  // namespace
 
-PrintDialogResult QtPrinting::printDialog() {
+void fitFileOutputToSheet(QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat) return;
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+PrintDialogResult QtPrinting::printDialog(const PrintDialogSetup& setup) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // The dialog takes the copies from the printer when it is built.
     printer->setCopyCount(1);
@@ -47,8 +56,7 @@ PrintDialogResult QtPrinting::printDialog() {
     // PDF output stays offered: without a label printer it is how one prints.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintSelection |
                       QAbstractPrintDialog::PrintPageRange);
-    // The range's spin boxes start at 1 all the same; positions start there too.
-    dialog.setMinMax(0, 100);
+    dialog.setMinMax(1, std::max(1, setup.lastPosition));
     // Made after the dialog, so that it goes first and leaves the dialog's tabs.
     QtLabelTab labelTab;
     dialog.setOptionTabs({&labelTab});
@@ -83,7 +91,7 @@ std::optional<DeviceCaps> QtPrinting::defaultPrinterCaps() {
 PdfPrinting::PdfPrinting(std::string path, int dpi, PrintRequest answer)
     : path_(std::move(path)), dpi_(dpi), answer_(answer) {}
 
-PrintDialogResult PdfPrinting::printDialog() {
+PrintDialogResult PdfPrinting::printDialog(const PrintDialogSetup&) {
     PrintDialogResult result;
     result.confirmed = true;
     result.request = answer_;

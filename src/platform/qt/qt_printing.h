@@ -5,11 +5,17 @@
 // Printing on Qt: the system's print dialog and default printer, PDF files
 // where there is no printer, and the headless PDF output of the command line.
 
+class QPrinter;
+
 namespace orv {
+
+// Output into a PDF file uses the whole sheet, as the PDF files of the
+// command line do; a real printer keeps the origin of its printable area.
+void fitFileOutputToSheet(QPrinter& printer);
 
 class QtPrinting : public Printing {
 public:
-    PrintDialogResult printDialog() override;
+    PrintDialogResult printDialog(const PrintDialogSetup& setup) override;
     std::unique_ptr<Canvas> defaultPrinter() override;
     std::optional<DeviceCaps> defaultPrinterCaps() override;
 };
@@ -19,7 +25,7 @@ class PdfPrinting : public Printing {
 public:
     PdfPrinting(std::string path, int dpi, PrintRequest answer);
 
-    PrintDialogResult printDialog() override;
+    PrintDialogResult printDialog(const PrintDialogSetup& setup) override;
     std::unique_ptr<Canvas> defaultPrinter() override;
     std::optional<DeviceCaps> defaultPrinterCaps() override;
 

@@ -27,8 +27,8 @@ DeviceCaps screenCaps(const QtTextWindow* window) {
     const QSize pixels = screen ? screen->size() : QSize(1024, 768);
     const QSizeF millimetres = screen ? screen->physicalSize() : QSizeF(271, 203);
     const QSettings settings;
-    const int widthMm = settings.value(QStringLiteral("screen/widthMm"), qRound(millimetres.width())).toInt();
-    const int heightMm = settings.value(QStringLiteral("screen/heightMm"), qRound(millimetres.height())).toInt();
+    const double widthMm = settings.value(QStringLiteral("screen/widthMm"), qRound(millimetres.width())).toDouble();
+    const double heightMm = settings.value(QStringLiteral("screen/heightMm"), qRound(millimetres.height())).toDouble();
     return DeviceCaps{widthMm, heightMm, pixels.width(), pixels.height()};
 }
 
