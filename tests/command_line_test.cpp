@@ -55,11 +55,63 @@ TEST(CommandLineTest, WhatCannotBeTakenIsSaid) {
         {"--print", "a.pdf", "--csv", "a.csv", "--data", "b.dat"},
         {"--print", "a.pdf", "--csv", "a.csv", "--range", "1-2"},
         {"--preview", "a.png", "--csv", "a.csv"},
+        {"--print", "a.pdf", "--copies", "1000"},
+        {"--print", "a.pdf", "--copies", "71582789"},
+        {"--print", "a.pdf", "--dpi", "71"},
+        {"--print", "a.pdf", "--dpi", "2401"},
     };
     for (const auto& arguments : refused) {
         const auto parsed = parseCommandLine(arguments);
         EXPECT_FALSE(parsed.commandLine) << arguments.front();
         EXPECT_FALSE(parsed.error.empty());
+    }
+}
+
+TEST(CommandLineTest, TheLimitsOfCopiesAndResolutionAreTaken) {
+    const auto parsed = parseCommandLine({"--print", "a.pdf", "--copies", "999", "--dpi", "72"});
+    ASSERT_TRUE(parsed.commandLine) << parsed.error;
+    EXPECT_EQ(parsed.commandLine->copies, 999);
+    EXPECT_EQ(parseCommandLine({"--print", "a.pdf", "--dpi", "2400"}).commandLine->dpi, 2400);
+    EXPECT_NE(parseCommandLine({"--print", "a.pdf", "--copies", "1000"}).error.find("1 bis 999"), std::string::npos);
+}
+
+TEST(CommandLineTest, HelpAndVersionNeedNoOutput) {
+    EXPECT_EQ(parseCommandLine({"--help"}).commandLine->mode, RunMode::Help);
+    EXPECT_EQ(parseCommandLine({"-h"}).commandLine->mode, RunMode::Help);
+    EXPECT_EQ(parseCommandLine({"--version"}).commandLine->mode, RunMode::Version);
+    EXPECT_EQ(versionText().rfind("orvanti ", 0), 0u);
+}
+
+// The usage comes from the option table: every option once, on a line of its own.
+TEST(CommandLineTest, TheUsageListsEveryOption) {
+    const std::string usage = commandLineUsage();
+    for (const CommandLineOption& option : commandLineOptions()) {
+        EXPECT_NE(usage.find("\n  " + std::string(option.name) + " "), std::string::npos) << option.name;
+    }
+}
+
+TEST(CommandLineTest, OptionsWithoutEffectAndReversedRangesAreWarnedOf) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {{"--print", "a.pdf", "--record", "3"},
+         {"Die Option --record wirkt nur bei --preview und wird übergangen."}},
+        {{"--form-info", "a.pdf", "--scroll", "1,1", "--copies", "2"},
+         {"Die Option --scroll wirkt nur bei --preview und wird übergangen.",
+          "Die Option --copies wirkt nur bei --print und wird übergangen."}},
+        {{"--print", "a.pdf", "--range", "5-2"},
+         {"--range 5-2 endet vor seinem Anfang; gedruckt wird nur die Position 5."}},
+        {{"--preview", "a.png", "--dpi", "600"},
+         {"Die Option --dpi wirkt nur bei --print, --form-info, --ledger und --journal und wird übergangen."}},
+        {{"--preview", "a.png", "--record", "3", "--scroll", "1,2"}, {}},
+        {{"--print", "a.pdf", "--range", "2-2", "--copies", "3"}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseCommandLine(c.arguments);
+        ASSERT_TRUE(parsed.commandLine) << parsed.error;
+        EXPECT_EQ(parsed.warnings, c.warnings) << c.arguments[2];
     }
 }
 

@@ -22,6 +22,15 @@ TEST(UnattendedUiTest, QuestionsAreReportedAndTakeTheirDefaultOrAQueuedAnswer) {
     EXPECT_TRUE(inner.messageBoxes.empty());  // nothing reaches the real services
 }
 
+// A path read from a form cannot retitle or clear the terminal.
+TEST(UnattendedUiTest, ControlCharactersOfFilesAreEscaped) {
+    FakeUi inner;
+    std::ostringstream report;
+    UnattendedUi ui(inner, report);
+    ui.messageBox(MessageIcon::Exclamation, "Datei \x1b]0;owned\x07\x1b[2J.bmp|nicht gefunden", 1, " Ok ");
+    EXPECT_EQ(report.str(), "orvanti: Datei \\x1b]0;owned\\x07\\x1b[2J.bmp\nnicht gefunden\n  [ Ok ]\n");
+}
+
 TEST(UnattendedUiTest, FileDialogsTakeTheQueuedNamesThenCancel) {
     FakeUi inner;
     std::ostringstream report;

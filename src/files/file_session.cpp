@@ -14,6 +14,11 @@ std::string FileSession::nameToLoad(const std::string& defaultName, const std::s
 }
 
 std::optional<std::string> FileSession::readFileToLoad(std::string& heldName, const std::string& name) {
+    if (!name.empty() && files.isDirectory(name)) {
+        heldName = name;
+        tell("Unter dem Namen|" + name + "|gibt es nur einen Ordner, keine Datei.");
+        return std::nullopt;
+    }
     if (name.empty() || !files.exists(name)) {
         heldName = name;
         if (!name.empty()) tell("Die Datei existiert nicht!");

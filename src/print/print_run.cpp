@@ -31,7 +31,7 @@ PrintRun::PrintRun(RenderContext& context, int pageCount, int firstLabel)
 
 void PrintRun::printRange(PositionRange range, int copies) {
     range_ = range;
-    totalLabels_ = (range.last - range.first + 1) * copies;
+    totalLabels_ = (static_cast<long long>(range.last) - range.first + 1) * copies;
     labelCounter_ = 1;
     finished_ = false;
     context_.state.printPosition = range.first;
@@ -43,7 +43,7 @@ void PrintRun::printRange(PositionRange range, int copies) {
 // open sheet while it has empty places.
 void PrintRun::printPass() {
     const int passPosition = context_.state.printPosition;
-    const int passCounter = labelCounter_;
+    const long long passCounter = labelCounter_;
     for (int page = 1; page <= pageCount_; ++page) {
         context_.state.printPosition = passPosition;
         labelCounter_ = passCounter;

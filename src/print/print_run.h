@@ -43,8 +43,9 @@ private:
     const long long places_;
     long long labelsToSkip_ = 0;
     PositionRange range_;
-    int totalLabels_ = 0;
-    int labelCounter_ = 1;
+    // Labels of the range times the copies: more than an int holds.
+    long long totalLabels_ = 0;
+    long long labelCounter_ = 1;
     bool finished_ = false;
     bool sheetBegun_ = false;
     // The place on the open sheet where the next label goes, counted from 0.

@@ -2,11 +2,18 @@
 
 // Messages here go to the terminal, so they are written in UTF-8.
 
+#include <algorithm>
 #include <charconv>
-#include <map>
+#include <limits>
+
+#ifndef ORVANTI_VERSION
+#define ORVANTI_VERSION "unbekannt"
+#endif
 
 namespace orv {
 namespace {
+
+using Failure = std::optional<std::string>;
 
 std::optional<int> wholeNumber(const std::string& text) {
     int value = 0;
@@ -25,76 +32,196 @@ std::optional<std::pair<int, int>> numberPair(const std::string& text, char sepa
     return std::pair{*first, *second};
 }
 
-const std::map<std::string, RunMode> Modes{
-    {"--print", RunMode::Print},       {"--preview", RunMode::Preview}, {"--form-info", RunMode::FormInfo},
-    {"--ledger", RunMode::Ledger},     {"--journal", RunMode::Journal},
-};
+Failure invalid(const std::string& option, const std::string& value) {
+    return "Ungültiger Wert für " + option + ": " + value;
+}
+
+// A whole number within least..most into target.
+auto numberWithin(const char* option, int least, int most, int CommandLine::*target) {
+    return [=](CommandLine& line, const std::string& value) -> Failure {
+        const auto number = wholeNumber(value);
+        if (!number) return invalid(option, value);
+        if (*number < least || *number > most) {
+            return *invalid(option, value) + " (erlaubt sind " + std::to_string(least) + " bis " +
+                   std::to_string(most) + ")";
+        }
+        line.*target = *number;
+        return std::nullopt;
+    };
+}
+
+auto positiveNumber(const char* option, std::optional<int> CommandLine::*target) {
+    return [=](CommandLine& line, const std::string& value) -> Failure {
+        const auto number = wholeNumber(value);
+        if (!number || *number < 1) return invalid(option, value);
+        line.*target = *number;
+        return std::nullopt;
+    };
+}
+
+auto fileName(std::string CommandLine::*target) {
+    return [=](CommandLine& line, const std::string& value) -> Failure {
+        line.*target = value;
+        return std::nullopt;
+    };
+}
+
+auto output(RunMode mode) {
+    return [=](CommandLine& line, const std::string& value) -> Failure {
+        if (line.mode != RunMode::Interactive) return "Nur eine Ausgabe je Aufruf.";
+        line.mode = mode;
+        line.output = value;
+        return std::nullopt;
+    };
+}
+
+auto request(RunMode mode) {
+    return [=](CommandLine& line, const std::string&) -> Failure {
+        line.mode = mode;
+        return std::nullopt;
+    };
+}
+
+const char* outputOption(RunMode mode) {
+    switch (mode) {
+        case RunMode::Print: return "--print";
+        case RunMode::Preview: return "--preview";
+        case RunMode::FormInfo: return "--form-info";
+        case RunMode::Ledger: return "--ledger";
+        case RunMode::Journal: return "--journal";
+        default: return "";
+    }
+}
+
+bool isOutput(RunMode mode) { return *outputOption(mode) != '\0'; }
+
+std::string unusedWarning(const CommandLineOption& option) {
+    std::string outputs;
+    for (std::size_t k = 0; k < option.usedBy.size(); ++k) {
+        if (k > 0) outputs += k + 1 == option.usedBy.size() ? " und " : ", ";
+        outputs += outputOption(option.usedBy[k]);
+    }
+    return std::string("Die Option ") + option.name + " wirkt nur bei " + outputs + " und wird übergangen.";
+}
+
+const CommandLineOption* optionNamed(const std::string& name) {
+    const auto& options = commandLineOptions();
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [&name](const CommandLineOption& option) { return name == option.name; });
+    return found == options.end() ? nullptr : &*found;
+}
+
+// What the line asks that has no effect, though it can be taken.
+std::vector<std::string> warningsOf(const CommandLine& line, const std::vector<const CommandLineOption*>& given) {
+    std::vector<std::string> warnings;
+    for (const CommandLineOption* option : given) {
+        const auto& used = option->usedBy;
+        if (isOutput(line.mode) && !used.empty() && std::find(used.begin(), used.end(), line.mode) == used.end()) {
+            warnings.push_back(unusedWarning(*option));
+        }
+    }
+    if (line.range && line.range->second < line.range->first) {
+        const std::string first = std::to_string(line.range->first);
+        warnings.push_back("--range " + first + "-" + std::to_string(line.range->second) +
+                           " endet vor seinem Anfang; gedruckt wird nur die Position " + first + ".");
+    }
+    return warnings;
+}
 
 }  // namespace
 
-const char* const CommandLineUsage =
-    "Aufruf: orvanti [--print OUT.pdf [--form F.frm] [--data D.dat] [--articles A.art]\n"
-    "                 [--range VON-BIS | --selection POS] [--copies N] [--dpi N] [--first-label N]\n"
-    "                 [--csv ADRESSEN.csv [--csv-header]]]\n"
-    "        orvanti --preview OUT.png [--form F] [--data D] [--record POS] [--scroll X,Y]\n"
-    "        orvanti --form-info OUT.pdf [--form F]\n"
-    "        orvanti --ledger OUT.pdf [--articles A]\n"
-    "        orvanti --journal OUT.pdf [--articles A]\n";
+const std::vector<CommandLineOption>& commandLineOptions() {
+    using M = RunMode;
+    static const std::vector<CommandLineOption> options = {
+        {"--print", "AUS.pdf", "druckt die Datensätze in eine PDF-Datei", {}, output(M::Print)},
+        {"--preview", "AUS.png", "schreibt die Vorschau eines Datensatzes in ein PNG-Bild", {}, output(M::Preview)},
+        {"--form-info", "AUS.pdf", "druckt den Infodruck des Formulars in eine PDF-Datei", {}, output(M::FormInfo)},
+        {"--ledger", "AUS.pdf", "druckt die Artikel- und Kontenübersicht in eine PDF-Datei", {}, output(M::Ledger)},
+        {"--journal", "AUS.pdf", "druckt das Kundenjournal in eine PDF-Datei", {}, output(M::Journal)},
+        {"--form", "F.frm", "lädt das Formular", {}, fileName(&CommandLine::formFile)},
+        {"--data", "D.dat", "lädt die Datensätze", {}, fileName(&CommandLine::dataFile)},
+        {"--articles", "A.art", "lädt die Artikel und Konten", {}, fileName(&CommandLine::articleFile)},
+        {"--range", "VON-BIS", "druckt die Positionen VON bis BIS der sichtbaren Liste", {M::Print},
+         [](CommandLine& line, const std::string& value) -> Failure {
+             line.range = numberPair(value, '-');
+             if (!line.range) return invalid("--range", value);
+             return std::nullopt;
+         }},
+        {"--selection", "POS", "druckt nur die Position POS", {M::Print},
+         positiveNumber("--selection", &CommandLine::selection)},
+        {"--copies", "N", "druckt N Exemplare (1 bis 999)", {M::Print},
+         numberWithin("--copies", 1, MostCopies, &CommandLine::copies)},
+        {"--dpi", "N", "Auflösung der PDF-Datei in Punkten je Zoll (72 bis 2400)",
+         {M::Print, M::FormInfo, M::Ledger, M::Journal}, numberWithin("--dpi", LeastDpi, MostDpi, &CommandLine::dpi)},
+        {"--first-label", "N", "beginnt auf einem angebrochenen Bogen beim Etikett N", {M::Print},
+         numberWithin("--first-label", 1, std::numeric_limits<int>::max(), &CommandLine::firstLabel)},
+        {"--csv", "ADRESSEN.csv", "druckt jede Zeile der CSV-Datei als Datensatz (Serienbrief)", {M::Print},
+         fileName(&CommandLine::csvFile)},
+        {"--csv-header", "", "nimmt die erste CSV-Zeile als Bezeichnungen der Felder 1 bis 19", {M::Print},
+         [](CommandLine& line, const std::string&) -> Failure {
+             line.csvHeader = true;
+             return std::nullopt;
+         }},
+        {"--record", "POS", "zeigt in der Vorschau die Position POS", {M::Preview},
+         positiveNumber("--record", &CommandLine::record)},
+        {"--scroll", "X,Y", "rollt die Vorschau um X und Y Zentimeter", {M::Preview},
+         [](CommandLine& line, const std::string& value) -> Failure {
+             const auto scroll = numberPair(value, ',');
+             if (!scroll) return invalid("--scroll", value);
+             line.scrollX = scroll->first;
+             line.scrollY = scroll->second;
+             return std::nullopt;
+         }},
+        {"--help", "", "zeigt diese Übersicht", {}, request(M::Help)},
+        {"-h", "", "zeigt diese Übersicht", {}, request(M::Help)},
+        {"--version", "", "zeigt die Version", {}, request(M::Version)},
+    };
+    return options;
+}
+
+std::string commandLineUsage() {
+    std::string usage = "Aufruf: orvanti [OPTION [WERT]]...\n"
+                        "Ohne Optionen öffnet das Programm seine Dialoge; mit einer Ausgabe schreibt es\n"
+                        "sie ohne Bildschirm und endet: 0 geschrieben, 1 nicht geschrieben, 2 Aufruf falsch.\n";
+    std::size_t width = 0;
+    const auto head = [](const CommandLineOption& option) {
+        return std::string(option.name) + (*option.valueName ? std::string(" ") + option.valueName : "");
+    };
+    for (const CommandLineOption& option : commandLineOptions()) width = std::max(width, head(option).size());
+    for (const CommandLineOption& option : commandLineOptions()) {
+        const std::string shown = head(option);
+        usage += "  " + shown + std::string(width - shown.size() + 2, ' ') + option.help + "\n";
+    }
+    return usage;
+}
+
+std::string versionText() { return "orvanti " ORVANTI_VERSION "\n"; }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
+    std::vector<const CommandLineOption*> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        if (option == "--csv-header") {
-            line.csvHeader = true;
-            continue;
+        const CommandLineOption* option = optionNamed(arguments[i]);
+        if (!option) return {std::nullopt, "Unbekannte Option: " + arguments[i], {}};
+        std::string value;
+        if (*option->valueName) {
+            if (i + 1 >= arguments.size()) return {std::nullopt, "Zur Option " + arguments[i] + " fehlt der Wert.", {}};
+            value = arguments[++i];
         }
-        if (i + 1 >= arguments.size()) return {std::nullopt, "Zur Option " + option + " fehlt der Wert."};
-        const std::string& value = arguments[++i];
-        const auto bad = [&] { return ParsedCommandLine{std::nullopt, "Ungültiger Wert für " + option + ": " + value}; };
-        if (const auto mode = Modes.find(option); mode != Modes.end()) {
-            if (line.mode != RunMode::Interactive) return {std::nullopt, "Nur eine Ausgabe je Aufruf."};
-            line.mode = mode->second;
-            line.output = value;
-        } else if (option == "--form") {
-            line.formFile = value;
-        } else if (option == "--data") {
-            line.dataFile = value;
-        } else if (option == "--articles") {
-            line.articleFile = value;
-        } else if (option == "--csv") {
-            line.csvFile = value;
-        } else if (option == "--range") {
-            line.range = numberPair(value, '-');
-            if (!line.range) return bad();
-        } else if (option == "--selection" || option == "--record" || option == "--copies" || option == "--dpi" ||
-                   option == "--first-label") {
-            const auto number = wholeNumber(value);
-            if (!number || *number < 1) return bad();
-            if (option == "--selection") line.selection = *number;
-            if (option == "--record") line.record = *number;
-            if (option == "--copies") line.copies = *number;
-            if (option == "--dpi") line.dpi = *number;
-            if (option == "--first-label") line.firstLabel = *number;
-        } else if (option == "--scroll") {
-            const auto scroll = numberPair(value, ',');
-            if (!scroll) return bad();
-            line.scrollX = scroll->first;
-            line.scrollY = scroll->second;
-        } else {
-            return {std::nullopt, "Unbekannte Option: " + option};
-        }
+        if (const Failure failure = option->take(line, value)) return {std::nullopt, *failure, {}};
+        given.push_back(option);
     }
+    if (line.mode == RunMode::Help || line.mode == RunMode::Version) return {line, "", {}};
     if (line.mode == RunMode::Interactive && !arguments.empty()) {
-        return {std::nullopt, "Es fehlt die Ausgabe (--print, --preview, --form-info, --ledger oder --journal)."};
+        return {std::nullopt, "Es fehlt die Ausgabe (--print, --preview, --form-info, --ledger oder --journal).", {}};
     }
-    if (line.range && line.selection) return {std::nullopt, "--range und --selection schließen sich aus."};
+    if (line.range && line.selection) return {std::nullopt, "--range und --selection schließen sich aus.", {}};
     if (!line.csvFile.empty() &&
         (line.mode != RunMode::Print || line.range || line.selection || !line.dataFile.empty())) {
-        return {std::nullopt, "--csv gilt nur mit --print, ohne --data, --range und --selection."};
+        return {std::nullopt, "--csv gilt nur mit --print, ohne --data, --range und --selection.", {}};
     }
-    if (line.csvHeader && line.csvFile.empty()) return {std::nullopt, "--csv-header gilt nur mit --csv."};
-    return {line, ""};
+    if (line.csvHeader && line.csvFile.empty()) return {std::nullopt, "--csv-header gilt nur mit --csv.", {}};
+    return {line, "", warningsOf(line, given)};
 }
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,12 @@
 
 namespace orv {
 
-enum class RunMode { Interactive, Print, Preview, FormInfo, Ledger, Journal };
+enum class RunMode { Interactive, Print, Preview, FormInfo, Ledger, Journal, Help, Version };
+
+// What one print run may ask for at most.
+constexpr int MostCopies = 999;
+constexpr int LeastDpi = 72;
+constexpr int MostDpi = 2400;
 
 struct CommandLine {
     RunMode mode = RunMode::Interactive;
@@ -34,14 +40,31 @@ struct CommandLine {
     int scrollY = 0;
 };
 
+// One option of the command line. The usage lists every option of the
+// table, one line each, so an option added here is documented there too.
+struct CommandLineOption {
+    const char* name;       // "--copies"
+    const char* valueName;  // "N"; empty for an option without a value
+    const char* help;       // one line, UTF-8
+    // The outputs the option has an effect on; empty: all of them.
+    std::vector<RunMode> usedBy;
+    // Takes the value; the reason when it cannot be taken.
+    std::function<std::optional<std::string>(CommandLine&, const std::string& value)> take;
+};
+const std::vector<CommandLineOption>& commandLineOptions();
+
 // The options in argv (without the program name); the reason when they
-// cannot be taken.
+// cannot be taken, and what is worth a warning in a line that can.
 struct ParsedCommandLine {
     std::optional<CommandLine> commandLine;
     std::string error;
+    std::vector<std::string> warnings;
 };
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-extern const char* const CommandLineUsage;
+// Every option with its value and what it does, one line each (UTF-8).
+std::string commandLineUsage();
+// "orvanti " and the version.
+std::string versionText();
 
 }  // namespace orv

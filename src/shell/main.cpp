@@ -7,14 +7,27 @@
 #include "shell/command_line.h"
 #include "shell/program.h"
 #include "shell/unattended_run.h"
+#include "text/terminal_text.h"
 
 int main(int argc, char** argv) {
     const orv::ParsedCommandLine parsed = orv::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.commandLine) {
-        std::cerr << "orvanti: " << parsed.error << "\n" << orv::CommandLineUsage;
+        std::cerr << "orvanti: " << orv::forTerminal(parsed.error) << "\n" << orv::commandLineUsage();
         return 2;
     }
-    const bool unattended = parsed.commandLine->mode != orv::RunMode::Interactive;
+    for (const std::string& warning : parsed.warnings) {
+        std::cerr << "orvanti: Warnung: " << orv::forTerminal(warning) << "\n";
+    }
+    const orv::RunMode mode = parsed.commandLine->mode;
+    if (mode == orv::RunMode::Help) {
+        std::cout << orv::commandLineUsage();
+        return std::cout.flush() ? 0 : 1;
+    }
+    if (mode == orv::RunMode::Version) {
+        std::cout << orv::versionText();
+        return std::cout.flush() ? 0 : 1;
+    }
+    const bool unattended = mode != orv::RunMode::Interactive;
     // A run without a user needs no display.
     if (unattended) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int qtArgc = 1;

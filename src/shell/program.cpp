@@ -121,6 +121,15 @@ void Program::showDataDialog() {
     dataDialog_.showRecord();
 }
 
+bool Program::loadFile(FileKind kind) {
+    switch (kind) {
+        case FileKind::Form: return loadForm(fileSession_, form);
+        case FileKind::Data: return loadDataFile(fileSession_, dataFile, records, dataDialog_, form);
+        case FileKind::Articles: return loadArticleFile(fileSession_, ledger);
+    }
+    return false;
+}
+
 int Program::run() {
     while (!shell.finished) services_.ui.processOneEvent(true);
     return 0;

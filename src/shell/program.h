@@ -39,6 +39,11 @@ public:
 
     void handleEvent(const Event& event) { handler_.handleEvent(event); }
 
+    // Loads a file as its dialog's "Laden" does, the name from the file
+    // dialog; whether it was loaded.
+    enum class FileKind { Form, Data, Articles };
+    [[nodiscard]] bool loadFile(FileKind kind);
+
     FormModel form;
     RecordStore records;
     Ledger ledger;

@@ -8,15 +8,19 @@
 #include "shell/program.h"
 #include "shell/unattended_ui.h"
 #include "text/codepage.h"
+#include "text/terminal_text.h"
+#include "shell/run_inputs.h"
 
 namespace orv {
 namespace {
 
+// A message of the run itself on standard error.
+void report(const std::string& utf8) { std::cerr << "orvanti: " << forTerminal(utf8) << "\n"; }
+
 // The terminal gives UTF-8; the program's file names are Windows-1252.
 std::optional<std::string> programPath(const std::string& terminalPath) {
     auto path = utf8ToCp1252(terminalPath);
-    if (!path) std::cerr << "orvanti: Der Dateiname " << terminalPath << " enthält Zeichen, die das Programm nicht "
-                            "speichern kann.\n";
+    if (!path) report("Der Dateiname " + terminalPath + " enthält Zeichen, die das Programm nicht speichern kann.");
     return path;
 }
 
@@ -41,31 +45,33 @@ public:
 
     Program& program() { return program_; }
 
-    // Presses a button of a dialog, as the user would.
-    void press(int dialog, int id) {
-        program_.handleEvent({EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id,
-                              ControlUse::ButtonPressed, 0, 0, 0});
-    }
-
-    // Loads a file through its dialog's "Laden", the file dialog answered.
-    bool load(const std::string& terminalPath, int dialog, int button) {
+    // Loads a named file through its loader, the file dialog answered with
+    // the name; false when it was not loaded, and the run ends.
+    bool load(const std::string& terminalPath, Program::FileKind kind) {
         if (terminalPath.empty()) return true;
         const auto path = programPath(terminalPath);
         if (!path) return false;
-        if (!program_.services().files.exists(*path)) {
-            std::cerr << "orvanti: Die Datei " << terminalPath << " existiert nicht.\n";
+        const FileSystem& files = program_.services().files;
+        if (files.isDirectory(*path)) {
+            report("Die Eingabe " + terminalPath + " ist ein Ordner, keine Datei.");
+            return false;
+        }
+        if (!files.exists(*path)) {
+            report("Die Datei " + terminalPath + " existiert nicht.");
             return false;
         }
         ui_.queueFileChoice(*path);
-        press(dialog, button);
-        return true;
+        if (program_.loadFile(kind)) return true;
+        report("Die Datei " + terminalPath + " wurde nicht geladen; es wird nichts ausgegeben.");
+        return false;
     }
 
     bool loadNamedFiles(const CommandLine& line) {
         // The form last, so that the form asked for wins over the one that
         // comes with the data file.
-        return load(line.dataFile, DataDialogNumber, 306) && load(line.articleFile, ArticleDialogNumber, 301) &&
-               load(line.formFile, FormDialogNumber, 301);
+        using Kind = Program::FileKind;
+        return load(line.dataFile, Kind::Data) && load(line.articleFile, Kind::Articles) &&
+               load(line.formFile, Kind::Form);
     }
 
 private:
@@ -84,10 +90,10 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
     switch (run.program().printEngine().printForm()) {
         case PrintOutcome::Printed: return 0;
         case PrintOutcome::NotPrinted:
-            std::cerr << "orvanti: Es wurde nichts gedruckt.\n";
+            report("Es wurde nichts gedruckt.");
             return 1;
         case PrintOutcome::DeviceFailed:
-            std::cerr << "orvanti: Die Datei " << line.output << " konnte nicht geschrieben werden.\n";
+            report("Die Datei " + line.output + " konnte nicht geschrieben werden.");
             return 1;
     }
     return 1;
@@ -110,7 +116,7 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
         shown.redrawPreview();
     }
     if (!platform.saveWindowImage(PreviewWindowNumber, output)) {
-        std::cerr << "orvanti: Die Datei " << line.output << " konnte nicht geschrieben werden.\n";
+        report("Die Datei " + line.output + " konnte nicht geschrieben werden.");
         return 1;
     }
     return 0;
@@ -132,7 +138,7 @@ int listing(const CommandLine& line, Platform& platform, const std::string& outp
                              ? printFormInfo(program.printEngine(), program.form)
                              : printLedger(services.ui, services.files, program.printEngine(), program.ledger);
     if (!printed || !real.files.exists(output)) {
-        std::cerr << "orvanti: Die Datei " << line.output << " konnte nicht geschrieben werden.\n";
+        report("Die Datei " + line.output + " konnte nicht geschrieben werden.");
         return 1;
     }
     return 0;
@@ -143,13 +149,19 @@ int listing(const CommandLine& line, Platform& platform, const std::string& outp
 int runUnattended(const CommandLine& line, Platform& platform) {
     const auto output = programPath(line.output);
     if (!output) return 2;
+    if (const auto input = inputWrittenBy(line)) {
+        report("Die Ausgabe " + line.output + " ist zugleich die Eingabe " + *input + "; sie wird nicht überschrieben.");
+        return 2;
+    }
     switch (line.mode) {
         case RunMode::Print: return print(line, platform, *output);
         case RunMode::Preview: return preview(line, platform, *output);
         case RunMode::FormInfo:
         case RunMode::Ledger:
         case RunMode::Journal: return listing(line, platform, *output);
-        case RunMode::Interactive: break;
+        case RunMode::Interactive:
+        case RunMode::Help:
+        case RunMode::Version: break;
     }
     return 2;
 }

@@ -1,16 +1,18 @@
 #include "shell/unattended_ui.h"
 
 #include "text/codepage.h"
+#include "text/terminal_text.h"
 
 namespace orv {
 namespace {
 
-// Program texts are Windows-1252; the terminal reads UTF-8.
-std::string forTerminal(std::string text) {
+// Program texts are Windows-1252, their "|" a line break; the terminal
+// reads UTF-8 and must not take bytes of a file as its own commands.
+std::string shown(std::string text) {
     for (char& c : text) {
         if (c == '|') c = '\n';
     }
-    return cp1252ToUtf8(text);
+    return forTerminal(cp1252ToUtf8(text));
 }
 
 std::string buttonNumbered(const std::string& buttons, int number) {
@@ -31,13 +33,13 @@ int UnattendedUi::messageBox(MessageIcon, const std::string& text, int defaultBu
         answer = answers_.front();
         answers_.pop_front();
     }
-    report_ << "orvanti: " << forTerminal(text) << "\n  [" << forTerminal(buttonNumbered(buttons, answer)) << "]\n";
+    report_ << "orvanti: " << shown(text) << "\n  [" << shown(buttonNumbered(buttons, answer)) << "]\n";
     return answer;
 }
 
 std::string UnattendedUi::chooseFile(const std::string& directoryAndPattern, const std::string&) {
     if (fileChoices_.empty()) {
-        report_ << "orvanti: Dateiauswahl " << forTerminal(directoryAndPattern) << " abgebrochen\n";
+        report_ << "orvanti: Dateiauswahl " << shown(directoryAndPattern) << " abgebrochen\n";
         return "";
     }
     std::string chosen = fileChoices_.front();

@@ -1,0 +1,32 @@
+#include "shell/run_inputs.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "form/form_file.h"
+#include "ledger/article_file.h"
+#include "ledger/journal.h"
+#include "records/data_file.h"
+
+namespace orv {
+
+std::vector<std::string> inputsOf(const CommandLine& line) {
+    std::vector<std::string> inputs{DefaultFormFileName, DefaultDataFileName, DefaultArticleFileName};
+    for (const std::string* named : {&line.formFile, &line.dataFile, &line.articleFile, &line.csvFile}) {
+        if (!named->empty()) inputs.push_back(*named);
+    }
+    if (line.mode == RunMode::Journal) {
+        inputs.push_back(journalFileName(line.articleFile.empty() ? DefaultArticleFileName : line.articleFile));
+    }
+    return inputs;
+}
+
+std::optional<std::string> inputWrittenBy(const CommandLine& line) {
+    for (const std::string& input : inputsOf(line)) {
+        std::error_code error;
+        if (std::filesystem::equivalent(line.output, input, error)) return input;
+    }
+    return std::nullopt;
+}
+
+}  // namespace orv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/command_line.h"
+
+// The files an unattended run reads, named as on the command line (UTF-8):
+// those it names, the default files of the current folder and, for the
+// journal printout, the journal.
+
+namespace orv {
+
+std::vector<std::string> inputsOf(const CommandLine& line);
+
+// The input that is the same file as the output, through whatever name or
+// link; nothing when the output is none of them.
+std::optional<std::string> inputWrittenBy(const CommandLine& line);
+
+}  // namespace orv
