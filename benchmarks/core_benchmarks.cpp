@@ -11,8 +11,11 @@
 #include "fakes/fake_printing.h"
 #include "fakes/fake_sound.h"
 #include "fakes/fake_ui.h"
+#include "form/form_controls.h"
+#include "ledger/article_controls.h"
 #include "platform/posix_file_system.h"
 #include "platform/window_numbers.h"
+#include "records/data_controls.h"
 #include "shell/program.h"
 #include "temporary_folder.h"
 
@@ -64,7 +67,7 @@ void BM_SaveDataFile1000(benchmark::State& state) {
     bench.program.dataFile.dataFileName = "bench.dat";
     for (auto _ : state) {
         bench.ui.answerFileDialog("bench.dat");
-        bench.press(DataDialogNumber, 307);
+        bench.press(DataDialogNumber, DataControl::Save);
     }
 }
 BENCHMARK(BM_SaveDataFile1000)->Unit(benchmark::kMillisecond);
@@ -73,27 +76,27 @@ void BM_LoadDataFile1000(benchmark::State& state) {
     Bench bench;
     bench.fill(1000);
     bench.ui.answerFileDialog("bench.dat");
-    bench.press(DataDialogNumber, 307);
+    bench.press(DataDialogNumber, DataControl::Save);
     for (auto _ : state) {
         bench.ui.answerFileDialog("bench.dat");
-        bench.press(DataDialogNumber, 306);
+        bench.press(DataDialogNumber, DataControl::Load);
     }
 }
 BENCHMARK(BM_LoadDataFile1000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAndLoadArticleFile(benchmark::State& state) {
     Bench bench;
-    bench.press(DataDialogNumber, 309);
-    bench.press(FormDialogNumber, 305);
+    bench.press(DataDialogNumber, DataControl::FormDialog);
+    bench.press(FormDialogNumber, FormControl::ArticleDialog);
     for (int row = 1; row <= ArticleCapacity; ++row) {
         bench.program.ledger.articles[row][ArticleField::ArticleNumber] = std::to_string(row);
         bench.program.ledger.articles[row][ArticleField::ArticleName] = "Artikel " + std::to_string(row);
     }
     for (auto _ : state) {
         bench.ui.answerFileDialog("bench.art");
-        bench.press(ArticleDialogNumber, 302);
+        bench.press(ArticleDialogNumber, ArticleControl::Save);
         bench.ui.answerFileDialog("bench.art");
-        bench.press(ArticleDialogNumber, 301);
+        bench.press(ArticleDialogNumber, ArticleControl::Load);
     }
 }
 BENCHMARK(BM_SaveAndLoadArticleFile)->Unit(benchmark::kMillisecond);
@@ -111,8 +114,8 @@ void BM_Sort1000(benchmark::State& state) {
     bench.fill(1000);
     for (auto _ : state) {
         bench.ui.answerMessageBox(1);
-        bench.ui.pressButton(DataDialogNumber, 313);
-        bench.ui.pressOn(DataDialogNumber, 201);
+        bench.ui.pressButton(DataDialogNumber, DataControl::Sort);
+        bench.ui.pressOn(DataDialogNumber, DataControl::rowEdit(1));
         bench.ui.runUntilIdle();
     }
 }

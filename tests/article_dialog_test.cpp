@@ -19,18 +19,18 @@ protected:
     void scroll(int bar, EventKind kind, int thumb = 0) {
         const Event event{kind, LeftButtonDownMessage, WindowRef::dialog(ArticleDialogNumber), bar, ControlUse::None,
                           0, 0, thumb};
-        bar == ArticleScrollBarId ? dialog.onArticleScroll(event) : dialog.onAccountScroll(event);
+        bar == ArticleControl::ArticleScrollBar ? dialog.onArticleScroll(event) : dialog.onAccountScroll(event);
     }
 };
 
 TEST_F(ArticleDialogTest, BuiltWithItsControlsAndFilledFromTheLedger) {
     EXPECT_EQ(ui.dialogs.at(ArticleDialogNumber).def.title, "ORVANTI 1.11 Artikeldialog");
     EXPECT_EQ(ui.dialogs.at(ArticleDialogNumber).controls.size(), 66u);
-    EXPECT_EQ(shown(126), "Nr 1");
-    EXPECT_EQ(shown(127), "Nr 1");
-    EXPECT_EQ(ui.control(ArticleDialogNumber, 401).scrollMax, 300);
-    EXPECT_EQ(ui.control(ArticleDialogNumber, 402).scrollMax, 50);
-    const ControlDef& journalKey = ui.control(ArticleDialogNumber, 241).def;
+    EXPECT_EQ(shown(ArticleControl::ArticleNumber), "Nr 1");
+    EXPECT_EQ(shown(ArticleControl::AccountNumber), "Nr 1");
+    EXPECT_EQ(ui.control(ArticleDialogNumber, ArticleControl::ArticleScrollBar).scrollMax, 300);
+    EXPECT_EQ(ui.control(ArticleDialogNumber, ArticleControl::AccountScrollBar).scrollMax, 50);
+    const ControlDef& journalKey = ui.control(ArticleDialogNumber, ArticleControl::JournalKey).def;
     EXPECT_EQ((std::array{journalKey.x, journalKey.y, journalKey.width}), (std::array{170, 395, 250}));
 }
 
@@ -43,47 +43,47 @@ TEST_F(ArticleDialogTest, ScrollClampsToTheTables) {
         int to;
     };
     const Case table[] = {
-        {ArticleScrollBarId, 300, EventKind::LineRight, 0, 300}, {ArticleScrollBarId, 5, EventKind::PageLeft, 0, 1},
-        {ArticleScrollBarId, 5, EventKind::PageRight, 0, 15},    {ArticleScrollBarId, 5, EventKind::HorizontalThumb, 250, 250},
-        {AccountScrollBarId, 45, EventKind::PageRight, 0, 50},   {AccountScrollBarId, 1, EventKind::LineLeft, 0, 1},
+        {ArticleControl::ArticleScrollBar, 300, EventKind::LineRight, 0, 300}, {ArticleControl::ArticleScrollBar, 5, EventKind::PageLeft, 0, 1},
+        {ArticleControl::ArticleScrollBar, 5, EventKind::PageRight, 0, 15},    {ArticleControl::ArticleScrollBar, 5, EventKind::HorizontalThumb, 250, 250},
+        {ArticleControl::AccountScrollBar, 45, EventKind::PageRight, 0, 50},   {ArticleControl::AccountScrollBar, 1, EventKind::LineLeft, 0, 1},
     };
     for (const Case& c : table) {
-        int& index = c.bar == ArticleScrollBarId ? ledger.currentArticle : ledger.currentAccount;
+        int& index = c.bar == ArticleControl::ArticleScrollBar ? ledger.currentArticle : ledger.currentAccount;
         index = c.from;
         dialog.showArticleDialog();
         scroll(c.bar, c.kind, c.thumb);
         EXPECT_EQ(index, c.to);
         EXPECT_EQ(ui.control(ArticleDialogNumber, c.bar).scrollPos, c.to);
-        EXPECT_EQ(shown(c.bar == ArticleScrollBarId ? 126 : 127), "Nr " + std::to_string(c.to));
+        EXPECT_EQ(shown(c.bar == ArticleControl::ArticleScrollBar ? ArticleControl::ArticleNumber : ArticleControl::AccountNumber), "Nr " + std::to_string(c.to));
     }
 }
 
 TEST_F(ArticleDialogTest, ScrollingEitherBarStoresBothHalves) {
-    ui.type(ArticleDialogNumber, 202, "Schrauben");
-    ui.type(ArticleDialogNumber, 212, "150");
-    ui.type(ArticleDialogNumber, 223, "70");
-    ui.type(ArticleDialogNumber, 233, "typed");
-    ui.type(ArticleDialogNumber, 241, "1,3");
-    scroll(AccountScrollBarId, EventKind::LineRight);
+    ui.type(ArticleDialogNumber, ArticleControl::articleEdit(ArticleField::ArticleName), "Schrauben");
+    ui.type(ArticleDialogNumber, ArticleControl::layoutEdit(ArticleLayoutField::QuantityX), "150");
+    ui.type(ArticleDialogNumber, ArticleControl::accountEdit(AccountField::Balance), "70");
+    ui.type(ArticleDialogNumber, ArticleControl::accountEdit(AccountField::NewBalance), "typed");
+    ui.type(ArticleDialogNumber, ArticleControl::JournalKey, "1,3");
+    scroll(ArticleControl::AccountScrollBar, EventKind::LineRight);
     EXPECT_EQ(ledger.articles[1][ArticleField::ArticleName], "Schrauben");
     EXPECT_EQ(ledger.layout[ArticleLayoutField::QuantityX], "150");
     EXPECT_EQ(ledger.accounts[1][AccountField::Balance], "70");
     EXPECT_EQ(ledger.journalKeyFields, "1,3");
     EXPECT_EQ(ledger.journalSwitch, "aus");
 
-    scroll(AccountScrollBarId, EventKind::LineLeft);
-    EXPECT_EQ(shown(233), "70");  // "Bestand neu" is computed, not the typed text
+    scroll(ArticleControl::AccountScrollBar, EventKind::LineLeft);
+    EXPECT_EQ(shown(ArticleControl::accountEdit(AccountField::NewBalance)), "70");  // "Bestand neu" is computed, not the typed text
 }
 
 TEST_F(ArticleDialogTest, TheJournalBoxShowsOnlyExactlyAn) {
     ledger.journalSwitch = "AN";
     dialog.showArticleDialog();
-    EXPECT_FALSE(ui.control(ArticleDialogNumber, 153).checked);
+    EXPECT_FALSE(ui.control(ArticleDialogNumber, ArticleControl::Journal).checked);
     dialog.storeArticleDialog();
     EXPECT_EQ(ledger.journalSwitch, "aus");
     ledger.journalSwitch = "an";
     dialog.showArticleDialog();
-    EXPECT_TRUE(ui.control(ArticleDialogNumber, 153).checked);
+    EXPECT_TRUE(ui.control(ArticleDialogNumber, ArticleControl::Journal).checked);
 }
 
 }  // namespace

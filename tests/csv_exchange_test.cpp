@@ -15,7 +15,6 @@
 namespace orv::testing {
 namespace {
 
-constexpr int CsvButton = 318;
 enum Answer { Import = 1, Export = 2, Cancel = 3, Yes = 1, No = 2 };
 
 std::string utf8(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
@@ -37,7 +36,7 @@ protected:
         pressCsv();
     }
     void pressCsv() {
-        ui.pressButton(DataDialogNumber, CsvButton);
+        ui.pressButton(DataDialogNumber, DataControl::Csv);
         ui.runUntilIdle();
     }
     const RecordStore& store() const { return program.records; }
@@ -49,7 +48,7 @@ protected:
 
 TEST_F(CsvExchangeTest, TheButtonStandsLastBesideBuchen) {
     const FakeControl& button = ui.dialogs.at(DataDialogNumber).controls.back();
-    EXPECT_EQ(button.def.id, CsvButton);
+    EXPECT_EQ(button.def.id, DataControl::Csv);
     EXPECT_EQ(button.def.kind, ControlKind::PushButton);
     EXPECT_EQ(button.def.text, "CSV");
     EXPECT_EQ((std::array{button.def.x, button.def.y, button.def.width, button.def.height}),
@@ -57,7 +56,7 @@ TEST_F(CsvExchangeTest, TheButtonStandsLastBesideBuchen) {
 }
 
 TEST_F(CsvExchangeTest, CancelStoresTheRowsAndDoesNothingElse) {
-    ui.type(DataDialogNumber, 203, "getippt");
+    ui.type(DataDialogNumber, DataControl::rowEdit(3), "getippt");
     ui.answerMessageBox(Cancel);
     pressCsv();
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
@@ -99,10 +98,10 @@ TEST_F(CsvExchangeTest, ImportReplacesTheRecordsAndTakesTheFirstLineAsDesignatio
     EXPECT_EQ(designation(1), "Name");
     EXPECT_EQ(designation(2), cp1252(u8"Straße"));
     EXPECT_EQ(designation(7), "");
-    EXPECT_EQ(shown(122), "Name");
-    EXPECT_EQ(shown(123), cp1252(u8"Straße"));
-    EXPECT_EQ(shown(201), cp1252(u8"Müller"));
-    EXPECT_EQ(shown(121), "Nummer 1");
+    EXPECT_EQ(shown(DataControl::rowCaption(1)), "Name");
+    EXPECT_EQ(shown(DataControl::rowCaption(2)), cp1252(u8"Straße"));
+    EXPECT_EQ(shown(DataControl::rowEdit(1)), cp1252(u8"Müller"));
+    EXPECT_EQ(shown(DataControl::RecordNumber), "Nummer 1");
 }
 
 TEST_F(CsvExchangeTest, NoKeepsTheFirstLineAsARecordAndTheDesignations) {
@@ -114,7 +113,7 @@ TEST_F(CsvExchangeTest, NoKeepsTheFirstLineAsARecordAndTheDesignations) {
     EXPECT_EQ(store().field(1, 1), "a");
     EXPECT_EQ(store().field(2, 2), "d");
     EXPECT_EQ(designation(1), "Alt");
-    EXPECT_EQ(shown(122), "Alt");
+    EXPECT_EQ(shown(DataControl::rowCaption(1)), "Alt");
 }
 
 TEST_F(CsvExchangeTest, AFilterThatMatchesNothingIsToldOnce) {
@@ -136,7 +135,7 @@ TEST_F(CsvExchangeTest, ExportWritesFieldsOneToNineteenAndImportsBackTheSame) {
     program.records.setField(2, 19, "Ende");
     program.records.setField(3, 20, "A.TXT\r");
     fillRecords(3);
-    ui.type(DataDialogNumber, 202, "Weg 1, Hof");
+    ui.type(DataDialogNumber, DataControl::rowEdit(2), "Weg 1, Hof");
 
     exportCsv("liste");
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.csv");

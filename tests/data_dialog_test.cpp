@@ -22,9 +22,9 @@ TEST_F(DataDialogTest, StartUpShowsTheDataDialogWithOneEmptyRecord) {
     EXPECT_TRUE(ui.messageBoxes.empty());
     EXPECT_FALSE(ui.dialogExists(FormDialogNumber));
 
-    for (int k = 1; k <= 19; ++k) EXPECT_EQ(shown(200 + k), "") << "row " << k;
-    EXPECT_EQ(shown(121), "Nummer 1");
-    const FakeControl& bar = ui.control(DataDialogNumber, 305);
+    for (int k = 1; k <= 19; ++k) EXPECT_EQ(shown(DataControl::rowEdit(k)), "") << "row " << k;
+    EXPECT_EQ(shown(DataControl::RecordNumber), "Nummer 1");
+    const FakeControl& bar = ui.control(DataDialogNumber, DataControl::RecordScrollBar);
     EXPECT_EQ(bar.scrollMin, 1);
     EXPECT_EQ(bar.scrollMax, 1);
     EXPECT_EQ(bar.scrollPos, 1);
@@ -38,14 +38,14 @@ TEST_F(DataDialogTest, ControlsStandAtTheirPlaces) {
         int x, y, w, h;
     };
     const Expected table[] = {
-        {100, ControlKind::LabelCentred, "Dateneingabe", 20, 0, 595, 20},
-        {122, ControlKind::LabelLeft, "", 20, 20, 100, 17},
-        {140, ControlKind::LabelLeft, "", 20, 380, 100, 17},
-        {219, ControlKind::Edit, "", 125, 380, 465, 17},
-        {302, ControlKind::PushButton, "L\xF6schen", 100, 400, 70, 20},
-        {305, ControlKind::VerticalScrollBar, "", 600, 20, 20, 377},
-        {310, ControlKind::PushButton, "Ende", 500, 422, 40, 20},
-        {317, ControlKind::PushButton, "Import", 550, 400, 70, 20},
+        {DataControl::Heading, ControlKind::LabelCentred, "Dateneingabe", 20, 0, 595, 20},
+        {DataControl::rowCaption(1), ControlKind::LabelLeft, "", 20, 20, 100, 17},
+        {DataControl::rowCaption(19), ControlKind::LabelLeft, "", 20, 380, 100, 17},
+        {DataControl::rowEdit(19), ControlKind::Edit, "", 125, 380, 465, 17},
+        {DataControl::Delete, ControlKind::PushButton, "L\xF6schen", 100, 400, 70, 20},
+        {DataControl::RecordScrollBar, ControlKind::VerticalScrollBar, "", 600, 20, 20, 377},
+        {DataControl::End, ControlKind::PushButton, "Ende", 500, 422, 40, 20},
+        {DataControl::Import, ControlKind::PushButton, "Import", 550, 400, 70, 20},
     };
     for (const Expected& e : table) {
         const ControlDef& c = ui.control(DataDialogNumber, e.id).def;
@@ -59,8 +59,8 @@ TEST_F(DataDialogTest, ControlsStandAtTheirPlaces) {
         if (c.def.tabStop) tabStops.push_back(c.def.id);
     }
     ASSERT_EQ(tabStops.size(), 19u);
-    EXPECT_EQ(tabStops.front(), 201);
-    EXPECT_EQ(tabStops.back(), 219);
+    EXPECT_EQ(tabStops.front(), DataControl::rowEdit(1));
+    EXPECT_EQ(tabStops.back(), DataControl::rowEdit(19));
 }
 
 struct ScrollCase {
@@ -77,11 +77,11 @@ TEST_P(RecordScrollTest, PressOnTheScrollBarMovesWithinTheVisibleList) {
     const ScrollCase& c = GetParam();
     fillRecords(c.visible);
     showPosition(c.from);
-    ui.pressScrollBar(DataDialogNumber, 305, c.action, c.thumb);
+    ui.pressScrollBar(DataDialogNumber, DataControl::RecordScrollBar, c.action, c.thumb);
     ui.runUntilIdle();
     EXPECT_EQ(program.records.currentPosition, c.expected);
-    EXPECT_EQ(ui.control(DataDialogNumber, 305).scrollPos, c.expected);
-    EXPECT_EQ(shown(121), "Nummer " + std::to_string(c.expected));
+    EXPECT_EQ(ui.control(DataDialogNumber, DataControl::RecordScrollBar).scrollPos, c.expected);
+    EXPECT_EQ(shown(DataControl::RecordNumber), "Nummer " + std::to_string(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Clamps, RecordScrollTest,
@@ -101,15 +101,15 @@ INSTANTIATE_TEST_SUITE_P(Clamps, RecordScrollTest,
 TEST_F(DataDialogTest, ScrollingStoresTheRowsCutTo254AndLeavesField20Alone) {
     fillRecords(2);
     program.records.setField(1, 20, "A.TXT\r");
-    ui.type(DataDialogNumber, 203, "Meier");
-    ui.type(DataDialogNumber, 204, std::string(300, 'x'));
-    ui.pressScrollBar(DataDialogNumber, 305, EventKind::LineDown);
+    ui.type(DataDialogNumber, DataControl::rowEdit(3), "Meier");
+    ui.type(DataDialogNumber, DataControl::rowEdit(4), std::string(300, 'x'));
+    ui.pressScrollBar(DataDialogNumber, DataControl::RecordScrollBar, EventKind::LineDown);
     ui.runUntilIdle();
 
     EXPECT_EQ(program.records.field(1, 3), "Meier");
     EXPECT_EQ(program.records.field(1, 4), std::string(254, 'x'));
     EXPECT_EQ(program.records.field(1, 20), "A.TXT\r");
-    EXPECT_EQ(shown(203), "");  // record 2 is shown now
+    EXPECT_EQ(shown(DataControl::rowEdit(3)), "");  // record 2 is shown now
 }
 
 TEST_F(DataDialogTest, CaptionsFollowTheFormAndTheRecordNumberNotThePosition) {
@@ -120,9 +120,9 @@ TEST_F(DataDialogTest, CaptionsFollowTheFormAndTheRecordNumberNotThePosition) {
     program.dataDialog().rebuildAndShow();
 
     EXPECT_EQ(program.records.currentPosition, 1);
-    EXPECT_EQ(shown(121), "Nummer 7");
-    EXPECT_EQ(shown(124), "Name");
-    EXPECT_EQ(shown(201), "xy");
+    EXPECT_EQ(shown(DataControl::RecordNumber), "Nummer 7");
+    EXPECT_EQ(shown(DataControl::rowCaption(3)), "Name");
+    EXPECT_EQ(shown(DataControl::rowEdit(1)), "xy");
 }
 
 TEST_F(DataDialogTest, FilterMatchingNothingIsReportedAndShowsAll) {

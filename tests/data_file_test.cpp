@@ -17,12 +17,12 @@ class DataFileTest : public ProgramTest {
 protected:
     void pressLoad(const std::string& path) {
         ui.answerFileDialog(path);
-        ui.pressButton(DataDialogNumber, 306);
+        ui.pressButton(DataDialogNumber, DataControl::Load);
         ui.runUntilIdle();
     }
     void pressSave(const std::string& path) {
         ui.answerFileDialog(path);
-        ui.pressButton(DataDialogNumber, 307);
+        ui.pressButton(DataDialogNumber, DataControl::Save);
         ui.runUntilIdle();
     }
     const RecordStore& store() const { return program.records; }
@@ -51,8 +51,8 @@ TEST_F(DataFileTest, LoadKeepsEveryByteOfTheValuesAndSavingGivesTheSameFile) {
     }
     EXPECT_EQ(program.dataFile.dataHeaderLine2, "Zeile 2");
     EXPECT_EQ(store().visibleCount, 2);
-    EXPECT_EQ(shown(201), "  Anna ");
-    EXPECT_EQ(shown(121), "Nummer 1");
+    EXPECT_EQ(shown(DataControl::rowEdit(1)), "  Anna ");
+    EXPECT_EQ(shown(DataControl::RecordNumber), "Nummer 1");
     EXPECT_TRUE(ui.messageBoxes.empty());
 
     pressSave("wieder.dat");
@@ -63,7 +63,7 @@ TEST_F(DataFileTest, LoadKeepsEveryByteOfTheValuesAndSavingGivesTheSameFile) {
 
 TEST_F(DataFileTest, SavingStoresTheRowsFirstAndWritesFiveLinesAndTwentyPerRecord) {
     fillRecords(3);
-    ui.type(DataDialogNumber, 201, "getippt");
+    ui.type(DataDialogNumber, DataControl::rowEdit(1), "getippt");
     pressSave("drei.dat");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.dat");
     EXPECT_EQ(program.dataFile.dataFileName, "drei.dat");
@@ -197,7 +197,7 @@ TEST_P(LinkedFormTest, TheFormOfTheSameNameIsFoundWhateverItsCaseAndLoadedOnJa) 
     EXPECT_EQ(ui.messageBoxes[0].buttons, "Ja|Nein");
     EXPECT_EQ(program.form.formFileName, formPath);
     EXPECT_EQ(program.form.text(3, FieldText::Designation), "t3.1");
-    EXPECT_EQ(shown(124), "t3.1");
+    EXPECT_EQ(shown(DataControl::rowCaption(3)), "t3.1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LinkedFormTest, ::testing::Values("kunden.frm", "KUNDEN.FRM", "Kunden.Frm"));
@@ -244,7 +244,7 @@ TEST_F(DataFileTest, ASaveThatCannotWriteEveryByteKeepsThePreviousFile) {
     {
         FileSizeLimit limit(64 * 1024);
         ui.answerFileDialog("kunden.dat");
-        ui.pressButton(DataDialogNumber, 307);
+        ui.pressButton(DataDialogNumber, DataControl::Save);
         ui.runUntilIdle();
     }
     EXPECT_EQ(readFile("kunden.dat"), previous);

@@ -14,54 +14,54 @@ int count(const std::vector<std::string>& log, const std::string& entry) {
 }
 
 TEST_F(DialogRoutingTest, FormDialogIsBuiltOnFirstDemandAndThenOnlyShown) {
-    ui.pressButton(DataDialogNumber, 309);
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
     ui.runUntilIdle();
     ASSERT_TRUE(ui.dialogExists(FormDialogNumber));
     EXPECT_EQ(ui.dialogs.at(FormDialogNumber).background, DialogGrey);
-    EXPECT_EQ(ui.control(FormDialogNumber, 128).def.text, "1");
+    EXPECT_EQ(ui.control(FormDialogNumber, FormControl::SlotNumber).def.text, "1");
 
-    ui.type(FormDialogNumber, 212, "changed, not stored");
-    ui.pressButton(DataDialogNumber, 309);
+    ui.type(FormDialogNumber, FormControl::Designation, "changed, not stored");
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
     ui.runUntilIdle();
     EXPECT_EQ(count(ui.log, "createDialog 1"), 1);
     EXPECT_EQ(count(ui.log, "showDialog 1"), 2);
-    EXPECT_EQ(ui.control(FormDialogNumber, 212).def.text, "changed, not stored");
+    EXPECT_EQ(ui.control(FormDialogNumber, FormControl::Designation).def.text, "changed, not stored");
 }
 
 TEST_F(DialogRoutingTest, DatenStoresTheFormAndRefreshesTheRowCaptions) {
-    ui.pressButton(DataDialogNumber, 309);
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
     ui.runUntilIdle();
-    ui.type(FormDialogNumber, 212, "Name");
-    ui.pressButton(FormDialogNumber, 306);
+    ui.type(FormDialogNumber, FormControl::Designation, "Name");
+    ui.pressButton(FormDialogNumber, FormControl::DataDialog);
     ui.runUntilIdle();
     EXPECT_EQ(program.form.text(1, FieldText::Designation), "Name");
-    EXPECT_EQ(shown(122), "Name");
+    EXPECT_EQ(shown(DataControl::rowCaption(1)), "Name");
 }
 
 TEST_F(DialogRoutingTest, TheFieldScrollBarOfTheFormDialogIsRouted) {
-    ui.pressButton(DataDialogNumber, 309);
-    ui.pressScrollBar(FormDialogNumber, FieldScrollBarId, EventKind::PageRight);
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
+    ui.pressScrollBar(FormDialogNumber, FormControl::FieldScrollBar, EventKind::PageRight);
     ui.runUntilIdle();
     EXPECT_EQ(program.form.currentField, 20);
-    EXPECT_EQ(ui.control(FormDialogNumber, 136).def.text, "Fester Text");
+    EXPECT_EQ(ui.control(FormDialogNumber, FormControl::FieldType).def.text, "Fester Text");
 }
 
 TEST_F(DialogRoutingTest, ArticleDialogFromTheFormDialogWithItsScrollBars) {
-    ui.pressButton(DataDialogNumber, 309);
-    ui.pressButton(FormDialogNumber, 305);
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
+    ui.pressButton(FormDialogNumber, FormControl::ArticleDialog);
     ui.runUntilIdle();
     ASSERT_TRUE(ui.dialogExists(ArticleDialogNumber));
-    EXPECT_EQ(ui.control(ArticleDialogNumber, 126).def.text, "Nr 1");
+    EXPECT_EQ(ui.control(ArticleDialogNumber, ArticleControl::ArticleNumber).def.text, "Nr 1");
 
-    ui.type(ArticleDialogNumber, 201, "12");
-    ui.pressScrollBar(ArticleDialogNumber, ArticleScrollBarId, EventKind::LineRight);
-    ui.pressScrollBar(ArticleDialogNumber, AccountScrollBarId, EventKind::PageRight);
+    ui.type(ArticleDialogNumber, ArticleControl::articleEdit(ArticleField::ArticleNumber), "12");
+    ui.pressScrollBar(ArticleDialogNumber, ArticleControl::ArticleScrollBar, EventKind::LineRight);
+    ui.pressScrollBar(ArticleDialogNumber, ArticleControl::AccountScrollBar, EventKind::PageRight);
     ui.runUntilIdle();
     EXPECT_EQ(program.ledger.articles[1][ArticleField::ArticleNumber], "12");
     EXPECT_EQ(program.ledger.currentArticle, 2);
     EXPECT_EQ(program.ledger.currentAccount, 11);
 
-    ui.pressButton(ArticleDialogNumber, 304);
+    ui.pressButton(ArticleDialogNumber, ArticleControl::FormDialog);
     ui.runUntilIdle();
     EXPECT_EQ(count(ui.log, "showDialog 1"), 2);
 }
@@ -69,9 +69,9 @@ TEST_F(DialogRoutingTest, ArticleDialogFromTheFormDialogWithItsScrollBars) {
 TEST_F(DialogRoutingTest, BuchenStoresTheRowsAndBooksTheCurrentRecord) {
     program.ledger.articles[1][ArticleField::ArticleNumber] = "3";
     program.ledger.articles[1][ArticleField::Stock] = "10";
-    ui.type(DataDialogNumber, 205, "#Artikel(3*4)");
-    ui.pressButton(DataDialogNumber, 312);
-    ui.pressOn(DataDialogNumber, 201);  // closes the booking log
+    ui.type(DataDialogNumber, DataControl::rowEdit(5), "#Artikel(3*4)");
+    ui.pressButton(DataDialogNumber, DataControl::Book);
+    ui.pressOn(DataDialogNumber, DataControl::rowEdit(1));  // closes the booking log
     ui.runUntilIdle();
     EXPECT_EQ(program.records.field(1, 5), "#Artikel(3*4)");
     EXPECT_EQ(program.ledger.articles[1][ArticleField::Stock], "6");
@@ -82,8 +82,8 @@ TEST_F(DialogRoutingTest, KontoOpensTheViewerAndItsCloseBoxClosesIt) {
     program.ledger.articleFileName = "lager.art";
     program.ledger.journalKeyFields = "1";
     writeFile("lager.jou", " Meier\r\n21.12.26 1 Stift je 1 auf Konto Kasse\r\n");
-    ui.type(DataDialogNumber, 201, "Meier");
-    ui.pressButton(DataDialogNumber, 316);
+    ui.type(DataDialogNumber, DataControl::rowEdit(1), "Meier");
+    ui.pressButton(DataDialogNumber, DataControl::Journal);
     ui.runUntilIdle();
     ASSERT_TRUE(ui.windowOpen(JournalWindowNumber));
     EXPECT_EQ(ui.windows.at(JournalWindowNumber).texts.size(), 1u);

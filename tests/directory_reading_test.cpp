@@ -54,7 +54,7 @@ protected:
     }
 
     void readDrive(int answer) {
-        ui.pressButton(DataDialogNumber, 314);
+        ui.pressButton(DataDialogNumber, DataControl::Directory);
         ui.answerMessageBox(answer);
         ui.runUntilIdle();
     }
@@ -64,12 +64,12 @@ protected:
 
 TEST_F(DirectoryReadingTest, EmptyMasksListEveryVisibleEntryOnceIn83Form) {
     masks("", "", "");
-    ui.type(DataDialogNumber, 201, "typed and kept");
+    ui.type(DataDialogNumber, DataControl::rowEdit(1), "typed and kept");
     readDrive(1);
     EXPECT_EQ(listing(), "BRIEF.DOC\rBILD.BMP\rFOTOS\rNOTIZ.TXT\rREADME.TXT\r");
     EXPECT_EQ(ui.messageBoxes[0].text, "Welches Laufwerk?");
     EXPECT_EQ(ui.messageBoxes[0].buttons, " A | B |Abbruch");
-    EXPECT_EQ(shown(201), "typed and kept");  // the rows are not refreshed
+    EXPECT_EQ(shown(DataControl::rowEdit(1)), "typed and kept");  // the rows are not refreshed
     ASSERT_TRUE(ui.windowOpen(RecordTextWindowNumber));
     const FakeWindow& window = ui.windows.at(RecordTextWindowNumber);
     EXPECT_EQ(window.def.title, "Direktory");
@@ -91,7 +91,7 @@ TEST_F(DirectoryReadingTest, MasksAppendTheirEntriesInTurn) {
 
 TEST_F(DirectoryReadingTest, AnExistingListingIsShownAndKeptOnNein) {
     program.records.setField(1, 20, "ALT.TXT\r");
-    ui.pressButton(DataDialogNumber, 314);
+    ui.pressButton(DataDialogNumber, DataControl::Directory);
     ui.answerMessageBox(2);
     ui.runUntilIdle();
     EXPECT_EQ(ui.messageBoxes[0].text, "Wollen Sie ein neues Direktory einlesen?");
@@ -108,7 +108,7 @@ TEST_F(DirectoryReadingTest, ADriveWithoutAFolderIsReportedAndChangesNothing) {
     EXPECT_NE(ui.messageBoxes[1].text.find("Laufwerk B"), std::string::npos);
     EXPECT_EQ(listing(), "");
 
-    ui.pressButton(DataDialogNumber, 314);
+    ui.pressButton(DataDialogNumber, DataControl::Directory);
     ui.answerMessageBox(3);  // Abbruch
     ui.runUntilIdle();
     EXPECT_EQ(ui.messageBoxes.size(), 3u);
@@ -140,13 +140,13 @@ protected:
     }
 
     void import(int kindButton, const std::string& fieldNumber, const std::string& chosen = "") {
-        ui.pressButton(DataDialogNumber, 317);
+        ui.pressButton(DataDialogNumber, DataControl::Import);
         ui.queueStep([this, kindButton, fieldNumber]() -> std::optional<Event> {
             if (kindButton) ui.setChecked(ImportDialogNumber, kindButton, true);
-            ui.type(ImportDialogNumber, 105, fieldNumber);
+            ui.type(ImportDialogNumber, ImportControl::FieldNumber, fieldNumber);
             return std::nullopt;
         });
-        ui.pressButton(ImportDialogNumber, 301);
+        ui.pressButton(ImportDialogNumber, ImportControl::Ok);
         if (!chosen.empty()) ui.answerFileDialog(chosen);
         ui.runUntilIdle();
     }
@@ -155,9 +155,9 @@ protected:
 };
 
 TEST_F(MediaImportTest, PicturesOfAFolderBecomeRecordsStartingWithTheOnlyOne) {
-    ui.type(DataDialogNumber, 201, "Urlaub");
+    ui.type(DataDialogNumber, DataControl::rowEdit(1), "Urlaub");
     const std::string before = files.currentDirectory();
-    import(101, "2.7", (folder.path() / "bilder" / "a.bmp").string());
+    import(ImportControl::Pictures, "2.7", (folder.path() / "bilder" / "a.bmp").string());
     EXPECT_EQ(ui.dialogs.count(ImportDialogNumber), 0u);
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.BMP");
     EXPECT_EQ(program.records.recordCount, 3);
@@ -166,13 +166,13 @@ TEST_F(MediaImportTest, PicturesOfAFolderBecomeRecordsStartingWithTheOnlyOne) {
     EXPECT_EQ(program.records.field(2, 2), picture("a.bmp"));
     EXPECT_EQ(program.records.field(3, 2), picture("c.bmp"));
     EXPECT_EQ(program.records.visibleCount, 3);
-    EXPECT_EQ(shown(121), "Nummer 3");
+    EXPECT_EQ(shown(DataControl::RecordNumber), "Nummer 3");
     EXPECT_EQ(files.currentDirectory(), before);
 }
 
 TEST_F(MediaImportTest, AValueTypedIntoTheTargetFieldIsNotOverwritten) {
-    ui.type(DataDialogNumber, 202, "mein Bild");
-    import(101, "2", (folder.path() / "bilder").string());
+    ui.type(DataDialogNumber, DataControl::rowEdit(2), "mein Bild");
+    import(ImportControl::Pictures, "2", (folder.path() / "bilder").string());
     EXPECT_EQ(program.records.field(1, 2), "mein Bild");
     EXPECT_EQ(program.records.recordCount, 4);
     EXPECT_EQ(program.records.field(4, 2), picture("c.bmp"));
@@ -180,18 +180,18 @@ TEST_F(MediaImportTest, AValueTypedIntoTheTargetFieldIsNotOverwritten) {
 
 TEST_F(MediaImportTest, NothingHappensWithoutKindFieldOrMatches) {
     import(0, "2");
-    import(102, "0");
-    import(102, "20");
+    import(ImportControl::Sounds, "0");
+    import(ImportControl::Sounds, "20");
     EXPECT_TRUE(ui.fileDialogs.empty());
     std::filesystem::create_directory("leer");
-    import(102, "3", (folder.path() / "leer").string());
+    import(ImportControl::Sounds, "3", (folder.path() / "leer").string());
     EXPECT_EQ(program.records.recordCount, 1);
     EXPECT_TRUE(ui.messageBoxes.empty());
 }
 
 TEST_F(MediaImportTest, AFullStoreTakesWhatFits) {
     fillRecords(998);
-    import(101, "1", (folder.path() / "bilder" / "a.bmp").string());
+    import(ImportControl::Pictures, "1", (folder.path() / "bilder" / "a.bmp").string());
     EXPECT_EQ(program.records.recordCount, 1000);
     EXPECT_EQ(program.records.field(1000, 1), picture("a.bmp"));
 }

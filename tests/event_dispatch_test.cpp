@@ -10,7 +10,7 @@ namespace {
 using ExitPromptTest = ProgramTest;
 
 TEST_F(ExitPromptTest, AsksWithTheFiftyBlanksAndTheSixButtons) {
-    ui.pressButton(DataDialogNumber, 310);
+    ui.pressButton(DataDialogNumber, DataControl::End);
     ui.answerMessageBox(6);
     ui.runUntilIdle();
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
@@ -40,8 +40,8 @@ TEST_P(ExitAnswerTest, EachAnswerSavesItsFilesUnattendedAndEndsOrReturns) {
         };
     };
     program.setExitSavers({saver("data"), saver("form"), saver("articles")});
-    ui.type(DataDialogNumber, 201, "not stored");
-    ui.pressButton(DataDialogNumber, 310);
+    ui.type(DataDialogNumber, DataControl::rowEdit(1), "not stored");
+    ui.pressButton(DataDialogNumber, DataControl::End);
     ui.answerMessageBox(GetParam().answer);
     ui.runUntilIdle();
 
@@ -63,7 +63,7 @@ TEST_F(ExitPromptTest, AFailedSaveKeepsTheProgramRunningAfterTryingTheOthers) {
     program.setExitSavers({[&] { saved.push_back("data"); return false; },
                            [&] { saved.push_back("form"); return true; },
                            [&] { saved.push_back("articles"); return true; }});
-    ui.pressButton(DataDialogNumber, 310);
+    ui.pressButton(DataDialogNumber, DataControl::End);
     ui.answerMessageBox(2);
     ui.runUntilIdle();
     EXPECT_EQ(saved, (std::vector<std::string>{"data", "form", "articles"}));
@@ -72,7 +72,7 @@ TEST_F(ExitPromptTest, AFailedSaveKeepsTheProgramRunningAfterTryingTheOthers) {
 }
 
 TEST_F(ExitPromptTest, RunReturnsZeroOnceTheProgramEnds) {
-    ui.pressButton(DataDialogNumber, 310);
+    ui.pressButton(DataDialogNumber, DataControl::End);
     ui.answerMessageBox(1);
     EXPECT_EQ(program.run(), 0);
 }
@@ -82,8 +82,8 @@ using DispatchTest = ProgramTest;
 TEST_F(DispatchTest, WhileASearchRunsDialogButtonsAndScrollBarsAreDropped) {
     fillRecords(3);
     program.search.searchRunning = true;
-    ui.pressButton(DataDialogNumber, 310);
-    ui.pressScrollBar(DataDialogNumber, 305, EventKind::LineDown);
+    ui.pressButton(DataDialogNumber, DataControl::End);
+    ui.pressScrollBar(DataDialogNumber, DataControl::RecordScrollBar, EventKind::LineDown);
     ui.runUntilIdle();
     EXPECT_TRUE(ui.messageBoxes.empty());
     EXPECT_EQ(program.records.currentPosition, 1);
@@ -106,7 +106,7 @@ TEST_F(DispatchTest, APressOutsideTheScrollBarMovesNothing) {
 }
 
 TEST_F(DispatchTest, AnUnlistedControlDoesNothing) {
-    ui.pressButton(DataDialogNumber, 100);
+    ui.pressButton(DataDialogNumber, DataControl::Heading);
     ui.queueEvent({EventKind::Control, CommandMessage, WindowRef::dialog(DataDialogNumber), 999,
                    ControlUse::ButtonPressed, 0, 0, 0});
     ui.runUntilIdle();

@@ -12,7 +12,7 @@ namespace {
 class ExitSavingTest : public ProgramTest {
 protected:
     void endWith(int answer) {
-        ui.pressButton(DataDialogNumber, 310);
+        ui.pressButton(DataDialogNumber, DataControl::End);
         ui.answerMessageBox(answer);
         ui.runUntilIdle();
     }
@@ -55,7 +55,7 @@ TEST_F(ExitSavingTest, ASaveThatFailsIsReportedAndTheProgramGoesOn) {
     std::filesystem::create_directory("kunden.dat");
     program.dataFile.dataFileName = "kunden.dat";
     program.ledger.articleFileName = "lager.art";
-    ui.pressButton(DataDialogNumber, 310);
+    ui.pressButton(DataDialogNumber, DataControl::End);
     ui.answerMessageBox(2);
     ui.answerMessageBox(1);
     ui.runUntilIdle();

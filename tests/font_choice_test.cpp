@@ -12,17 +12,17 @@ namespace {
 class FontChoiceTest : public ProgramTest {
 protected:
     FontChoiceTest() {
-        ui.pressButton(DataDialogNumber, 309);
+        ui.pressButton(DataDialogNumber, DataControl::FormDialog);
         ui.runUntilIdle();
     }
 
     void goToSlot(int slot) {
-        ui.pressScrollBar(FormDialogNumber, FieldScrollBarId, EventKind::HorizontalThumb, slot);
+        ui.pressScrollBar(FormDialogNumber, FormControl::FieldScrollBar, EventKind::HorizontalThumb, slot);
         ui.runUntilIdle();
     }
 
     void pressSchriftart() {
-        ui.pressButton(FormDialogNumber, 308);
+        ui.pressButton(FormDialogNumber, FormControl::Font);
         ui.runUntilIdle();
     }
 
@@ -60,9 +60,9 @@ TEST_F(FontChoiceTest, DefaultSlotOpensOnArialAndAnUnchangedConfirmKeepsItsSize)
     EXPECT_EQ(slot(1).fieldFont[FieldFont::Size], 140);
     EXPECT_EQ(slot(1).fieldFont[FieldFont::Family], 32);
     EXPECT_EQ(slot(1).fieldText[FieldText::FontStyle], "Regular");
-    EXPECT_EQ(label(163), "Arial");
-    EXPECT_EQ(label(164), "14");
-    EXPECT_EQ(label(165), "");
+    EXPECT_EQ(label(FormControl::FontName), "Arial");
+    EXPECT_EQ(label(FormControl::FontSize), "14");
+    EXPECT_EQ(label(FormControl::FontStyle), "");
 }
 
 TEST_F(FontChoiceTest, TheRequestTakesTheSlotsNumbersAsWholeNumbers) {
@@ -116,7 +116,7 @@ TEST_F(FontChoiceTest, CancelChangesNothingAndLeavesTheDialogAsItWas) {
     EXPECT_EQ(fonts.requests[0].styleName, "Fett");
     EXPECT_EQ(fonts.requests[0].colour, rgb(0, 128, 0));
     EXPECT_EQ(s, before);
-    EXPECT_EQ(label(163), "Arial");
+    EXPECT_EQ(label(FormControl::FontName), "Arial");
 }
 
 TEST_F(FontChoiceTest, BoldItalicFaceIsStoredAndShownWithItsEffects) {
@@ -139,15 +139,15 @@ TEST_F(FontChoiceTest, BoldItalicFaceIsStoredAndShownWithItsEffects) {
     EXPECT_EQ(s.fieldFont[FieldFont::Family], 16);
     EXPECT_EQ(s.fieldFont[FieldFont::Size], 105);
     EXPECT_EQ(s.fieldText[FieldText::FontStyle], "Bold Italic");
-    EXPECT_EQ(label(163), "Liberation Serif");
-    EXPECT_EQ(label(164), "10.5");
-    EXPECT_EQ(label(165), "kursiv fett");  // strike-out is not shown
+    EXPECT_EQ(label(FormControl::FontName), "Liberation Serif");
+    EXPECT_EQ(label(FormControl::FontSize), "10.5");
+    EXPECT_EQ(label(FormControl::FontStyle), "kursiv fett");  // strike-out is not shown
 }
 
 TEST_F(FontChoiceTest, ColourOfAFrameIsStoredWhileAngleAndPitchStay) {
     goToSlot(40);
-    ui.type(FormDialogNumber, 212, "Rahmen oben");
-    ui.type(FormDialogNumber, 220, "450");
+    ui.type(FormDialogNumber, FormControl::Designation, "Rahmen oben");
+    ui.type(FormDialogNumber, FormControl::Angle, "450");
     FontChoice choice = confirmed("Arial", 140, "Regular");
     choice.colour = rgb(255, 0, 0);
     choice.font.weight = 400;
@@ -161,7 +161,7 @@ TEST_F(FontChoiceTest, ColourOfAFrameIsStoredWhileAngleAndPitchStay) {
     EXPECT_EQ(s.fieldFont[FieldFont::Angle], 450);
     EXPECT_EQ(s.fieldText[FieldText::AngleText], "450");
     EXPECT_EQ(s.fieldFont[FieldFont::Pitch], 2);
-    EXPECT_EQ(label(220), "450");
+    EXPECT_EQ(label(FormControl::Angle), "450");
 }
 
 }  // namespace

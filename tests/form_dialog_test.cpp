@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_ui.h"
+#include "form/form_controls.h"
 #include "form/form_dialog.h"
 #include "platform/window_numbers.h"
 
@@ -19,7 +20,7 @@ protected:
     bool checked(int id) const { return ui.control(FormDialogNumber, id).checked; }
 
     void scroll(EventKind kind, int thumb = 0) {
-        dialog.onFieldScroll({kind, LeftButtonDownMessage, WindowRef::dialog(FormDialogNumber), FieldScrollBarId,
+        dialog.onFieldScroll({kind, LeftButtonDownMessage, WindowRef::dialog(FormDialogNumber), FormControl::FieldScrollBar,
                               ControlUse::None, 0, 0, thumb});
     }
 
@@ -31,21 +32,21 @@ protected:
 TEST_F(FormDialogTest, TheFirstShowReplacesEveryInitialCaption) {
     EXPECT_EQ(ui.dialogs.at(FormDialogNumber).def.title, "ORVANTI 1.11 Formulardialog");
     for (const FakeControl& c : ui.dialogs.at(FormDialogNumber).controls) {
-        if (c.def.kind == ControlKind::Edit || c.def.kind == ControlKind::ScrollingEdit || c.def.id == 128) {
+        if (c.def.kind == ControlKind::Edit || c.def.kind == ControlKind::ScrollingEdit || c.def.id == FormControl::SlotNumber) {
             EXPECT_NE(c.def.text, "123") << c.def.id;
             EXPECT_NE(c.def.text, "TEXT") << c.def.id;
             EXPECT_NE(c.def.text, "12") << c.def.id;
         }
     }
-    EXPECT_EQ(shown(128), "1");
-    EXPECT_EQ(shown(136), "Edit");
-    EXPECT_EQ(shown(138), "(Text davor)");
-    EXPECT_EQ(shown(166), "");
-    EXPECT_EQ(shown(163), "Arial");
-    EXPECT_EQ(shown(164), "14");
-    EXPECT_EQ(shown(165), "");
-    EXPECT_TRUE(checked(145));
-    EXPECT_EQ(ui.control(FormDialogNumber, 402).scrollMax, 69);
+    EXPECT_EQ(shown(FormControl::SlotNumber), "1");
+    EXPECT_EQ(shown(FormControl::FieldType), "Edit");
+    EXPECT_EQ(shown(FormControl::Param1Caption), "(Text davor)");
+    EXPECT_EQ(shown(FormControl::Param2Caption), "");
+    EXPECT_EQ(shown(FormControl::FontName), "Arial");
+    EXPECT_EQ(shown(FormControl::FontSize), "14");
+    EXPECT_EQ(shown(FormControl::FontStyle), "");
+    EXPECT_TRUE(checked(FormControl::AlignLeft));
+    EXPECT_EQ(ui.control(FormDialogNumber, FormControl::FieldScrollBar).scrollMax, 69);
 }
 
 TEST_F(FormDialogTest, FieldScrollMovesBetweenSlotsAndGroups) {
@@ -68,8 +69,8 @@ TEST_F(FormDialogTest, FieldScrollMovesBetweenSlotsAndGroups) {
         dialog.showFieldInDialog();
         scroll(c.kind, c.thumb);
         EXPECT_EQ(form.currentField, c.to) << c.from;
-        EXPECT_EQ(ui.control(FormDialogNumber, 402).scrollPos, c.to);
-        EXPECT_EQ(shown(128), std::to_string(c.to));
+        EXPECT_EQ(ui.control(FormDialogNumber, FormControl::FieldScrollBar).scrollPos, c.to);
+        EXPECT_EQ(shown(FormControl::SlotNumber), std::to_string(c.to));
     }
 }
 
@@ -77,12 +78,12 @@ TEST_F(FormDialogTest, ScrollingStoresTheSlotBeingLeft) {
     form.currentField = 3;
     form.fields[3].fieldFont[FieldFont::Pitch] = 1;
     dialog.showFieldInDialog();
-    ui.type(FormDialogNumber, 213, "150");
-    ui.type(FormDialogNumber, 206, "700");
+    ui.type(FormDialogNumber, FormControl::PosX, "150");
+    ui.type(FormDialogNumber, FormControl::settingEdit(FormSetting::LabelWidth), "700");
     scroll(EventKind::LineRight);
-    EXPECT_EQ(shown(213), "");
+    EXPECT_EQ(shown(FormControl::PosX), "");
     scroll(EventKind::LineLeft);
-    EXPECT_EQ(shown(213), "150");
+    EXPECT_EQ(shown(FormControl::PosX), "150");
     EXPECT_EQ(form.text(3, FieldText::PosX), "150");
     EXPECT_EQ(form.setting(FormSetting::LabelWidth), "700");
     EXPECT_EQ(form.font(3, FieldFont::Pitch), 2);
@@ -91,23 +92,23 @@ TEST_F(FormDialogTest, ScrollingStoresTheSlotBeingLeft) {
 }
 
 TEST_F(FormDialogTest, RightAndCentredAlignmentOnlyWithoutAnAngle) {
-    ui.setChecked(FormDialogNumber, 152, true);
-    ui.type(FormDialogNumber, 220, "900");
+    ui.setChecked(FormDialogNumber, FormControl::AlignCentred, true);
+    ui.type(FormDialogNumber, FormControl::Angle, "900");
     dialog.storeDialogToModel();
     EXPECT_EQ(form.text(1, FieldText::Alignment), "links");
     EXPECT_EQ(form.font(1, FieldFont::Angle), 900);
     dialog.showFieldInDialog();
-    EXPECT_TRUE(checked(145));
-    EXPECT_FALSE(checked(152));
+    EXPECT_TRUE(checked(FormControl::AlignLeft));
+    EXPECT_FALSE(checked(FormControl::AlignCentred));
 
-    ui.type(FormDialogNumber, 220, "");
-    ui.setChecked(FormDialogNumber, 146, true);
+    ui.type(FormDialogNumber, FormControl::Angle, "");
+    ui.setChecked(FormDialogNumber, FormControl::AlignRight, true);
     dialog.storeDialogToModel();
     EXPECT_EQ(form.text(1, FieldText::Alignment), "rechts");
 
     form.fields[1].fieldText[FieldText::Alignment] = "Rechts";  // not exactly "rechts": left
     dialog.showFieldInDialog();
-    EXPECT_TRUE(checked(145));
+    EXPECT_TRUE(checked(FormControl::AlignLeft));
 }
 
 TEST_F(FormDialogTest, StyleTextAndCaptionsFollowTheSlot) {
@@ -116,23 +117,23 @@ TEST_F(FormDialogTest, StyleTextAndCaptionsFollowTheSlot) {
     form.fields[50].fieldFont[FieldFont::Underline] = 1;
     form.fields[50].fieldFont[FieldFont::Size] = 105;
     dialog.showFieldInDialog();
-    EXPECT_EQ(shown(165), " fett unterstrichen");
-    EXPECT_EQ(shown(164), "10.5");
-    EXPECT_EQ(shown(136), "Kreis");
-    EXPECT_EQ(shown(166), "x - D.");
-    EXPECT_EQ(shown(168), "(St\xE4rke)");
+    EXPECT_EQ(shown(FormControl::FontStyle), " fett unterstrichen");
+    EXPECT_EQ(shown(FormControl::FontSize), "10.5");
+    EXPECT_EQ(shown(FormControl::FieldType), "Kreis");
+    EXPECT_EQ(shown(FormControl::Param2Caption), "x - D.");
+    EXPECT_EQ(shown(FormControl::Param4Caption), "(St\xE4rke)");
 
     form.fields[50].fieldFont[FieldFont::Italic] = 1;
     dialog.showFieldInDialog();
-    EXPECT_EQ(shown(165), "kursiv fett unterstrichen");
+    EXPECT_EQ(shown(FormControl::FontStyle), "kursiv fett unterstrichen");
 }
 
 TEST_F(FormDialogTest, ListOutputAndPrintOnceBoxesShowOnlyExactlyAn) {
     form.settings[FormSetting::ListOutput] = "an";
     form.fields[1].fieldText[FieldText::PrintOnce] = "An";
     dialog.showFieldInDialog();
-    EXPECT_TRUE(checked(401));
-    EXPECT_FALSE(checked(153));
+    EXPECT_TRUE(checked(FormControl::ListOutput));
+    EXPECT_FALSE(checked(FormControl::PrintOnce));
 }
 
 }  // namespace

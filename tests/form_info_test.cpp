@@ -47,23 +47,23 @@ std::vector<std::vector<std::string>> slotsBySheet(const std::vector<std::string
 class FormInfoTest : public ProgramTest {
 protected:
     FormInfoTest() {
-        ui.pressButton(DataDialogNumber, 309);
+        ui.pressButton(DataDialogNumber, DataControl::FormDialog);
         ui.runUntilIdle();
     }
 
     void pressInfodruck() {
-        ui.pressButton(FormDialogNumber, 309);
+        ui.pressButton(FormDialogNumber, FormControl::FormInfo);
         ui.runUntilIdle();
     }
 };
 
 TEST_F(FormInfoTest, ListsWhatTheDialogShowsInItsColumns) {
-    ui.type(FormDialogNumber, 201, "15");
-    ui.type(FormDialogNumber, 212, "Kunde");
-    ui.type(FormDialogNumber, 213, "250");
-    ui.type(FormDialogNumber, 214, "120");
-    ui.type(FormDialogNumber, 219, "Nr. ");
-    ui.type(FormDialogNumber, 220, "900");
+    ui.type(FormDialogNumber, FormControl::settingEdit(FormSetting::CalibrationX), "15");
+    ui.type(FormDialogNumber, FormControl::Designation, "Kunde");
+    ui.type(FormDialogNumber, FormControl::PosX, "250");
+    ui.type(FormDialogNumber, FormControl::PosY, "120");
+    ui.type(FormDialogNumber, FormControl::Param1, "Nr. ");
+    ui.type(FormDialogNumber, FormControl::Angle, "900");
     pressInfodruck();
 
     ASSERT_GE(deviceLog.size(), 3u);

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "fakes/fake_ui.h"
+#include "ledger/article_controls.h"
 #include "ledger/article_dialog.h"
 #include "ledger/booking.h"
 #include "ledger/journal.h"
 #include "platform/posix_file_system.h"
+#include "platform/window_numbers.h"
 #include "temporary_folder.h"
 
 namespace orv::testing {

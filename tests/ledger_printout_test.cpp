@@ -22,8 +22,8 @@ enum Answer { Overview = 1, Journal = 2, Cancel = 3 };
 class LedgerPrintoutTest : public ProgramTest {
 protected:
     void openArticleDialog() {
-        ui.pressButton(DataDialogNumber, 309);
-        ui.pressButton(FormDialogNumber, 305);
+        ui.pressButton(DataDialogNumber, DataControl::FormDialog);
+        ui.pressButton(FormDialogNumber, FormControl::ArticleDialog);
         ui.runUntilIdle();
     }
 
@@ -31,7 +31,7 @@ protected:
     void pressDrucken(Answer answer, std::initializer_list<int> alertAnswers = {}) {
         ui.answerMessageBox(answer);
         for (const int alertAnswer : alertAnswers) ui.answerMessageBox(alertAnswer);
-        ui.pressButton(ArticleDialogNumber, 303);
+        ui.pressButton(ArticleDialogNumber, ArticleControl::Print);
         ui.runUntilIdle();
     }
 
@@ -64,8 +64,8 @@ TEST_F(LedgerPrintoutTest, WithoutUsedArticlesPrintsLayoutOnTheFirstSheetAndAcco
     program.ledger.articleFileName = "lager.art";
     program.ledger.journalKeyFields = "1,3";
     openArticleDialog();
-    ui.type(ArticleDialogNumber, 212, "100");  // stored before printing
-    ui.type(ArticleDialogNumber, 217, "50");
+    ui.type(ArticleDialogNumber, ArticleControl::layoutEdit(ArticleLayoutField::QuantityX), "100");  // stored before printing
+    ui.type(ArticleDialogNumber, ArticleControl::layoutEdit(ArticleLayoutField::LineSpacingY), "50");
     pressDrucken(Overview);
 
     EXPECT_EQ(deviceLog,
@@ -94,7 +94,7 @@ TEST_F(LedgerPrintoutTest, PrintsUsedArticlesAndAccountsOnly) {
     ledger.accounts[3][AccountField::SubtractFrom1] = "5P10";
     ledger.accounts[3][AccountField::NewBalance] = "42";  // printed as stored
     openArticleDialog();
-    ui.type(ArticleDialogNumber, 201, "7");
+    ui.type(ArticleDialogNumber, ArticleControl::articleEdit(ArticleField::ArticleNumber), "7");
     pressDrucken(Overview);
 
     const auto sheets = textsBySheet();

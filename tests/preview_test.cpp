@@ -42,7 +42,7 @@ TEST_F(PreviewTest, OpensOnTheCurrentRecordWithTheRedLabelOutline) {
     program.records.setField(2, 1, "Meier");
     program.records.setField(2, 2, "Seite 2");
     showPosition(2);
-    ui.pressButton(DataDialogNumber, 315);
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
     ui.runUntilIdle();
 
     ASSERT_TRUE(ui.windowOpen(PreviewWindowNumber));
@@ -57,7 +57,7 @@ TEST_F(PreviewTest, OpensOnTheCurrentRecordWithTheRedLabelOutline) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find("Meier"), std::string::npos);
 
-    ui.pressButton(DataDialogNumber, 315);
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
     ui.runUntilIdle();
     EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "openWindow 2"), 1);
 }
@@ -65,7 +65,7 @@ TEST_F(PreviewTest, OpensOnTheCurrentRecordWithTheRedLabelOutline) {
 TEST_F(PreviewTest, WithoutALabelWidthThePaperIsOutlinedOnePixelOutside) {
     printing.caps = DeviceCaps{210, 297, 2480, 3508};
     program.form.settings[FormSetting::CalibrationX] = "50";
-    ui.pressButton(DataDialogNumber, 315);
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
     ui.runUntilIdle();
     // From the origin (20, 0) 2100 x 2970 tenths at 0.4 pixels each.
     EXPECT_EQ(drawn("line").front(), "line 19,-1,861,-1");
@@ -79,7 +79,7 @@ TEST_F(PreviewTest, WithoutALabelWidthThePaperIsOutlinedOnePixelOutside) {
 TEST_F(PreviewTest, ScrollingMovesByCentimetresWithinTheRange) {
     program.form.settings[FormSetting::LabelWidth] = "700";
     program.form.settings[FormSetting::LabelHeight] = "300";
-    ui.pressButton(DataDialogNumber, 315);
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
     ui.runUntilIdle();
     scroll(EventKind::LineUp);
     EXPECT_EQ(program.preview().scrollY(), 0);
@@ -93,7 +93,7 @@ TEST_F(PreviewTest, ScrollingMovesByCentimetresWithinTheRange) {
 }
 
 TEST_F(PreviewTest, ClosingEndsThePreviewButNotAPendingPlacement) {
-    ui.pressButton(DataDialogNumber, 315);
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
     ui.runUntilIdle();
     ui.requestClose(WindowRef::window(PreviewWindowNumber));
     ui.runUntilIdle();
@@ -104,26 +104,26 @@ TEST_F(PreviewTest, ClosingEndsThePreviewButNotAPendingPlacement) {
 }
 
 TEST_F(PreviewTest, ALinePlacedWithTwoPresses) {
-    ui.pressButton(DataDialogNumber, 309);
-    ui.pressScrollBar(FormDialogNumber, FieldScrollBarId, EventKind::HorizontalThumb, 45);
-    ui.pressButton(FormDialogNumber, 310);
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
+    ui.pressScrollBar(FormDialogNumber, FormControl::FieldScrollBar, EventKind::HorizontalThumb, 45);
+    ui.pressButton(FormDialogNumber, FormControl::Place);
     ui.runUntilIdle();
     EXPECT_EQ(ui.cursorShape, CursorShape::Cross);
 
     pressPreviewAt(40, 80);  // 100 and 200 tenths
     EXPECT_EQ(program.form.text(45, FieldText::PosX), "100");
     EXPECT_EQ(program.form.text(45, FieldText::PosY), "200");
-    EXPECT_EQ(ui.control(FormDialogNumber, 213).def.text, "100");
+    EXPECT_EQ(ui.control(FormDialogNumber, FormControl::PosX).def.text, "100");
     EXPECT_EQ(ui.cursorShape, CursorShape::Cross);
 
     pressPreviewAt(-3, 81);  // left of the preview still places
     EXPECT_EQ(program.form.text(45, FieldText::Param2), "-8");
     EXPECT_EQ(program.form.text(45, FieldText::Param3), "202");
-    EXPECT_EQ(ui.control(FormDialogNumber, 221).def.text, "-8");
+    EXPECT_EQ(ui.control(FormDialogNumber, FormControl::Param2).def.text, "-8");
     EXPECT_EQ(ui.cursorShape, CursorShape::Arrow);
     EXPECT_EQ(drawn("line").size(), 4u);  // a second point left of the origin draws no line
 
-    ui.pressButton(FormDialogNumber, 310);
+    ui.pressButton(FormDialogNumber, FormControl::Place);
     pressPreviewAt(40, 80);
     pressPreviewAt(100, 81);
     EXPECT_EQ(drawn("line").back(), "line 40,80,100,80");
@@ -133,9 +133,9 @@ TEST_F(PreviewTest, ALinePlacedWithTwoPresses) {
 }
 
 TEST_F(PreviewTest, AFixedTextPlacedWithOnePressIncludingTheScroll) {
-    ui.pressButton(DataDialogNumber, 309);
-    ui.pressScrollBar(FormDialogNumber, FieldScrollBarId, EventKind::HorizontalThumb, 20);
-    ui.pressButton(FormDialogNumber, 310);
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
+    ui.pressScrollBar(FormDialogNumber, FormControl::FieldScrollBar, EventKind::HorizontalThumb, 20);
+    ui.pressButton(FormDialogNumber, FormControl::Place);
     ui.runUntilIdle();
     scroll(EventKind::VerticalThumb, 2);
     pressPreviewAt(4, 500);  // outside the client area below: no placement

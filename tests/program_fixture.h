@@ -6,8 +6,12 @@
 #include "fakes/fake_printing.h"
 #include "fakes/fake_sound.h"
 #include "fakes/fake_ui.h"
+#include "form/form_controls.h"
+#include "ledger/article_controls.h"
 #include "platform/posix_file_system.h"
 #include "platform/window_numbers.h"
+#include "records/data_controls.h"
+#include "records/import_controls.h"
 #include "shell/program.h"
 #include "temporary_folder.h"
 

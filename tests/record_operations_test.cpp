@@ -19,7 +19,7 @@ protected:
     }
 
     void deleteCurrent(int answer = 1) {
-        ui.pressButton(DataDialogNumber, 302);
+        ui.pressButton(DataDialogNumber, DataControl::Delete);
         ui.answerMessageBox(answer);
         ui.runUntilIdle();
     }
@@ -28,7 +28,7 @@ protected:
 TEST_F(RecordOperationsTest, DeletingMovesLaterRecordsDownAndShowsTheFirst) {
     numbered(5);
     showPosition(3);
-    ui.type(DataDialogNumber, 201, "unstored typing is lost");
+    ui.type(DataDialogNumber, DataControl::rowEdit(1), "unstored typing is lost");
     deleteCurrent();
     EXPECT_EQ(ui.messageBoxes[0].text, "Wollen Sie wirklich diesen Datensatz l\xF6schen?");
     EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Question);
@@ -37,7 +37,7 @@ TEST_F(RecordOperationsTest, DeletingMovesLaterRecordsDownAndShowsTheFirst) {
     EXPECT_EQ(program.records.field(4, 20), "D5");
     EXPECT_EQ(program.records.records[5], DataRecord{});
     EXPECT_EQ(program.records.currentPosition, 1);
-    EXPECT_EQ(shown(201), "R1");
+    EXPECT_EQ(shown(DataControl::rowEdit(1)), "R1");
 }
 
 TEST_F(RecordOperationsTest, DeletingTheLastEmptiesItsSlotAndTheOnlyRecordStays) {
@@ -51,7 +51,7 @@ TEST_F(RecordOperationsTest, DeletingTheLastEmptiesItsSlotAndTheOnlyRecordStays)
     deleteCurrent();
     EXPECT_EQ(program.records.recordCount, 1);
     EXPECT_EQ(program.records.records[1], DataRecord{});
-    EXPECT_EQ(shown(121), "Nummer 1");
+    EXPECT_EQ(shown(DataControl::RecordNumber), "Nummer 1");
 }
 
 TEST_F(RecordOperationsTest, DeclinedDeleteChangesNothing) {
@@ -68,15 +68,15 @@ TEST_F(RecordOperationsTest, NewRecordStoresTheRowsAndJoinsAFilteredList) {
     program.records.setField(1, 1, "x");
     program.records.setField(3, 1, "x");
     program.dataDialog().rebuildAndShow();  // records 2 and 4 visible
-    ui.type(DataDialogNumber, 202, "typed");
-    ui.pressButton(DataDialogNumber, 311);
+    ui.type(DataDialogNumber, DataControl::rowEdit(2), "typed");
+    ui.pressButton(DataDialogNumber, DataControl::NewRecord);
     ui.runUntilIdle();
     EXPECT_EQ(program.records.field(2, 2), "typed");
     EXPECT_EQ(program.records.recordCount, 5);
     EXPECT_EQ(program.records.visibleCount, 3);
     EXPECT_EQ(program.records.currentPosition, 3);
-    EXPECT_EQ(shown(121), "Nummer 5");
-    EXPECT_EQ(shown(202), "");
+    EXPECT_EQ(shown(DataControl::RecordNumber), "Nummer 5");
+    EXPECT_EQ(shown(DataControl::rowEdit(2)), "");
 
     deleteCurrent();
     EXPECT_EQ(program.records.visibleCount, 2);
@@ -86,7 +86,7 @@ TEST_F(RecordOperationsTest, NewRecordStoresTheRowsAndJoinsAFilteredList) {
 TEST_F(RecordOperationsTest, AFullStoreRefusesANewRecordUntilOneIsDeleted) {
     numbered(1000);
     showPosition(1000);
-    ui.pressButton(DataDialogNumber, 311);
+    ui.pressButton(DataDialogNumber, DataControl::NewRecord);
     ui.answerMessageBox(1);
     ui.runUntilIdle();
     EXPECT_EQ(ui.messageBoxes.back().text, "Maximale Dateneingabe erreicht!");
@@ -94,7 +94,7 @@ TEST_F(RecordOperationsTest, AFullStoreRefusesANewRecordUntilOneIsDeleted) {
     EXPECT_EQ(program.records.recordCount, 1000);
 
     deleteCurrent();
-    ui.pressButton(DataDialogNumber, 311);
+    ui.pressButton(DataDialogNumber, DataControl::NewRecord);
     ui.runUntilIdle();
     EXPECT_EQ(program.records.recordCount, 1000);
     EXPECT_EQ(program.records.records[1000], DataRecord{});

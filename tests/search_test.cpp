@@ -35,10 +35,10 @@ protected:
 
     // "Suchen" with a term in row 1, ended by pressing "Suchen" again.
     void search(const std::string& term) {
-        ui.pressButton(DataDialogNumber, 301);
+        ui.pressButton(DataDialogNumber, DataControl::Search);
         ui.answerMessageBox(1);
-        ui.typeLater(DataDialogNumber, 201, term);
-        ui.pressButton(DataDialogNumber, 301);
+        ui.typeLater(DataDialogNumber, DataControl::rowEdit(1), term);
+        ui.pressButton(DataDialogNumber, DataControl::Search);
     }
 };
 
@@ -60,8 +60,8 @@ TEST_F(SearchTest, StepsThroughTheHitsFromPositionOneUntilTheEnd) {
     EXPECT_EQ(ui.messageBoxes[1].buttons, " Ja |Nein");
     EXPECT_EQ(ui.messageBoxes[1].defaultButton, 2);
     EXPECT_EQ(program.records.currentPosition, 4);  // the last hit stays shown
-    EXPECT_EQ(shown(201), "Keil");
-    EXPECT_EQ(shown(121), "Nummer 4");
+    EXPECT_EQ(shown(DataControl::rowEdit(1)), "Keil");
+    EXPECT_EQ(shown(DataControl::RecordNumber), "Nummer 4");
     EXPECT_EQ(program.records.searchTerms[1], "ei");
     EXPECT_FALSE(program.search.searchRunning);
 }
@@ -84,41 +84,41 @@ TEST_F(SearchTest, NoHitLeavesTheCurrentRecordAndTheTermsAreOfferedAgain) {
     ui.runUntilIdle();
     EXPECT_EQ(texts().back(), "Keine weiteren Daten gefunden!");
     EXPECT_EQ(program.records.currentPosition, 2);
-    EXPECT_EQ(shown(201), "Bert");
+    EXPECT_EQ(shown(DataControl::rowEdit(1)), "Bert");
 
-    ui.pressButton(DataDialogNumber, 301);
+    ui.pressButton(DataDialogNumber, DataControl::Search);
     ui.answerMessageBox(2);  // Abbruch at the intro: the rows are left alone
     ui.runUntilIdle();
-    EXPECT_EQ(shown(201), "Bert");
+    EXPECT_EQ(shown(DataControl::rowEdit(1)), "Bert");
 }
 
 TEST_F(SearchTest, TheEntryShowsTheModeAndDropsTheButtonsItEndsWith) {
     records({"Anna"});
-    ui.pressButton(DataDialogNumber, 303);
+    ui.pressButton(DataDialogNumber, DataControl::Filter);
     ui.answerMessageBox(1);
-    ui.queueEvent({EventKind::Control, CommandMessage, WindowRef::dialog(DataDialogNumber), 201,
+    ui.queueEvent({EventKind::Control, CommandMessage, WindowRef::dialog(DataDialogNumber), DataControl::rowEdit(1),
                    ControlUse::TextChanged, 0, 0, 0});
-    ui.pressButton(DataDialogNumber, 310);  // "Ende" ends the entry and is not carried out
+    ui.pressButton(DataDialogNumber, DataControl::End);  // "Ende" ends the entry and is not carried out
     // Inspect the dialog while the entry waits.
     bool sawMode = false;
     ui.installHandler([&, inner = std::function<void(const Event&)>(
                               [this](const Event& e) { program.handleEvent(e); })](const Event& e) {
-        sawMode = sawMode || shown(121) == "Filterfunktion";
+        sawMode = sawMode || shown(DataControl::RecordNumber) == "Filterfunktion";
         inner(e);
     });
     ui.runUntilIdle();
     EXPECT_TRUE(sawMode);
     EXPECT_EQ(ui.messageBoxes.size(), 1u);  // no exit prompt
     EXPECT_FALSE(program.shell.finished);
-    EXPECT_EQ(shown(121), "Nummer 1");
+    EXPECT_EQ(shown(DataControl::RecordNumber), "Nummer 1");
 }
 
 TEST_F(SearchTest, FilterShowsOnlyMatchingRecordsAndSearchSeesOnlyThose) {
     records({"Bank", "Tankstelle", "BANK", "Post"});
-    ui.pressButton(DataDialogNumber, 303);
+    ui.pressButton(DataDialogNumber, DataControl::Filter);
     ui.answerMessageBox(1);
-    ui.typeLater(DataDialogNumber, 201, "ank");
-    ui.pressButton(DataDialogNumber, 306);  // ended with "Laden": no file is loaded
+    ui.typeLater(DataDialogNumber, DataControl::rowEdit(1), "ank");
+    ui.pressButton(DataDialogNumber, DataControl::Load);  // ended with "Laden": no file is loaded
     ui.runUntilIdle();
     EXPECT_EQ(program.records.visibleCount, 2);
     EXPECT_EQ(program.records.filterTerms[1], "ank");
@@ -136,10 +136,10 @@ TEST_F(SearchTest, FilterShowsOnlyMatchingRecordsAndSearchSeesOnlyThose) {
 TEST_F(SearchTest, SortByTheRowPressedInByteOrderMovingWholeRecords) {
     records({"b", "A", "a", "", "\xE4pfel", "z"});
     for (int r = 1; r <= 6; ++r) program.records.setField(r, 20, "listing of " + program.records.field(r, 1));
-    ui.pressButton(DataDialogNumber, 313);
+    ui.pressButton(DataDialogNumber, DataControl::Sort);
     ui.answerMessageBox(1);
-    ui.pressButton(DataDialogNumber, 310);  // not a row: ignored while choosing
-    ui.pressOn(DataDialogNumber, 201);      // row 1 chooses field 1
+    ui.pressButton(DataDialogNumber, DataControl::End);  // not a row: ignored while choosing
+    ui.pressOn(DataDialogNumber, DataControl::rowEdit(1));      // row 1 chooses field 1
     ui.runUntilIdle();
 
     EXPECT_EQ(field1InOrder(), (std::vector<std::string>{"", "A", "a", "b", "z", "\xE4pfel"}));
@@ -155,14 +155,14 @@ TEST_F(SearchTest, SortByTheRowPressedInByteOrderMovingWholeRecords) {
 
 TEST_F(SearchTest, NumbersSortAsTextAndADeclinedSortShowsTheFirstRecord) {
     records({"10", "9", "100"});
-    ui.pressButton(DataDialogNumber, 313);
+    ui.pressButton(DataDialogNumber, DataControl::Sort);
     ui.answerMessageBox(1);
-    ui.pressOn(DataDialogNumber, 122);  // the caption of row 1
+    ui.pressOn(DataDialogNumber, DataControl::rowCaption(1));  // the caption of row 1
     ui.runUntilIdle();
     EXPECT_EQ(field1InOrder(), (std::vector<std::string>{"10", "100", "9"}));
 
     showPosition(3);
-    ui.pressButton(DataDialogNumber, 313);
+    ui.pressButton(DataDialogNumber, DataControl::Sort);
     ui.answerMessageBox(2);
     ui.runUntilIdle();
     EXPECT_EQ(program.records.currentPosition, 1);

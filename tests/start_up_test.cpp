@@ -11,6 +11,7 @@
 #include "file_fixtures.h"
 #include "platform/posix_file_system.h"
 #include "platform/window_numbers.h"
+#include "records/data_controls.h"
 #include "shell/program.h"
 #include "temporary_folder.h"
 
@@ -57,7 +58,7 @@ TEST_F(StartUpTest, WithoutDefaultFilesNothingIsReadAskedOrShown) {
     EXPECT_EQ(program->form, FormModel());
     EXPECT_EQ(program->records.recordCount, 1);
     EXPECT_EQ(program->ledger, Ledger());
-    EXPECT_EQ(shown(201), "");
+    EXPECT_EQ(shown(DataControl::rowEdit(1)), "");
     EXPECT_FALSE(program->shell.unattendedFileMode);
 }
 
@@ -67,7 +68,7 @@ TEST_F(StartUpTest, OnlyTheDataFileIsLoadedAndTheFormKeepsItsDefaults) {
     EXPECT_EQ(files.reads, std::vector<std::string>{"default.dat"});
     EXPECT_EQ(program->records.recordCount, 2);
     EXPECT_EQ(program->dataFile.dataFileName, "default.dat");
-    EXPECT_EQ(shown(201), "v1.1");
+    EXPECT_EQ(shown(DataControl::rowEdit(1)), "v1.1");
     EXPECT_EQ(program->form, FormModel());
     EXPECT_TRUE(ui.messageBoxes.empty());
     EXPECT_FALSE(program->shell.unattendedFileMode);
@@ -92,9 +93,9 @@ TEST_P(AllDefaultFilesTest, FormDataArticlesInThisOrderAndJaLoadsTheFormASecondT
     EXPECT_EQ(ui.messageBoxes[0].text, "Soll das Formular|default.frm|mit geladen werden?");
     EXPECT_TRUE(ui.fileDialogs.empty());
     EXPECT_EQ(program->form.formFileName, "default.frm");
-    EXPECT_EQ(shown(122), "t1.1");
-    EXPECT_EQ(shown(140), "t19.1");
-    EXPECT_EQ(shown(201), "v1.1");
+    EXPECT_EQ(shown(DataControl::rowCaption(1)), "t1.1");
+    EXPECT_EQ(shown(DataControl::rowCaption(19)), "t19.1");
+    EXPECT_EQ(shown(DataControl::rowEdit(1)), "v1.1");
     EXPECT_EQ(program->ledger.articleFileName, "default.art");
     EXPECT_EQ(program->ledger.articles[1][2], "a1.2");
     EXPECT_FALSE(program->shell.unattendedFileMode);

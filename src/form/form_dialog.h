@@ -10,8 +10,6 @@
 
 namespace orv {
 
-constexpr int FieldScrollBarId = 402;
-
 class FormDialog {
 public:
     FormDialog(Ui& ui, FormModel& form) : ui_(ui), form_(form) {}

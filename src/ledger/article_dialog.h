@@ -9,9 +9,6 @@
 
 namespace orv {
 
-constexpr int ArticleScrollBarId = 401;
-constexpr int AccountScrollBarId = 402;
-
 class ArticleDialog {
 public:
     ArticleDialog(Ui& ui, Ledger& ledger) : ui_(ui), ledger_(ledger) {}

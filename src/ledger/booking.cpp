@@ -1,6 +1,7 @@
 #include "ledger/booking.h"
 
 #include "ledger/money.h"
+#include "platform/window_numbers.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
 

@@ -11,8 +11,6 @@
 
 namespace orv {
 
-constexpr int BookingLogWindowNumber = 1;
-
 class Booking {
 public:
     Booking(Ui& ui, Ledger& ledger, const RecordStore& store, Journal& journal, ArticleDialog& dialog)

@@ -9,6 +9,10 @@
 
 namespace orv {
 
+// Identifiers from this one on are the dialogs' buttons and scroll bars;
+// below it lie captions (from 100) and edits (from 200).
+constexpr int FirstButtonId = 301;
+
 struct ControlRow {
     ControlKind kind;
     int id;

@@ -9,8 +9,10 @@ constexpr int DataDialogNumber = 2;
 constexpr int ArticleDialogNumber = 3;
 constexpr int ImportDialogNumber = 6;
 
+constexpr int BookingLogWindowNumber = 1;
 constexpr int PreviewWindowNumber = 2;
-constexpr int JournalWindowNumber = 3;  // also the print status window
+constexpr int JournalWindowNumber = 3;
+constexpr int PrintStatusWindowNumber = JournalWindowNumber;
 constexpr int RecordTextWindowNumber = 4;
 
 }  // namespace orv

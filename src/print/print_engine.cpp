@@ -13,7 +13,6 @@ namespace orv {
 
 namespace {
 
-constexpr int PrintStatusWindowNumber = JournalWindowNumber;
 constexpr int WaveSoundSlot = 68;
 constexpr const char* DocumentName = "K&M";
 // The corner of the calibration mark and the end of its arms, in tenths of

@@ -11,12 +11,6 @@
 
 namespace orv {
 
-constexpr int DataHeadingId = 100;
-constexpr int RecordNumberCaptionId = 121;
-constexpr int RowCaptionBaseId = 121;  // caption of row k is 121 + k
-constexpr int RowEditBaseId = 200;     // edit of row k is 200 + k
-constexpr int RecordScrollBarId = 305;
-
 class DataDialog {
 public:
     DataDialog(Ui& ui, RecordStore& store, const FormModel& form)

@@ -5,21 +5,18 @@
 #include "platform/control_table.h"
 #include "platform/window_numbers.h"
 #include "records/directory_search.h"
+#include "records/import_controls.h"
 #include "text/numbers.h"
 
 namespace orv {
 namespace {
 
-constexpr int PicturesButton = 101;
-constexpr int SoundsButton = 102;
-constexpr int FieldNumberEdit = 105;
-
 constexpr ControlRow ImportDialogRows[] = {
-    {ControlKind::RadioButton, PicturesButton, "BMP - Bilderpfade", 20, 40, 250, 20},
-    {ControlKind::RadioButton, SoundsButton, "WAV - Soundpfade", 20, 70, 250, 20},
-    {ControlKind::LabelLeft, 104, "Import in Datensatznummer:", 20, 130, 200, 20},
-    {ControlKind::Edit, FieldNumberEdit, "", 210, 130, 40, 20, true},
-    {ControlKind::DefaultPushButton, 301, "Ok", 115, 180, 70, 20, true},
+    {ControlKind::RadioButton, ImportControl::Pictures, "BMP - Bilderpfade", 20, 40, 250, 20},
+    {ControlKind::RadioButton, ImportControl::Sounds, "WAV - Soundpfade", 20, 70, 250, 20},
+    {ControlKind::LabelLeft, ImportControl::FieldNumberCaption, "Import in Datensatznummer:", 20, 130, 200, 20},
+    {ControlKind::Edit, ImportControl::FieldNumber, "", 210, 130, 40, 20, true},
+    {ControlKind::DefaultPushButton, ImportControl::Ok, "Ok", 115, 180, 70, 20, true},
 };
 
 struct ImportKind {
@@ -49,9 +46,9 @@ void MediaImport::openImportDialog() {
 
 void MediaImport::importMediaPaths() {
     const std::string previousFolder = files_.currentDirectory();
-    const double n = parseNumber(ui_.controlText(ImportDialogNumber, FieldNumberEdit));
-    const ImportKind* kind = ui_.isChecked(ImportDialogNumber, PicturesButton) ? &Pictures
-                             : ui_.isChecked(ImportDialogNumber, SoundsButton) ? &Sounds
+    const double n = parseNumber(ui_.controlText(ImportDialogNumber, ImportControl::FieldNumber));
+    const ImportKind* kind = ui_.isChecked(ImportDialogNumber, ImportControl::Pictures) ? &Pictures
+                             : ui_.isChecked(ImportDialogNumber, ImportControl::Sounds) ? &Sounds
                                                                               : nullptr;
     ui_.closeDialog(ImportDialogNumber);
     if (!kind || n <= 0 || n > EditableFieldCount) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/window_numbers.h"
+#include "records/data_controls.h"
 #include "text/cp1252_literal.h"
 #include "text/text_primitives.h"
 
@@ -21,13 +22,13 @@ bool RecordSearch::termEntry(Table<std::string, EditableFieldCount>& terms, cons
     if (ui_.messageBox(MessageIcon::Exclamation, intro, 1, " Ok |Abbruch") != OkAnswer) return false;
     state_.searchRunning = true;
     for (int f = 1; f <= EditableFieldCount; ++f) {
-        ui_.setControlText(DataDialogNumber, RowEditBaseId + f, terms[f]);
+        ui_.setControlText(DataDialogNumber, DataControl::rowEdit(f), terms[f]);
     }
-    ui_.setControlText(DataDialogNumber, RecordNumberCaptionId, modeCaption);
+    ui_.setControlText(DataDialogNumber, DataControl::RecordNumber, modeCaption);
     state_.entryEnded = false;
     while (!state_.entryEnded) ui_.processOneEvent(true);
     for (int f = 1; f <= EditableFieldCount; ++f) {
-        terms[f] = ui_.controlText(DataDialogNumber, RowEditBaseId + f);
+        terms[f] = ui_.controlText(DataDialogNumber, DataControl::rowEdit(f));
     }
     return true;
 }
@@ -82,9 +83,8 @@ void RecordSearch::filterRecords() {
 
 int RecordSearch::sortFieldAt(std::optional<ControlRef> pressed) {
     if (!pressed || pressed->dialog != DataDialogNumber) return 0;
-    for (int base : {RowEditBaseId, RowCaptionBaseId}) {
-        const int row = pressed->id - base;
-        if (row >= 1 && row <= EditableFieldCount) return row;
+    for (int row = 1; row <= EditableFieldCount; ++row) {
+        if (pressed->id == DataControl::rowEdit(row) || pressed->id == DataControl::rowCaption(row)) return row;
     }
     return 0;
 }

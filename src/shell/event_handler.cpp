@@ -1,11 +1,13 @@
 #include "shell/event_handler.h"
 
+#include "platform/control_table.h"
+
 namespace orv {
 
 void EventHandler::handleEvent(const Event& event) {
     const bool pressed = event.message == LeftButtonDownMessage;
     const bool control = event.kind == EventKind::Control;
-    if (search_.searchRunning && control && event.use == ControlUse::ButtonPressed && event.controlId >= 301) {
+    if (search_.searchRunning && control && event.use == ControlUse::ButtonPressed && event.controlId >= FirstButtonId) {
         search_.entryEnded = true;
     }
     if (pressed && !search_.searchRunning) handleLeftPress(event);

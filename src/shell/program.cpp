@@ -3,6 +3,7 @@
 #include "form/form_file.h"
 #include "ledger/article_file.h"
 #include "platform/window_numbers.h"
+#include "records/data_controls.h"
 
 namespace orv {
 
@@ -40,7 +41,7 @@ void Program::listenToPrinting() {
     PrintListener listener;
     // "#Add" wrote a counter back: the dialogs show the new value.
     listener.recordFieldWritten = [this](int field) {
-        services_.ui.setControlText(DataDialogNumber, RowEditBaseId + field,
+        services_.ui.setControlText(DataDialogNumber, DataControl::rowEdit(field),
                                     records.field(records.currentRecord, field));
     };
     listener.formTextWritten = [this](int) { formDialog_.showFieldInDialog(); };

@@ -1,9 +1,13 @@
 #include "form/font_choice.h"
+#include "form/form_controls.h"
 #include "form/form_file.h"
-#include "printouts/form_info.h"
+#include "ledger/article_controls.h"
 #include "ledger/article_file.h"
-#include "printouts/ledger_printout.h"
 #include "platform/window_numbers.h"
+#include "printouts/form_info.h"
+#include "printouts/ledger_printout.h"
+#include "records/data_controls.h"
+#include "records/import_controls.h"
 #include "records/record_operations.h"
 #include "shell/program.h"
 
@@ -29,10 +33,10 @@ void Program::buildRoutes() {
         {ArticleDialogNumber, [this] { articleDialog_.storeArticleDialog(); }},
     };
     routes_.scrollBars = {
-        {{FormDialogNumber, FieldScrollBarId}, [this](const Event& e) { formDialog_.onFieldScroll(e); }},
-        {{DataDialogNumber, RecordScrollBarId}, [this](const Event& e) { dataDialog_.scrollRecords(e.kind, e.scrollPos); }},
-        {{ArticleDialogNumber, ArticleScrollBarId}, [this](const Event& e) { articleDialog_.onArticleScroll(e); }},
-        {{ArticleDialogNumber, AccountScrollBarId}, [this](const Event& e) { articleDialog_.onAccountScroll(e); }},
+        {{FormDialogNumber, FormControl::FieldScrollBar}, [this](const Event& e) { formDialog_.onFieldScroll(e); }},
+        {{DataDialogNumber, DataControl::RecordScrollBar}, [this](const Event& e) { dataDialog_.scrollRecords(e.kind, e.scrollPos); }},
+        {{ArticleDialogNumber, ArticleControl::ArticleScrollBar}, [this](const Event& e) { articleDialog_.onArticleScroll(e); }},
+        {{ArticleDialogNumber, ArticleControl::AccountScrollBar}, [this](const Event& e) { articleDialog_.onAccountScroll(e); }},
     };
     addDataDialogRoutes();
     addFormDialogRoutes();
@@ -43,50 +47,50 @@ void Program::buildRoutes() {
 void Program::addDataDialogRoutes() {
     Ui& ui = services_.ui;
     const auto button = buttonsOf(routes_, DataDialogNumber);
-    button(301, true, [this] { recordSearch_.searchRecords(); });
-    button(302, false, [this, &ui] { deleteRecord(ui, records, dataDialog_); });
-    button(303, true, [this] { recordSearch_.filterRecords(); });
-    button(306, false, [this] { loadDataFile(fileSession_, dataFile, records, dataDialog_, form); });
-    button(307, true, [this] { saveDataFile(fileSession_, dataFile, records); });
-    button(308, true, [this] { printEngine_.printForm(); });
-    button(309, true, [this] { openFormDialog(); });
-    button(310, false, [this, &ui] { runExitPrompt(ui, shell, exitSavers_); });
-    button(311, true, [this, &ui] { newRecord(ui, records, dataDialog_); });
-    button(312, true, [this] { booking_.runBookingActions(); });
-    button(313, true, [this] { recordSearch_.sortRecords(); });
-    button(314, false, [this] { directoryReading_.readDirectory(); });
-    button(315, true, [this] { preview_.openOrRaise(); });
-    button(316, true, [this] { journal_.showJournal(); });
-    button(317, true, [this] { mediaImport_.openImportDialog(); });
-    button(318, true, [this] { csvExchange_.exchangeCsv(); });
-    buttonsOf(routes_, ImportDialogNumber)(301, false, [this] { mediaImport_.importMediaPaths(); });
+    button(DataControl::Search, true, [this] { recordSearch_.searchRecords(); });
+    button(DataControl::Delete, false, [this, &ui] { deleteRecord(ui, records, dataDialog_); });
+    button(DataControl::Filter, true, [this] { recordSearch_.filterRecords(); });
+    button(DataControl::Load, false, [this] { loadDataFile(fileSession_, dataFile, records, dataDialog_, form); });
+    button(DataControl::Save, true, [this] { saveDataFile(fileSession_, dataFile, records); });
+    button(DataControl::Print, true, [this] { printEngine_.printForm(); });
+    button(DataControl::FormDialog, true, [this] { openFormDialog(); });
+    button(DataControl::End, false, [this, &ui] { runExitPrompt(ui, shell, exitSavers_); });
+    button(DataControl::NewRecord, true, [this, &ui] { newRecord(ui, records, dataDialog_); });
+    button(DataControl::Book, true, [this] { booking_.runBookingActions(); });
+    button(DataControl::Sort, true, [this] { recordSearch_.sortRecords(); });
+    button(DataControl::Directory, false, [this] { directoryReading_.readDirectory(); });
+    button(DataControl::Preview, true, [this] { preview_.openOrRaise(); });
+    button(DataControl::Journal, true, [this] { journal_.showJournal(); });
+    button(DataControl::Import, true, [this] { mediaImport_.openImportDialog(); });
+    button(DataControl::Csv, true, [this] { csvExchange_.exchangeCsv(); });
+    buttonsOf(routes_, ImportDialogNumber)(ImportControl::Ok, false, [this] { mediaImport_.importMediaPaths(); });
     routes_.dialogCloses.push_back({ImportDialogNumber, [this] { services_.ui.closeDialog(ImportDialogNumber); }});
 }
 
 void Program::addFormDialogRoutes() {
     const auto button = buttonsOf(routes_, FormDialogNumber);
-    button(301, false, [this] { loadForm(fileSession_, form); });
-    button(302, true, [this] { saveForm(fileSession_, form); });
-    button(303, true, [this] { printEngine_.printForm(); });
-    button(304, true, [this] { preview_.openOrRaise(); });
-    button(305, true, [this] { openArticleDialog(); });
-    button(306, true, [this] { showDataDialog(); });
-    button(307, true, [this] { printEngine_.printCalibrationCorner(); });
-    button(308, true, [this] { chooseFieldFont(services_.fonts, form, formDialog_); });
-    button(309, true, [this] { printFormInfo(printEngine_, form); });
-    button(310, true, [this] { startPlacement(); });
+    button(FormControl::Load, false, [this] { loadForm(fileSession_, form); });
+    button(FormControl::Save, true, [this] { saveForm(fileSession_, form); });
+    button(FormControl::Print, true, [this] { printEngine_.printForm(); });
+    button(FormControl::Preview, true, [this] { preview_.openOrRaise(); });
+    button(FormControl::ArticleDialog, true, [this] { openArticleDialog(); });
+    button(FormControl::DataDialog, true, [this] { showDataDialog(); });
+    button(FormControl::CalibrationCorner, true, [this] { printEngine_.printCalibrationCorner(); });
+    button(FormControl::Font, true, [this] { chooseFieldFont(services_.fonts, form, formDialog_); });
+    button(FormControl::FormInfo, true, [this] { printFormInfo(printEngine_, form); });
+    button(FormControl::Place, true, [this] { startPlacement(); });
 }
 
 void Program::addArticleDialogRoutes() {
     const auto button = buttonsOf(routes_, ArticleDialogNumber);
-    button(301, false, [this] {
+    button(ArticleControl::Load, false, [this] {
         if (!loadArticleFile(fileSession_, ledger)) return;
         articleDialog_.setArticleScrollBars();
         articleDialog_.showArticleDialog();
     });
-    button(302, true, [this] { saveArticleFile(fileSession_, ledger); });
-    button(303, true, [this] { printLedger(services_.ui, services_.files, printEngine_, ledger); });
-    button(304, true, [this] { openFormDialog(); });
+    button(ArticleControl::Save, true, [this] { saveArticleFile(fileSession_, ledger); });
+    button(ArticleControl::Print, true, [this] { printLedger(services_.ui, services_.files, printEngine_, ledger); });
+    button(ArticleControl::FormDialog, true, [this] { openFormDialog(); });
 }
 
 void Program::addWindowRoutes() {

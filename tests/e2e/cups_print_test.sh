@@ -5,9 +5,10 @@
 # renders the fonts again, so only the pages are counted.
 # As root it starts cupsd when none runs and adds the queue, and takes both
 # away again; otherwise it needs a running cupsd with a cups-pdf default queue.
-# Usage: cups_print_test.sh ORVANTI EXAMPLES_FOLDER
+# Usage: cups_print_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
 program=$1
 examples=$2
+control_places=$3
 source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/x_session.sh"
 need lpstat pdfinfo
@@ -69,7 +70,7 @@ pdf_written() { [ -n "$(new_pdf)" ]; }
 
 start_display
 start_program_in "$scratch/examples"
-press_data_button Drucken
+click_control DataControl::Print
 wait_window '^Drucken$'
 keys Return # the default printer is chosen
 wait_window_gone '^Drucken$'

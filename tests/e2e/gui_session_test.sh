@@ -4,9 +4,10 @@
 # find the record at the end of the records, change the sender line of the
 # labels in the form dialog, look at the preview, end with "Ende" ->
 # "Formular", and print the labels to see the change.
-# Usage: gui_session_test.sh ORVANTI EXAMPLES_FOLDER
+# Usage: gui_session_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
 program=$1
 examples=$2
+control_places=$3
 source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/x_session.sh"
 need pdfinfo pdftotext iconv convert
@@ -47,7 +48,7 @@ preview_drawn() {
 }
 
 save_data_file() {
-    press_data_button Speichern
+    click_control DataControl::Save
     wait_window '^Fileselect$'
     keys Return # the name offered is default.dat
     wait_window_gone '^Fileselect$'
@@ -56,8 +57,8 @@ save_data_file() {
 # Session 1: a new record, typed and saved.
 backdate default.frm default.dat default.art
 start_program_in "$folder"
-press_data_button Neueintrag
-replace_text 300 28 "$customer" # edit row 1
+click_control DataControl::NewRecord
+replace_text "DataControl::rowEdit(1)" "$customer"
 save_data_file
 quit_with Alle
 expect_program_ends_well
@@ -70,10 +71,10 @@ cmp -s default.frm "$examples/default.frm" || fail "saving default.frm unchanged
 # bar reach it (10 records each, held at the end), slower than a double click.
 start_program_in "$folder"
 for _ in 1 2 3 4; do
-    click 610 375
+    click_control DataControl::RecordScrollBar 10 355 # below the thumb, above the arrow
     sleep 0.6
 done
-replace_text 300 68 "$street" # edit row 3
+replace_text "DataControl::rowEdit(3)" "$street"
 save_data_file
 wait_until 10 holds_street || fail "saving did not write the street"
 expect_records 31
@@ -83,15 +84,15 @@ backdate default.dat default.art
 
 # The form dialog opens on slot 1; one page-right on the field scroll bar
 # goes to slot 20, the sender line.
-press_data_button Formular...
+click_control DataControl::FormDialog
 wait_window 'Formulardialog$'
-click 500 395
-replace_text 200 333 "$sender" # "Parameter", the fixed text
-replace_text 117 303 80 # y position, 8 mm instead of 4.5 mm
-click 255 432 # "Anzeigen" stores the slot and opens the preview
+click_control FormControl::FieldScrollBar 480 10 # right of the thumb, left of the arrow
+replace_text FormControl::Param1 "$sender" # the fixed text
+replace_text FormControl::PosY 80 # 8 mm instead of 4.5 mm
+click_control FormControl::Preview # stores the slot and opens the preview
 wait_window '^Formular: default\.frm$'
 wait_until 10 preview_drawn || fail "the preview shows no drawn labels (dark share ${dark:-unknown})"
-click 585 432 # "Daten..." brings the data dialog back to the top
+click_control FormControl::DataDialog # brings the data dialog back to the top
 quit_with Formular
 expect_program_ends_well
 expect_written default.frm

@@ -1,11 +1,11 @@
 # Drives the real program in an X server of its own with real input events
-# (sourced after checks.sh). Without a window manager the dialogs have no frame:
-# the data dialog's client pixels at (0, 0) are screen pixels.
+# (sourced after checks.sh, with $control_places set). Without a window manager
+# the dialogs have no frame: the main dialogs' client pixels at (0, 0) are
+# screen pixels.
 
-# Centres of the data dialog's buttons.
-declare -A data_button=(
-    [Neueintrag]="375 432" [Speichern]="135 432" [Drucken]="215 432" [Ende]="520 432" [Formular...]="585 432"
-)
+# control_rect: where each control stands, by its name in the program,
+# written by the build from the dialogs' tables.
+source "${control_places:?the file of control places is missing}"
 exit_answers=(Nein Alle Daten Formular Artikel Abbruch)
 
 # What the screen showed when a check failed, beside the test's output.
@@ -55,15 +55,25 @@ click() {
     [[ "$(xdotool getmouselocation)" == "x:$1 y:$2 "* ]] || xdotool mousemove --sync "$1" "$2"
     xdotool click 1
 }
-press_data_button() { click ${data_button[$1]}; }
+# click_control NAME [DX DY]: the control's centre, or DX DY from its
+# top-left corner.
+click_control() {
+    local x y width height
+    read -r x y width height <<<"${control_rect[$1]:?no control $1 in $control_places}"
+    if [ $# -eq 3 ]; then
+        click $((x + $2)) $((y + $3))
+    else
+        click $((x + width / 2)) $((y + height / 2))
+    fi
+}
 keys() { focus_window && xdotool key --delay 50 "$@"; }
 type_text() { focus_window && xdotool type --delay 40 -- "$1"; }
 
-# Click into a field of the dialog $window and replace its text.
+# Click into an edit of the dialog $window and replace its text.
 replace_text() {
-    click "$1" "$2"
+    click_control "$1"
     keys ctrl+a
-    type_text "$3"
+    type_text "$2"
 }
 
 # A program that ended stays a zombie until it is waited for.
@@ -88,7 +98,7 @@ quit_with() {
     local answer=0
     while [ "${exit_answers[answer]}" != "$1" ]; do answer=$((answer + 1)); done
     wait_window 'Datendialog$'
-    press_data_button Ende
+    click_control DataControl::End
     wait_window '^ORVANTI$'
     local i
     for ((i = 0; i < answer; i++)); do keys Tab; done

@@ -10,6 +10,7 @@
 #include "fakes/fake_sound.h"
 #include "fuzz/fuzz_services.h"
 #include "platform/window_numbers.h"
+#include "records/data_controls.h"
 #include "shell/program.h"
 
 namespace {
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         harness.files.files["jou"] = content;  // the journal of an unnamed article file
         program.startUp();
         program.ledger.journalKeyFields = "1,2";
-        harness.ui.pressButton(orv::DataDialogNumber, 316);
+        harness.ui.pressButton(orv::DataDialogNumber, orv::DataControl::Journal);
         for (orv::EventKind kind : {orv::EventKind::PageDown, orv::EventKind::VerticalThumb, orv::EventKind::LineUp}) {
             harness.ui.queueEvent({kind, orv::VerticalScrollMessage, orv::WindowRef::window(orv::JournalWindowNumber),
                                    0, orv::ControlUse::None, 0, 0, 7});
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Whatever was read must save and read back.
     program.shell.unattendedFileMode = true;
-    harness.ui.pressButton(orv::DataDialogNumber, 307);
+    harness.ui.pressButton(orv::DataDialogNumber, orv::DataControl::Save);
     harness.ui.runUntilIdle();
     return 0;
 }

@@ -1,13 +1,15 @@
 #include <QMouseEvent>
 #include <string>
 
+#include "platform/window_numbers.h"
 #include "qt/qt_ui_fixture.h"
+#include "records/data_controls.h"
 
 namespace orv::testing {
 namespace {
 
-constexpr int Dialog = 2;
-constexpr int BarId = 305;
+constexpr int Dialog = DataDialogNumber;
+constexpr int BarId = DataControl::RecordScrollBar;
 const QString Title = QStringLiteral("Datendialog");
 
 struct Press {
