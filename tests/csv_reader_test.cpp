@@ -66,5 +66,31 @@ TEST(CsvReader, ValuesSeparatorsLineEndsAndEncodings) {
     }
 }
 
+// A file too long to hold comes in pieces; any cut, even inside a quote, a
+// CR LF or a UTF-8 character, reads as the whole text does.
+TEST(CsvReader, PiecesReadAsTheWholeText) {
+    const std::string content =
+        "\"Weg 1,\r\nHof\";\"Er sagte \"\"ja\"\"\"\r\n" + utf8(u8"Jörg;Köln\r\r\nx\"y;\"z\"w\n;\r\n\"offen");
+    const CsvTable whole = readCsv(content);
+    ASSERT_EQ(whole.rows.size(), 5u);
+    for (std::size_t pieceLength = 1; pieceLength <= 4; ++pieceLength) {
+        CsvFormatJudge judge;
+        for (std::size_t at = 0; at < content.size(); at += pieceLength) judge.read(content.substr(at, pieceLength));
+        EXPECT_EQ(judge.separator(), whole.separator);
+        EXPECT_EQ(judge.encoding(), whole.encoding);
+        CsvRowReader reader(judge.encoding(), judge.separator());
+        std::vector<CsvRow> rows;
+        for (std::size_t at = 0; at < content.size(); at += pieceLength) reader.read(content.substr(at, pieceLength), rows);
+        reader.finish(rows);
+        EXPECT_EQ(rows, whole.rows) << "pieces of " << pieceLength;
+    }
+    CsvFormatJudge cutCharacter;
+    cutCharacter.read("a,\xC3");
+    cutCharacter.read("\xBC");
+    EXPECT_EQ(cutCharacter.encoding(), CsvEncoding::Utf8);
+    cutCharacter.read("\xC3");
+    EXPECT_EQ(cutCharacter.encoding(), CsvEncoding::Windows1252);
+}
+
 }  // namespace
 }  // namespace orv

@@ -72,5 +72,16 @@ TEST_F(PosixFileSystemTest, ReadsWholeFilesAndAppendsToThem) {
     EXPECT_EQ(files.currentDirectory(), folder.path().string());
 }
 
+TEST_F(PosixFileSystemTest, ReadsAFilePieceByPiece) {
+    ASSERT_EQ(files.replaceFile("adressen.csv", "0123456789"), std::nullopt);
+    EXPECT_EQ(files.readPart("adressen.csv", 0, 4).content, "0123");
+    EXPECT_EQ(files.readPart("adressen.csv", 8, 4).content, "89");
+    EXPECT_EQ(files.readPart("adressen.csv", 10, 4).content, "");
+    EXPECT_EQ(files.readPart("adressen.csv", 99, 4).content, "");
+    EXPECT_EQ(files.readPart("fehlt.csv", 0, 4).failure, "Der Ordner oder die Datei existiert nicht.");
+    ASSERT_EQ(::mkfifo("rohr.csv", 0600), 0);
+    EXPECT_EQ(files.readPart("rohr.csv", 0, 4).content, std::nullopt);  // neither waits nor reads
+}
+
 }  // namespace
 }  // namespace orv::testing

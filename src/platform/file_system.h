@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ public:
     // True for a file (or anything else but a folder) of that name.
     virtual bool exists(const std::string& path) const = 0;
     virtual FileContent readAll(const std::string& path) const = 0;
+    // At most length bytes from offset on, for files read piece by piece:
+    // fewer at the end of the file, none beyond it.
+    virtual FileContent readPart(const std::string& path, std::uint64_t offset, std::size_t length) const = 0;
     // Writes the content beside the target and puts it in the target's place
     // only when every byte is on the disk, so a failed or interrupted save
     // leaves the previous file as it was. The reason on failure.

@@ -116,6 +116,29 @@ FileContent PosixFileSystem::readAll(const std::string& path) const {
     return {std::move(content), {}};
 }
 
+FileContent PosixFileSystem::readPart(const std::string& path, std::uint64_t offset, std::size_t length) const {
+    // Without O_NONBLOCK a named pipe would hold the open until a writer comes.
+    const int descriptor = ::open(nativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return {std::nullopt, reasonOf(errno)};
+    std::string content(length, '\0');
+    std::size_t filled = 0;
+    while (filled < length) {
+        const ssize_t got = ::pread(descriptor, content.data() + filled, length - filled,
+                                    static_cast<off_t>(offset + filled));
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(descriptor);
+            return {std::nullopt, reasonOf(error)};
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(descriptor);
+    content.resize(filled);
+    return {std::move(content), {}};
+}
+
 std::optional<std::string> PosixFileSystem::replaceFile(const std::string& path, std::string_view content) {
     const fs::path target = nativePath(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");

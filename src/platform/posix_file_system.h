@@ -11,6 +11,7 @@ class PosixFileSystem : public FileSystem {
 public:
     bool exists(const std::string& path) const override;
     FileContent readAll(const std::string& path) const override;
+    FileContent readPart(const std::string& path, std::uint64_t offset, std::size_t length) const override;
     std::optional<std::string> replaceFile(const std::string& path, std::string_view content) override;
     std::optional<std::string> appendToFile(const std::string& path, std::string_view content) override;
     std::string currentDirectory() const override;

@@ -41,10 +41,21 @@ void PrintEngine::closeStatusWindow() {
     if (services_.ui.windowOpen(PrintStatusWindowNumber)) services_.ui.closeWindow(PrintStatusWindowNumber);
 }
 
-PrintOutcome PrintEngine::printForm() {
+PrintOutcome PrintEngine::printForm() { return printRecords(nullptr, {}); }
+
+PrintOutcome PrintEngine::printMerge(RecordBlocks& blocks, const std::function<void(long long labels)>& progress) {
+    return printRecords(&blocks, progress);
+}
+
+PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function<void(long long labels)>& progress) {
     openStatusWindow();
     PrintDialogResult dialog = services_.printing.printDialog(PrintDialogSetup{records_.visibleCount});
-    const PositionRange range = positionRange(dialog.request, records_.visibleCount, records_.currentPosition);
+    PositionRange range;
+    if (!blocks) {
+        range = positionRange(dialog.request, records_.visibleCount, records_.currentPosition);
+    } else if (dialog.confirmed && blocks->loadNextBlock(records_)) {
+        range = PositionRange{1, records_.visibleCount};
+    }
     const int copies = std::max(1, dialog.request.copies);
     const int pageCount = pageCountOf(form_);
     RenderContext context = this->context();
@@ -64,7 +75,20 @@ PrintOutcome PrintEngine::printForm() {
     state_.output = printer_.get();
     const bool started = printer_->startDocument(DocumentName);
     state_.scale = deviceScaleOf(printer_->caps(), form_);
-    PrintRun(context, pageCount, dialog.request.firstLabel).printRange(range, copies);
+    PrintRun run(context, pageCount, dialog.request.firstLabel, progress);
+    if (!blocks) {
+        run.printRange(range, copies);
+    } else {
+        for (int copy = 1; copy <= copies; ++copy) {
+            if (copy > 1) {
+                blocks->rewind();
+                if (!blocks->loadNextBlock(records_)) break;
+            }
+            do {
+                run.printRange(PositionRange{1, records_.visibleCount}, 1);
+            } while (blocks->loadNextBlock(records_));
+        }
+    }
     endPrinterOutput();
     return started ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "form/form_model.h"
@@ -8,6 +9,7 @@
 #include "print/print_services.h"
 #include "print/print_state.h"
 #include "print/render_context.h"
+#include "records/record_blocks.h"
 #include "records/record_store.h"
 
 namespace orv {
@@ -30,6 +32,10 @@ public:
     // The "Drucken" buttons: the print dialog, then the chosen records as
     // labels, form pages or a list.
     PrintOutcome printForm();
+    // A mail merge: the print dialog, then every record of every block as
+    // one document, the labels going on across the blocks; as often as the
+    // copies ask, collated. Progress gets the labels done so far.
+    PrintOutcome printMerge(RecordBlocks& blocks, const std::function<void(long long labels)>& progress);
     // "Eck 2cm": an L-shaped mark 20 mm right of and below the calibrated
     // paper corner.
     void printCalibrationCorner();
@@ -50,6 +56,8 @@ public:
 
 private:
     RenderContext context();
+    // printForm and printMerge: with blocks, the records come from them.
+    PrintOutcome printRecords(RecordBlocks* blocks, const std::function<void(long long labels)>& progress);
     void openStatusWindow();
     void closeStatusWindow();
 

@@ -18,9 +18,11 @@ bool isListOutput(const FormModel& form) { return form.setting(FormSetting::List
 
 }  // namespace
 
-PrintRun::PrintRun(RenderContext& context, int pageCount, int firstLabel)
+PrintRun::PrintRun(RenderContext& context, int pageCount, int firstLabel,
+                   std::function<void(long long labels)> progress)
     : context_(context),
       pageCount_(pageCount),
+      progress_(std::move(progress)),
       grid_(labelGridOf(context.form, context.state.scale)),
       columns_(placesOf(grid_.labelsAcross)),
       places_(columns_ * placesOf(grid_.labelsDown)) {
@@ -52,6 +54,8 @@ void PrintRun::printPass() {
         if (pageCount_ > 1 || sheetFull()) beginSheet(page, slots);
         fillSheet(slots);
     }
+    labelsDone_ += labelCounter_ - passCounter;
+    if (progress_) progress_(labelsDone_);
 }
 
 bool PrintRun::sheetFull() const { return !sheetBegun_ || place_ >= places_; }
@@ -92,7 +96,6 @@ void PrintRun::fillSheet(const std::vector<PageSlot>& slots) {
 }
 
 void PrintRun::advance() {
-    if (context_.listener.labelPrinted) context_.listener.labelPrinted();
     int& position = context_.state.printPosition;
     if (++position > range_.last) position = range_.first;
     if (++labelCounter_ > totalLabels_) finished_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "print/page_layout.h"
@@ -17,7 +18,9 @@ public:
     // firstLabel: the place of the first sheet where the first label goes;
     // the places before it stay empty. Forms of several pages and list
     // output always begin at the top.
-    PrintRun(RenderContext& context, int pageCount, int firstLabel = 1);
+    // progress, when given, gets the labels done so far after each pass.
+    PrintRun(RenderContext& context, int pageCount, int firstLabel = 1,
+             std::function<void(long long labels)> progress = {});
 
     // Draws and ejects sheets until every label of the range is printed;
     // the last sheet is left open for the next range or the end of the
@@ -37,6 +40,8 @@ private:
 
     RenderContext& context_;
     const int pageCount_;
+    const std::function<void(long long labels)> progress_;
+    long long labelsDone_ = 0;
     const LabelGrid grid_;
     // Labels across a sheet and places on it.
     const long long columns_;

@@ -29,8 +29,6 @@ struct PrintListener {
     std::function<void(int slot)> formTextWritten;
     // The answer of a message box the engine showed.
     std::function<void(int answer)> alertAnswered;
-    // A label of a print run is done.
-    std::function<void()> labelPrinted;
 };
 
 }  // namespace orv

@@ -1,7 +1,6 @@
 #include "records/csv_reader.h"
 
 #include <array>
-#include <cstddef>
 
 #include "text/codepage.h"
 
@@ -32,13 +31,13 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t position) {
     return length;
 }
 
-bool isUtf8(std::string_view text) {
-    for (std::size_t position = 0; position < text.size();) {
-        const std::size_t length = utf8SequenceLength(text, position);
-        if (length == 0) return false;
-        position += length;
-    }
-    return true;
+// Continuation bytes a lead byte asks for; -1 for a byte that leads none.
+int continuationBytesOf(unsigned char lead) {
+    if (lead < 0x80) return 0;
+    if (lead >= 0xC2 && lead <= 0xDF) return 1;
+    if (lead >= 0xE0 && lead <= 0xEF) return 2;
+    if (lead >= 0xF0 && lead <= 0xF4) return 3;
+    return -1;
 }
 
 // The value in Windows-1252, each character it cannot hold a "?".
@@ -60,128 +59,145 @@ std::string fromUtf8(std::string_view value, bool& foreign) {
     return out;
 }
 
-// The candidate used most outside quotes in the first line.
-char detectSeparator(std::string_view text) {
-    std::array<int, SeparatorCandidates.size()> uses{};
-    bool quoted = false;
-    for (const char c : text) {
-        if (c == Quote) quoted = !quoted;
-        if (quoted) continue;
-        if (isLineEnd(c)) break;
+}  // namespace
+
+void CsvFormatJudge::read(std::string_view piece) {
+    if (!started_) {
+        started_ = true;
+        byteOrderMark_ = piece.starts_with(ByteOrderMark);
+        if (byteOrderMark_) piece.remove_prefix(ByteOrderMark.size());
+    }
+    for (const char c : piece) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (continuationBytesDue_ > 0) {
+            if ((byte & 0xC0) == 0x80) {
+                --continuationBytesDue_;
+            } else {
+                validUtf8_ = false;
+                continuationBytesDue_ = 0;
+            }
+        } else {
+            continuationBytesDue_ = continuationBytesOf(byte);
+            if (continuationBytesDue_ < 0) {
+                validUtf8_ = false;
+                continuationBytesDue_ = 0;
+            }
+        }
+        // The separator: the candidate used most outside quotes in the first line.
+        if (firstLineEnded_) continue;
+        if (c == Quote) firstLineQuoted_ = !firstLineQuoted_;
+        if (firstLineQuoted_) continue;
+        if (isLineEnd(c)) {
+            firstLineEnded_ = true;
+            continue;
+        }
         for (std::size_t k = 0; k < SeparatorCandidates.size(); ++k) {
-            if (c == SeparatorCandidates[k]) ++uses[k];
+            if (c == SeparatorCandidates[k]) ++uses_[k];
         }
     }
+}
+
+CsvEncoding CsvFormatJudge::encoding() const {
+    if (byteOrderMark_) return CsvEncoding::Utf8WithByteOrderMark;
+    return validUtf8_ && continuationBytesDue_ == 0 ? CsvEncoding::Utf8 : CsvEncoding::Windows1252;
+}
+
+char CsvFormatJudge::separator() const {
     std::size_t best = 0;
-    for (std::size_t k = 1; k < uses.size(); ++k) {
-        if (uses[k] > uses[best]) best = k;
+    for (std::size_t k = 1; k < SeparatorCandidates.size(); ++k) {
+        if (uses_[k] > uses_[best]) best = k;
     }
     return SeparatorCandidates[best];
 }
 
-class CsvParser {
-public:
-    CsvParser(std::string_view text, CsvTable& table) : text_(text), table_(table) {}
+std::size_t CsvFormatJudge::byteOrderMarkLength() const { return byteOrderMark_ ? ByteOrderMark.size() : 0; }
 
-    void parse() {
-        while (position_ < text_.size()) {
-            const char c = text_[position_];
-            if (quoted_) {
-                readQuoted(c);
-            } else if (c == Quote && atValueStart_) {
-                quoted_ = true;
-                rowHasText_ = true;
-                ++position_;
-            } else if (c == table_.separator) {
-                endValue();
-                rowHasText_ = true;
-                ++position_;
-            } else if (isLineEnd(c)) {
-                skipLineEnd();
-                endRow();
-            } else {
-                value_ += c;
-                atValueStart_ = false;
-                rowHasText_ = true;
-                ++position_;
-            }
-        }
-        // A quote left open runs to the end of the file.
-        endRow();
+void CsvRowReader::read(std::string_view piece, std::vector<CsvRow>& rows) {
+    for (const char c : piece) readByte(c, rows);
+}
+
+void CsvRowReader::readByte(char c, std::vector<CsvRow>& rows) {
+    if (lineFeedDue_) {
+        lineFeedDue_ = false;
+        if (c == '\n') return;
     }
-
-private:
-    void readQuoted(char c) {
+    if (quoteDue_) {
+        quoteDue_ = false;
         if (c == Quote) {
-            if (position_ + 1 < text_.size() && text_[position_ + 1] == Quote) {
-                value_ += Quote;
-                position_ += 2;
-            } else {
-                // What follows the closing quote up to the separator still
-                // belongs to the value.
-                quoted_ = false;
-                atValueStart_ = false;
-                ++position_;
-            }
+            value_ += Quote;
+            return;
+        }
+        // What follows the closing quote up to the separator still belongs
+        // to the value.
+        quoted_ = false;
+        atValueStart_ = false;
+    }
+    if (quoted_) {
+        if (c == Quote) {
+            quoteDue_ = true;
         } else if (isLineEnd(c)) {
-            skipLineEnd();
             value_ += '\n';
+            lineFeedDue_ = c == '\r';
         } else {
             value_ += c;
-            ++position_;
         }
+        return;
     }
-
-    void skipLineEnd() {
-        const bool pair = text_[position_] == '\r' && position_ + 1 < text_.size() && text_[position_ + 1] == '\n';
-        position_ += pair ? 2 : 1;
+    if (c == Quote && atValueStart_) {
+        quoted_ = true;
+        rowHasText_ = true;
+    } else if (c == separator_) {
+        endValue();
+        rowHasText_ = true;
+    } else if (isLineEnd(c)) {
+        lineFeedDue_ = c == '\r';
+        endRow(rows);
+    } else {
+        value_ += c;
+        atValueStart_ = false;
+        rowHasText_ = true;
     }
+}
 
-    void endValue() {
-        if (table_.encoding == CsvEncoding::Windows1252) {
-            row_.push_back(std::move(value_));
-        } else {
-            bool foreign = false;
-            row_.push_back(fromUtf8(value_, foreign));
-            if (foreign) ++table_.valuesWithForeignCharacters;
-        }
-        value_.clear();
-        atValueStart_ = true;
+// A quote left open runs to the end of the text.
+void CsvRowReader::finish(std::vector<CsvRow>& rows) { endRow(rows); }
+
+void CsvRowReader::endValue() {
+    if (encoding_ == CsvEncoding::Windows1252) {
+        row_.push_back(std::move(value_));
+    } else {
+        bool foreign = false;
+        row_.push_back(fromUtf8(value_, foreign));
+        if (foreign) ++valuesWithForeignCharacters_;
     }
+    value_.clear();
+    atValueStart_ = true;
+}
 
-    void endRow() {
-        if (rowHasText_) {
-            endValue();
-            table_.rows.push_back(std::move(row_));
-        }
-        row_.clear();
-        value_.clear();
-        atValueStart_ = true;
-        rowHasText_ = false;
+void CsvRowReader::endRow(std::vector<CsvRow>& rows) {
+    if (rowHasText_) {
+        endValue();
+        rows.push_back(std::move(row_));
     }
-
-    std::string_view text_;
-    CsvTable& table_;
-    std::size_t position_ = 0;
-    std::vector<std::string> row_;
-    std::string value_;
-    bool quoted_ = false;
-    bool atValueStart_ = true;
-    bool rowHasText_ = false;
-};
-
-}  // namespace
+    row_.clear();
+    value_.clear();
+    quoted_ = false;
+    quoteDue_ = false;
+    atValueStart_ = true;
+    rowHasText_ = false;
+}
 
 CsvTable readCsv(std::string_view content) {
+    CsvFormatJudge judge;
+    judge.read(content);
     CsvTable table;
-    if (content.starts_with(ByteOrderMark)) {
-        content.remove_prefix(ByteOrderMark.size());
-        table.encoding = CsvEncoding::Utf8WithByteOrderMark;
-    } else if (!isUtf8(content)) {
-        table.encoding = CsvEncoding::Windows1252;
-    }
-    table.separator = detectSeparator(content);
-    CsvParser(content, table).parse();
+    table.encoding = judge.encoding();
+    table.separator = judge.separator();
+    CsvRowReader reader(table.encoding, table.separator);
+    content.remove_prefix(judge.byteOrderMarkLength());
+    reader.read(content, table.rows);
+    reader.finish(table.rows);
+    table.valuesWithForeignCharacters = reader.valuesWithForeignCharacters();
     return table;
 }
 

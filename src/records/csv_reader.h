@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,13 @@ namespace orv {
 
 enum class CsvEncoding { Utf8, Utf8WithByteOrderMark, Windows1252 };
 
+using CsvRow = std::vector<std::string>;
+
 struct CsvTable {
     // The values line by line, as Windows-1252 texts. A line break inside a
     // quoted value is one LF, whatever the file's line ends. Lines without
     // a single character are no rows: they hold no value.
-    std::vector<std::vector<std::string>> rows;
+    std::vector<CsvRow> rows;
     char separator = ',';
     CsvEncoding encoding = CsvEncoding::Utf8;
     // Values of a UTF-8 file holding characters Windows-1252 does not have
@@ -29,5 +32,58 @@ struct CsvTable {
 };
 
 CsvTable readCsv(std::string_view content);
+
+// The encoding and separator of a CSV text that comes in pieces, for files
+// too long to hold at once. The whole text is judged; the first piece is
+// where a byte-order mark is looked for.
+class CsvFormatJudge {
+public:
+    void read(std::string_view piece);
+    CsvEncoding encoding() const;
+    char separator() const;
+    // Bytes of the byte-order mark at the start of the text, 0 without one.
+    std::size_t byteOrderMarkLength() const;
+
+private:
+    bool started_ = false;
+    bool byteOrderMark_ = false;
+    bool validUtf8_ = true;
+    int continuationBytesDue_ = 0;
+    bool firstLineEnded_ = false;
+    bool firstLineQuoted_ = false;
+    int uses_[3] = {0, 0, 0};
+};
+
+// The rows of a CSV text that comes in pieces (behind its byte-order mark),
+// read in the encoding and with the separator judged for the whole text.
+class CsvRowReader {
+public:
+    CsvRowReader(CsvEncoding encoding, char separator) : encoding_(encoding), separator_(separator) {}
+
+    // Appends the rows that the piece completes.
+    void read(std::string_view piece, std::vector<CsvRow>& rows);
+    // Appends the last row when the text ends without a line end.
+    void finish(std::vector<CsvRow>& rows);
+    int valuesWithForeignCharacters() const { return valuesWithForeignCharacters_; }
+
+private:
+    void readByte(char c, std::vector<CsvRow>& rows);
+    void endValue();
+    void endRow(std::vector<CsvRow>& rows);
+
+    CsvEncoding encoding_;
+    char separator_;
+    int valuesWithForeignCharacters_ = 0;
+    CsvRow row_;
+    std::string value_;
+    bool quoted_ = false;
+    // A quote inside a quoted value: the next byte tells a doubled quote
+    // from the closing one.
+    bool quoteDue_ = false;
+    // A CR ended a line: an LF right after it belongs to the same line end.
+    bool lineFeedDue_ = false;
+    bool atValueStart_ = true;
+    bool rowHasText_ = false;
+};
 
 }  // namespace orv

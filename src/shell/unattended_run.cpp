@@ -1,10 +1,13 @@
 #include "shell/unattended_run.h"
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "printouts/form_info.h"
 #include "printouts/ledger_printout.h"
 #include "platform/window_numbers.h"
+#include "shell/mail_merge.h"
 #include "shell/program.h"
 #include "shell/unattended_ui.h"
 #include "text/codepage.h"
@@ -87,7 +90,19 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
     run.program().startUp();
     if (!run.loadNamedFiles(line)) return 1;
     if (line.selection) run.program().dataDialog().showPosition(*line.selection);
-    switch (run.program().printEngine().printForm()) {
+    PrintOutcome outcome = PrintOutcome::NotPrinted;
+    if (line.csvFile.empty()) {
+        outcome = run.program().printEngine().printForm();
+    } else {
+        const auto csvPath = programPath(line.csvFile);
+        if (!csvPath) return 1;
+        const MailMergeResult merged =
+            printMailMerge(run.program(), {*csvPath, line.csvFile, line.csvHeader, line.copies}, std::cerr,
+                           ::isatty(STDERR_FILENO) == 1);
+        if (!merged.fileRead) return 1;
+        outcome = merged.outcome;
+    }
+    switch (outcome) {
         case PrintOutcome::Printed: return 0;
         case PrintOutcome::NotPrinted:
             report("Es wurde nichts gedruckt.");

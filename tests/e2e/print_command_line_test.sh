@@ -45,6 +45,19 @@ expect_text list.pdf 1 'Frau Helga Brandt +Mühlenweg 12 +20095 +Hamburg +K-1001
 expect_text list.pdf 1 'Herrn Jan Petersen +Hafenstraße 33 +50667 +Köln +K-1030'
 [ "$(pdftotext list.pdf - | grep -c '^K-10[0-9][0-9]$')" = 30 ] || fail "the list does not show 30 customer numbers"
 
+# A mail merge longer than the record store, on a sheet whose first ten
+# labels are gone: every row once, in one document, no progress off a terminal.
+awk 'BEGIN { print "Firma;Name;Straße;PLZ;Ort"; for (r = 1; r <= 2500; r++) printf "Firma %d GmbH;Frau Test %d;Weg %d;20095;Hamburg\r\n", r, r, r }' \
+    >adressen.csv
+print merge.pdf --csv adressen.csv --csv-header --first-label 11
+expect_pages merge.pdf 105
+[ "$(pdftotext merge.pdf - | grep -c '^Firma [0-9]* GmbH$')" = 2500 ] || fail "the merge does not show 2500 rows"
+[ "$(pdftotext -f 1 -l 1 merge.pdf - | grep -c '^Firma [0-9]* GmbH$')" = 14 ] || fail "the first sheet does not begin at label 11"
+expect_text merge.pdf 43 'Firma 1000 GmbH'
+expect_text merge.pdf 43 'Firma 1001 GmbH'
+expect_text merge.pdf 105 'Firma 2500 GmbH'
+! grep -q 'Zeilen' "$scratch/messages" || fail "progress was written off a terminal"
+
 # Printing reads the files and writes none of them.
 for file in default.frm default.dat default.art rechnung.frm liste.frm; do
     cmp -s "$file" "$examples/$file" || fail "printing changed $file"

@@ -21,6 +21,12 @@ public:
         if (found == files.end()) return {std::nullopt, "missing"};
         return {found->second, ""};
     }
+    FileContent readPart(const std::string& path, std::uint64_t offset, std::size_t length) const override {
+        const auto found = files.find(path);
+        if (found == files.end()) return {std::nullopt, "missing"};
+        if (offset >= found->second.size()) return {std::string(), ""};
+        return {found->second.substr(offset, length), ""};
+    }
     std::optional<std::string> replaceFile(const std::string& path, std::string_view content) override {
         files[path] = std::string(content);
         return std::nullopt;

@@ -1,0 +1,83 @@
+#include "records/csv_rows.h"
+
+#include <algorithm>
+
+#include "platform/ui.h"
+#include "text/cp1252_literal.h"
+#include "text/numbers.h"
+
+namespace orv {
+namespace {
+
+int nonEmptyValues(const CsvRow& row, std::size_t from) {
+    int count = 0;
+    for (std::size_t c = from; c < row.size(); ++c) count += row[c].empty() ? 0 : 1;
+    return count;
+}
+
+// A value as a field holds it: on one line, at most as long as an edit row.
+std::string fitted(std::string value, FitReport& report) {
+    if (value.find('\n') != std::string::npos) {
+        std::replace(value.begin(), value.end(), '\n', ' ');
+        ++report.lineBreaks;
+    }
+    if (value.size() > static_cast<std::size_t>(ControlTextLimit)) {
+        value.resize(ControlTextLimit);
+        ++report.cut;
+    }
+    return value;
+}
+
+// Fields 1..19 from the first 19 values of a row, the fields it has no
+// value for emptied; the rest are counted.
+template <typename Fields>
+void putRow(const CsvRow& row, Fields& fields, FitReport& report) {
+    for (std::size_t c = 0; c < EditableFieldCount; ++c) {
+        fields[static_cast<int>(c) + 1] = c < row.size() ? fitted(row[c], report) : std::string();
+    }
+    report.beyondLastColumn += nonEmptyValues(row, EditableFieldCount);
+}
+
+std::string valueCount(int count) { return count == 1 ? "1 Wert" : formatNumber(count) + " Werte"; }
+
+void addLine(std::string& text, int count, const char8_t* what) {
+    if (count > 0) text += "|" + valueCount(count) + cp1252(what);
+}
+
+}  // namespace
+
+void putRecords(const std::vector<CsvRow>& rows, std::size_t skipped, RecordStore& store, FitReport& report) {
+    int count = 0;
+    for (std::size_t i = skipped; i < rows.size(); ++i) {
+        if (count == RecordCapacity) {
+            report.beyondLastRecord += nonEmptyValues(rows[i], 0);
+        } else {
+            DataRecord& record = store.records[++count];
+            putRow(rows[i], record, report);
+            record[DirectoryListingField].clear();
+        }
+    }
+    for (int r = count + 1; r <= RecordCapacity; ++r) store.records[r] = DataRecord{};
+    store.recordCount = count;
+}
+
+void takeDesignations(const CsvRow& row, FormModel& form, FitReport& report) {
+    Table<std::string, EditableFieldCount> designations;
+    putRow(row, designations, report);
+    for (int f = 1; f <= EditableFieldCount; ++f) {
+        form.fields[f].fieldText[FieldText::Designation] = std::move(designations[f]);
+    }
+}
+
+std::string whatDidNotFit(const FitReport& report) {
+    std::string lines;
+    addLine(lines, report.beyondLastColumn, u8" nach Spalte 19: weggelassen");
+    addLine(lines, report.beyondLastRecord, u8" nach dem 1000. Datensatz: weggelassen");
+    addLine(lines, report.cut, u8" über 254 Zeichen: auf 254 Zeichen gekürzt");
+    addLine(lines, report.lineBreaks, u8" mit Zeilenumbruch: Umbrüche durch Leerzeichen ersetzt");
+    addLine(lines, report.foreignCharacters,
+            u8" mit Zeichen, die das Programm nicht darstellen kann: durch \"?\" ersetzt");
+    return lines;
+}
+
+}  // namespace orv

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "print_fixture.h"
+#include "records/csv_blocks.h"
+
+namespace orv::testing {
+namespace {
+
+using Sheets = std::vector<std::vector<std::string>>;
+
+Sheets textsBySheet(const std::vector<std::string>& log) {
+    Sheets sheets;
+    for (const auto& sheet : sheetsOf(log)) sheets.push_back(callsOf(sheet, "text"));
+    return sheets;
+}
+
+// Rows "Name <r>;Ort <r>" with a header row "Name;Ort".
+std::string addressRows(int count) {
+    std::string csv = "Name;Ort\r\n";
+    for (int r = 1; r <= count; ++r) csv += "Name " + std::to_string(r) + ";Ort " + std::to_string(r) + "\r\n";
+    return csv;
+}
+
+// A3 labels, 3 across and 8 down, 70 by 37 mm, the CSV's first column at
+// 5 mm, 5 mm on each.
+class MailMergeTest : public PrintJobTest {
+protected:
+    MailMergeTest() {
+        form.settings[FormSetting::LabelWidth] = "700";
+        form.settings[FormSetting::LabelHeight] = "370";
+        form.settings[FormSetting::CountAcross] = "3";
+        form.settings[FormSetting::CountDown] = "8";
+        place(1, "50", "50");
+    }
+
+    PrintOutcome merge(const std::string& csv, bool header, PrintRequest request = {}) {
+        writeFile("adressen.csv", csv);
+        blocks.emplace(files, "adressen.csv", header);
+        EXPECT_EQ(blocks->open(form), std::nullopt);
+        printing.answer = request;
+        return engine.printMerge(*blocks, [this](long long labels) { progress.push_back(labels); });
+    }
+
+    std::optional<CsvBlocks> blocks;
+    std::vector<long long> progress;
+};
+
+// 2500 rows are three blocks; the sheet of rows 985 to 1008 spans the first
+// boundary and still holds 24 labels, its heading once, and the counter of
+// a fixed text goes on from block to block.
+TEST_F(MailMergeTest, LabelsCountersAndPrintOnceFieldsGoOnAcrossBlocks) {
+    place(20, "400", "50");
+    text(20, FieldText::Param1) = "#Add (0,1)";
+    place(21, "0", "1");
+    text(21, FieldText::PrintOnce) = "an";
+    text(21, FieldText::Param1) = "Kopf";
+    EXPECT_EQ(merge(addressRows(2500), true), PrintOutcome::Printed);
+    EXPECT_EQ(blocks->recordRows(), 2500);
+
+    const Sheets sheets = textsBySheet(calls);
+    ASSERT_EQ(sheets.size(), 105u);  // 104 full sheets and 4 labels
+    std::vector<std::string> names;
+    std::vector<std::string> counters;
+    for (const auto& sheet : sheets) {
+        EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "text 0,1 Kopf"), 1);
+        for (const std::string& call : sheet) {
+            const std::string shown = call.substr(call.find(' ', 5) + 1);
+            if (shown.starts_with("Name ")) names.push_back(shown);
+            else if (shown != "Kopf") counters.push_back(shown);
+        }
+        if (&sheet != &sheets.back()) EXPECT_EQ(sheet.size(), 1u + 2 * 24);
+    }
+    ASSERT_EQ(names.size(), 2500u);
+    ASSERT_EQ(counters.size(), 2500u);
+    for (int r = 1; r <= 2500; ++r) {
+        EXPECT_EQ(names[r - 1], "Name " + std::to_string(r));
+        EXPECT_EQ(counters[r - 1], std::to_string(r));
+    }
+    // Rows 1000 and 1001, the last of block 1 and the first of block 2,
+    // side by side in row 6 of sheet 42.
+    EXPECT_EQ(std::count(sheets[41].begin(), sheets[41].end(), "text 60,2280 Name 1000"), 1);
+    EXPECT_EQ(std::count(sheets[41].begin(), sheets[41].end(), "text 900,2280 Name 1001"), 1);
+    EXPECT_EQ(form.text(20, FieldText::Param1), "#Add (2500,1)");
+    EXPECT_EQ(progress.back(), 2500);
+}
+
+TEST_F(MailMergeTest, TheHeaderRowNamesTheFieldsForDesignationMarkers) {
+    place(20, "400", "50");
+    text(20, FieldText::Param1) = "in #Ort";
+    EXPECT_EQ(merge(addressRows(2), true), PrintOutcome::Printed);
+    EXPECT_EQ(form.text(1, FieldText::Designation), "Name");
+    EXPECT_EQ(form.text(2, FieldText::Designation), "Ort");
+    EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"text 60,60 Name 1", "text 480,60 in Ort 1",
+                                                      "text 900,60 Name 2", "text 1320,60 in Ort 2"}));
+
+    calls.clear();
+    EXPECT_EQ(merge("Anna\r\nBert\r\n", false), PrintOutcome::Printed);
+    EXPECT_EQ(callsOf(calls, "text").size(), 4u);
+    EXPECT_EQ(drawnTexts().front(), "text 60,60 Anna");
+}
+
+TEST_F(MailMergeTest, CopiesReadTheFileAgainAndTheFirstLabelHolds) {
+    EXPECT_EQ(merge("Anna\r\nBert\r\n", false, {PrintChoice::All, 0, 0, 2, 23}), PrintOutcome::Printed);
+    EXPECT_EQ(textsBySheet(calls), (Sheets{{"text 900,3168 Anna", "text 1740,3168 Bert"},
+                                           {"text 60,60 Anna", "text 900,60 Bert"}}));
+}
+
+TEST_F(MailMergeTest, AFileWithoutRowsPrintsNothing) {
+    EXPECT_EQ(merge("Name;Ort\r\n", true), PrintOutcome::NotPrinted);
+    EXPECT_EQ(callsOf(calls, "startDocument").size(), 0u);
+    CsvBlocks missing(files, "fehlt.csv", false);
+    EXPECT_EQ(missing.open(form), "Der Ordner oder die Datei existiert nicht.");
+}
+
+}  // namespace
+}  // namespace orv::testing
