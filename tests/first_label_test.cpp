@@ -9,21 +9,12 @@ namespace {
 
 using Sheets = std::vector<std::vector<std::string>>;
 
-Sheets textsBySheet(const std::vector<std::string>& log) {
-    Sheets sheets;
-    for (const auto& sheet : sheetsOf(log)) sheets.push_back(callsOf(sheet, "text"));
-    return sheets;
-}
-
 // A part-used sheet of 2 x 2 labels of 100 by 50 mm, the record's field 1
 // at 10 mm, 10 mm on each.
 class FirstLabelTest : public PrintJobTest {
 protected:
     FirstLabelTest() {
-        form.settings[FormSetting::LabelWidth] = "1000";
-        form.settings[FormSetting::LabelHeight] = "500";
-        form.settings[FormSetting::CountAcross] = "2";
-        form.settings[FormSetting::CountDown] = "2";
+        labelSheet("1000", "500", "2", "2");
         place(1, "100", "100");
     }
 
@@ -50,14 +41,14 @@ TEST_F(FirstLabelTest, LeavesThePlacesBeforeTheFirstLabelOfTheFirstSheetEmpty) {
     for (const Case& c : cases) {
         calls.clear();
         EXPECT_EQ(printFrom(c.firstLabel), PrintOutcome::Printed);
-        EXPECT_EQ(textsBySheet(calls), c.sheets) << "first label " << c.firstLabel;
+        EXPECT_EQ(textsBySheet(), c.sheets) << "first label " << c.firstLabel;
     }
 }
 
 TEST_F(FirstLabelTest, CopiesContinueOnTheEmptyPlaces) {
     fillRecords(2);
     printFrom(4, 2);
-    EXPECT_EQ(textsBySheet(calls),
+    EXPECT_EQ(textsBySheet(),
               (Sheets{{"text 1320,720 A1"}, {"text 120,120 A2", "text 1320,120 A1", "text 120,720 A2"}}));
 }
 
@@ -73,7 +64,7 @@ TEST_F(FirstLabelTest, PrintsPrintOnceFieldsOnceOnThePartUsedSheet) {
     text(40, FieldText::Param2) = "1990";
     text(40, FieldText::Param3) = "990";
     printFrom(4);
-    const Sheets sheets = textsBySheet(calls);
+    const Sheets sheets = textsBySheet();
     EXPECT_EQ(sheets, (Sheets{{"text 120,60 Kopf", "text 1320,720 A1"},
                               {"text 120,120 A2", "text 120,60 Kopf", "text 1320,120 A3"}}));
     const auto frames = sheetsOf(calls);
@@ -89,7 +80,7 @@ TEST_F(FirstLabelTest, FormsOfSeveralPagesAndListsBeginAtTheTop) {
     place(2, "100", "15000");
     place(3, "100", "20000");  // belongs to no page, makes the form two pages long
     printFrom(3);
-    EXPECT_EQ(textsBySheet(calls), (Sheets{{"text 120,120 A1"}, {"text 120,6000 B1"}, {"text 120,120 A2"},
+    EXPECT_EQ(textsBySheet(), (Sheets{{"text 120,120 A1"}, {"text 120,6000 B1"}, {"text 120,120 A2"},
                                            {"text 120,6000 B2"}}));
 
     calls.clear();
@@ -98,7 +89,7 @@ TEST_F(FirstLabelTest, FormsOfSeveralPagesAndListsBeginAtTheTop) {
     form.settings[FormSetting::ListOutput] = "an";
     form.settings[FormSetting::LineSpacing] = "50";
     printFrom(3);
-    EXPECT_EQ(textsBySheet(calls), (Sheets{{"text 120,120 A1", "text 120,180 A2"}}));
+    EXPECT_EQ(textsBySheet(), (Sheets{{"text 120,120 A1", "text 120,180 A2"}}));
 }
 
 }  // namespace

@@ -10,12 +10,6 @@ namespace {
 
 using Sheets = std::vector<std::vector<std::string>>;
 
-Sheets textsBySheet(const std::vector<std::string>& log) {
-    Sheets sheets;
-    for (const auto& sheet : sheetsOf(log)) sheets.push_back(callsOf(sheet, "text"));
-    return sheets;
-}
-
 // Rows "Name <r>;Ort <r>" with a header row "Name;Ort".
 std::string addressRows(int count) {
     std::string csv = "Name;Ort\r\n";
@@ -28,10 +22,7 @@ std::string addressRows(int count) {
 class MailMergeTest : public PrintJobTest {
 protected:
     MailMergeTest() {
-        form.settings[FormSetting::LabelWidth] = "700";
-        form.settings[FormSetting::LabelHeight] = "370";
-        form.settings[FormSetting::CountAcross] = "3";
-        form.settings[FormSetting::CountDown] = "8";
+        labelSheet("700", "370", "3", "8");
         place(1, "50", "50");
     }
 
@@ -59,7 +50,7 @@ TEST_F(MailMergeTest, LabelsCountersAndPrintOnceFieldsGoOnAcrossBlocks) {
     EXPECT_EQ(merge(addressRows(2500), true), PrintOutcome::Printed);
     EXPECT_EQ(blocks->recordRows(), 2500);
 
-    const Sheets sheets = textsBySheet(calls);
+    const Sheets sheets = textsBySheet();
     ASSERT_EQ(sheets.size(), 105u);  // 104 full sheets and 4 labels
     std::vector<std::string> names;
     std::vector<std::string> counters;
@@ -103,7 +94,7 @@ TEST_F(MailMergeTest, TheHeaderRowNamesTheFieldsForDesignationMarkers) {
 
 TEST_F(MailMergeTest, CopiesReadTheFileAgainAndTheFirstLabelHolds) {
     EXPECT_EQ(merge("Anna\r\nBert\r\n", false, {PrintChoice::All, 0, 0, 2, 23}), PrintOutcome::Printed);
-    EXPECT_EQ(textsBySheet(calls), (Sheets{{"text 900,3168 Anna", "text 1740,3168 Bert"},
+    EXPECT_EQ(textsBySheet(), (Sheets{{"text 900,3168 Anna", "text 1740,3168 Bert"},
                                            {"text 60,60 Anna", "text 900,60 Bert"}}));
 }
 

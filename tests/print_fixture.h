@@ -44,6 +44,20 @@ protected:
         }
     }
     std::vector<std::string> drawnTexts() const { return callsOf(calls, "text"); }
+    // The texts drawn on each sheet.
+    std::vector<std::vector<std::string>> textsBySheet() const {
+        std::vector<std::vector<std::string>> sheets;
+        for (const auto& sheet : sheetsOf(calls)) sheets.push_back(callsOf(sheet, "text"));
+        return sheets;
+    }
+    // A grid of labels across and down, width by height tenths of a millimetre.
+    void labelSheet(const std::string& width, const std::string& height, const std::string& across,
+                    const std::string& down) {
+        form.settings[FormSetting::LabelWidth] = width;
+        form.settings[FormSetting::LabelHeight] = height;
+        form.settings[FormSetting::CountAcross] = across;
+        form.settings[FormSetting::CountDown] = down;
+    }
 
     TemporaryFolder folder;
     std::vector<std::string> calls;

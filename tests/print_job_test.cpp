@@ -9,20 +9,11 @@ namespace {
 
 using Sheets = std::vector<std::vector<std::string>>;
 
-Sheets textsBySheet(const std::vector<std::string>& log) {
-    Sheets sheets;
-    for (const auto& sheet : sheetsOf(log)) sheets.push_back(callsOf(sheet, "text"));
-    return sheets;
-}
-
 // Labels of 100 by 50 mm, the record's field 1 at 10 mm, 10 mm on each.
 class LabelSheetTest : public PrintJobTest {
 protected:
     LabelSheetTest() {
-        form.settings[FormSetting::LabelWidth] = "1000";
-        form.settings[FormSetting::LabelHeight] = "500";
-        form.settings[FormSetting::CountAcross] = "2";
-        form.settings[FormSetting::CountDown] = "2";
+        labelSheet("1000", "500", "2", "2");
         place(1, "100", "100");
     }
 };
@@ -31,7 +22,7 @@ TEST_F(LabelSheetTest, FillsTheGridRowByRowWithCollatedCopies) {
     fillRecords(3);
     EXPECT_EQ(printAll(2), PrintOutcome::Printed);
 
-    EXPECT_EQ(textsBySheet(calls),
+    EXPECT_EQ(textsBySheet(),
               (Sheets{{"text 120,120 A1", "text 1320,120 A2", "text 120,720 A3", "text 1320,720 A1"},
                       {"text 120,120 A2", "text 1320,120 A3"}}));
     EXPECT_EQ(calls.front(), "printDialog");
@@ -132,7 +123,7 @@ protected:
 TEST_F(FormPagesTest, PrintsEveryPageOfAPassWithTheSameRecord) {
     fillRecords(2);
     printAll();
-    EXPECT_EQ(textsBySheet(calls), (Sheets{{"text 120,120 A1"}, {"text 120,6000 B1"}, {"text 120,120 A2"},
+    EXPECT_EQ(textsBySheet(), (Sheets{{"text 120,120 A1"}, {"text 120,6000 B1"}, {"text 120,120 A2"},
                                            {"text 120,6000 B2"}}));
 }
 
@@ -189,7 +180,7 @@ protected:
 
     std::vector<std::size_t> linesPerSheet() {
         std::vector<std::size_t> counts;
-        for (const auto& sheet : textsBySheet(calls)) counts.push_back(sheet.size());
+        for (const auto& sheet : textsBySheet()) counts.push_back(sheet.size());
         return counts;
     }
 };
@@ -239,7 +230,7 @@ TEST_F(LabelSheetTest, DrawsPrintOnceFieldsOncePerSheet) {
     text(21, FieldText::PrintOnce) = "";  // anything but "aus" prints once
     text(21, FieldText::Param1) = "Fuss";
     printAll();
-    const Sheets sheets = textsBySheet(calls);
+    const Sheets sheets = textsBySheet();
     ASSERT_EQ(sheets.size(), 2u);
     for (const auto& sheet : sheets) {
         EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "text 120,120 Kopf"), 1);

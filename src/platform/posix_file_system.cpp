@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "text/codepage.h"
@@ -57,6 +58,23 @@ bool writeAll(int descriptor, std::string_view content) {
     return true;
 }
 
+// Appends what the descriptor gives, at most limit bytes in all, up to its
+// end; the system's error number when a read fails, else 0.
+int readUpTo(int descriptor, std::size_t limit, std::string& content) {
+    char buffer[65536];
+    for (std::size_t left = limit; left > 0;) {
+        const ssize_t got = ::read(descriptor, buffer, std::min(left, sizeof buffer));
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+        left -= static_cast<std::size_t>(got);
+    }
+    return 0;
+}
+
 // A new file gets the permissions any program's new file gets here.
 mode_t newFileMode() {
     const mode_t mask = ::umask(0);
@@ -100,19 +118,9 @@ FileContent PosixFileSystem::readAll(const std::string& path) const {
     const int descriptor = ::open(nativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return {std::nullopt, reasonOf(errno)};
     std::string content;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(descriptor);
-            return {std::nullopt, reasonOf(error)};
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
+    const int error = readUpTo(descriptor, std::numeric_limits<std::size_t>::max(), content);
     ::close(descriptor);
+    if (error != 0) return {std::nullopt, reasonOf(error)};
     return {std::move(content), {}};
 }
 
@@ -120,22 +128,11 @@ FileContent PosixFileSystem::readPart(const std::string& path, std::uint64_t off
     // Without O_NONBLOCK a named pipe would hold the open until a writer comes.
     const int descriptor = ::open(nativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return {std::nullopt, reasonOf(errno)};
-    std::string content(length, '\0');
-    std::size_t filled = 0;
-    while (filled < length) {
-        const ssize_t got = ::pread(descriptor, content.data() + filled, length - filled,
-                                    static_cast<off_t>(offset + filled));
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(descriptor);
-            return {std::nullopt, reasonOf(error)};
-        }
-        filled += static_cast<std::size_t>(got);
-    }
+    std::string content;
+    int error = ::lseek(descriptor, static_cast<off_t>(offset), SEEK_SET) < 0 ? errno : 0;
+    if (error == 0) error = readUpTo(descriptor, length, content);
     ::close(descriptor);
-    content.resize(filled);
+    if (error != 0) return {std::nullopt, reasonOf(error)};
     return {std::move(content), {}};
 }
 
