@@ -21,7 +21,7 @@ protected:
     PosixFileSystem files;
 };
 
-TEST_F(PosixFileSystemTest, FindsANameWhateverItsCaseButNeverAFolder) {
+TEST_F(PosixFileSystemTest, FindsAPathWhateverTheCaseOfItsPartsButNeverAFolder) {
     fs::create_directory("sub");
     fs::create_directory("ordner.frm");
     for (const char* name : {"kunden.frm", "A.TXT", "a.txt", "sub/Bild.BMP", "M\xC3\xBCller.FRM"}) writeFile(name, "x");
@@ -34,7 +34,11 @@ TEST_F(PosixFileSystemTest, FindsANameWhateverItsCaseButNeverAFolder) {
         {cp1252(u8"MÜLLER.frm"), cp1252(u8"Müller.FRM")},
         {"ORDNER.FRM", std::nullopt},
         {"fehlt.frm", std::nullopt},
-        {"SUB/bild.bmp", std::nullopt},  // only the last part of the name ignores case
+        {"SUB/bild.bmp", "sub/Bild.BMP"},  // every part of the path ignores case
+        {"sub\\BILD.bmp", "sub/Bild.BMP"},  // a backslash separates parts
+        {"SUB\\ordner.frm", std::nullopt},
+        {"kunden.frm/x", std::nullopt},  // a file is no folder on the way
+        {(folder.path() / "SUB\\BILD.BMP").string(), (folder.path() / "sub/Bild.BMP").string()},
     };
     for (const auto& [asked, found] : cases) EXPECT_EQ(files.findIgnoringCase(asked), found) << asked;
     EXPECT_TRUE(files.exists("kunden.frm"));

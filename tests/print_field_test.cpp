@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "print/aligned_text.h"
 #include "print/field_drawing.h"
 #include "print/field_font.h"
@@ -250,6 +252,25 @@ TEST_F(FieldTest, ReportsAMissingPictureByItsPath) {
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text, "Datei bilder\\fehlt.bmp|nicht gefunden");
     EXPECT_TRUE(calls.empty());
+}
+
+// Forms made on a system that ignores case name their files in any case,
+// with backslashes; the files are found all the same.
+TEST_F(FieldTest, FindsPicturesTextFilesAndSoundsWhateverTheCaseOfTheirPaths) {
+    std::filesystem::create_directory("sub");
+    writeFile("sub/red.bmp", "BM");
+    writeFile("sub/brief.txt", "Zeile");
+    writeFile("sub/klang.wav", "RIFF");
+    text(55, FieldText::Param1) = "SUB\\RED.BMP";
+    drawField(context, FieldCopy{55}, DevicePoint{10, 20});
+    text(60, FieldText::Param1) = "Sub\\Brief.TXT";
+    drawField(context, FieldCopy{60}, DevicePoint{10, 20});
+    records.setField(1, 1, "#Sound sub\\KLANG.wav");
+    drawField(context, FieldCopy{1}, DevicePoint{10, 20});
+    EXPECT_TRUE(ui.messageBoxes.empty());
+    EXPECT_EQ(callsOf(calls, "bitmap"), Lines{"bitmap sub/red.bmp 10,20"});
+    EXPECT_EQ(drawnTexts(), Lines{"text 10,20 Zeile"});
+    EXPECT_EQ(callsOf(calls, "playWave"), Lines{"playWave sub/klang.wav"});
 }
 
 }  // namespace

@@ -54,9 +54,10 @@ public:
     // The folder that stands for a diskette drive ('A' or 'B'), as the user
     // set it; nothing when it is not set.
     virtual std::optional<std::string> driveFolder(char drive) const = 0;
-    // The file whose name equals the last part of the path whatever its
-    // case, in the folder the path names: the path itself when it exists,
-    // else the folder followed by the name found; nothing when there is none.
+    // The file a path names on a system that ignores case, as forms made
+    // there name their files: every part of the path matched whatever its
+    // case, a backslash separating parts like a slash. The path itself when
+    // it exists as written; nothing when there is no such file.
     virtual std::optional<std::string> findIgnoringCase(const std::string& path) const = 0;
 };
 

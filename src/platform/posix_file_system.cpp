@@ -186,23 +186,39 @@ std::string PosixFileSystem::currentDirectory() const {
 
 std::optional<std::string> PosixFileSystem::findIgnoringCase(const std::string& path) const {
     if (exists(path)) return path;
-    const std::size_t cut = path.rfind('/');
-    const std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-    const std::string name = path.substr(folder.size());
-    if (name.empty()) return std::nullopt;
-
-    // Of several names that match, the first in byte order, so the choice
-    // does not depend on the order in which the folder lists them.
-    std::optional<std::string> found;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : nativePath(folder), error), end;
-         !error && entry != end; entry.increment(error)) {
-        const std::optional<std::string> entryName = utf8ToCp1252(entry->path().filename().native());
-        if (!entryName || !equalIgnoringCase(*entryName, name) || !exists(folder + *entryName)) continue;
-        if (!found || *entryName < *found) found = entryName;
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find_first_of("/\\", start), path.size());
+        if (end > start) parts.push_back(path.substr(start, end - start));
+        start = end + 1;
     }
-    if (!found) return std::nullopt;
-    return folder + *found;
+    if (parts.empty()) return std::nullopt;
+    std::string found = path.front() == '/' || path.front() == '\\' ? "/" : "";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const bool last = i + 1 == parts.size();
+        // A folder on the way, a file at the end.
+        const auto fits = [&](const std::string& candidate) {
+            return last ? exists(candidate) : isDirectory(candidate);
+        };
+        std::optional<std::string> name;
+        if (fits(found + parts[i])) {
+            name = parts[i];
+        } else {
+            // Of several names that match, the first in byte order, so the
+            // choice does not depend on the order in which the folder lists them.
+            std::error_code error;
+            for (fs::directory_iterator entry(found.empty() ? fs::path(".") : nativePath(found), error), end;
+                 !error && entry != end; entry.increment(error)) {
+                const std::optional<std::string> entryName = utf8ToCp1252(entry->path().filename().native());
+                if (!entryName || !equalIgnoringCase(*entryName, parts[i]) || !fits(found + *entryName)) continue;
+                if (!name || *entryName < *name) name = entryName;
+            }
+        }
+        if (!name) return std::nullopt;
+        found += *name;
+        if (!last) found += '/';
+    }
+    return found;
 }
 
 bool PosixFileSystem::setCurrentDirectory(const std::string& path) {

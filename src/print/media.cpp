@@ -1,11 +1,14 @@
 #include "print/media.h"
 
+#include <optional>
+
 #include "text/numbers.h"
 
 namespace orv {
 
 void drawPicture(RenderContext& context, int slot, const std::string& path, DevicePoint at) {
-    if (!context.services.files.exists(path)) {
+    const std::optional<std::string> file = context.services.files.findIgnoringCase(path);
+    if (!file) {
         context.reportMissingFile(path);
         return;
     }
@@ -16,16 +19,17 @@ void drawPicture(RenderContext& context, int slot, const std::string& path, Devi
     // A file that is not a bitmap draws nothing.
     if (width > 0 && height > 0) {
         const DeviceScale& scale = context.state.scale;
-        context.canvas().drawBitmapStretched(path, x, y, truncateToInt(floorNumber(width * scale.pixelsPerTenthX)),
+        context.canvas().drawBitmapStretched(*file, x, y, truncateToInt(floorNumber(width * scale.pixelsPerTenthX)),
                                              truncateToInt(floorNumber(height * scale.pixelsPerTenthY)));
     } else {
-        context.canvas().drawBitmap(path, x, y);
+        context.canvas().drawBitmap(*file, x, y);
     }
 }
 
 void playWave(RenderContext& context, const std::string& path) {
-    if (!context.services.files.exists(path)) return;
-    if (const auto failure = context.services.sound.playWave(path)) context.alert(*failure, " Ok ");
+    const std::optional<std::string> file = context.services.files.findIgnoringCase(path);
+    if (!file) return;
+    if (const auto failure = context.services.sound.playWave(*file)) context.alert(*failure, " Ok ");
 }
 
 }  // namespace orv

@@ -4,6 +4,9 @@
 
 #include "print/render_context.h"
 
+// The files are found as a system that ignores case finds them, so the paths
+// of forms made there (RED.BMP, sub\red.bmp) name the files they named.
+
 namespace orv {
 
 // A Windows bitmap file with its top-left corner at the position, stretched

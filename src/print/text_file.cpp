@@ -1,5 +1,7 @@
 #include "print/text_file.h"
 
+#include <optional>
+
 #include "print/aligned_text.h"
 #include "print/field_font.h"
 #include "print/placeholders.h"
@@ -32,12 +34,13 @@ void drawTextFile(RenderContext& context, int slot, DevicePoint at) {
     const std::string& path = context.form.text(slot, FieldText::Param1);
     const double step = parseNumber(context.form.text(slot, FieldText::Param2));
     const double lineStep = step > 0 ? step : DefaultLineStep;
-    if (!context.services.files.exists(path)) {
+    const std::optional<std::string> found = context.services.files.findIgnoringCase(path);
+    if (!found) {
         context.reportMissingFile(path);
         return;
     }
     selectFieldFont(context, slot);
-    const FileContent file = context.services.files.readAll(path);
+    const FileContent file = context.services.files.readAll(*found);
     if (!file.content) {
         context.reportMissingFile(path);
         return;
