@@ -36,6 +36,9 @@ TEST(CommandLineTest, PreviewAndTheOtherOutputs) {
     EXPECT_EQ(preview.commandLine->mode, RunMode::Preview);
     EXPECT_EQ(preview.commandLine->record, 4);
     EXPECT_EQ(preview.commandLine->scrollY, 2);
+    EXPECT_FALSE(preview.commandLine->save);
+    EXPECT_TRUE(parseCommandLine({"--preview", "p.png", "--save"}).commandLine->save);
+    EXPECT_TRUE(parseCommandLine({"--print", "p.pdf", "--save", "--form", "a.frm"}).commandLine->save);
     EXPECT_EQ(parseCommandLine({"--journal", "j.pdf"}).commandLine->mode, RunMode::Journal);
     EXPECT_EQ(parseCommandLine({}).commandLine->mode, RunMode::Interactive);
 }
@@ -59,6 +62,8 @@ TEST(CommandLineTest, WhatCannotBeTakenIsSaid) {
         {"--print", "a.pdf", "--copies", "71582789"},
         {"--print", "a.pdf", "--dpi", "71"},
         {"--print", "a.pdf", "--dpi", "2401"},
+        {"--save"},
+        {"--print", "a.pdf", "--csv", "a.csv", "--save"},
     };
     for (const auto& arguments : refused) {
         const auto parsed = parseCommandLine(arguments);
@@ -105,6 +110,8 @@ TEST(CommandLineTest, OptionsWithoutEffectAndReversedRangesAreWarnedOf) {
          {"--range 5-2 endet vor seinem Anfang; gedruckt wird nur die Position 5."}},
         {{"--preview", "a.png", "--dpi", "600"},
          {"Die Option --dpi wirkt nur bei --print, --form-info, --ledger und --journal und wird übergangen."}},
+        {{"--ledger", "a.pdf", "--save"},
+         {"Die Option --save wirkt nur bei --print und --preview und wird übergangen."}},
         {{"--preview", "a.png", "--record", "3", "--scroll", "1,2"}, {}},
         {{"--print", "a.pdf", "--range", "2-2", "--copies", "3"}, {}},
     };

@@ -23,17 +23,17 @@ void drawFourLines(Canvas& canvas, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void Preview::openPreview() {
+void Preview::openPreviewAt(int scrollX, int scrollY) {
     ui_.openWindow(PreviewWindowNumber,
                    WindowDef{0, 0, 400, 300, "Formular: " + form_.formFileName,
                               WindowCaption | WindowSystemMenu | WindowSizingBorder | WindowMinMaxBoxes |
                                   WindowVerticalScroll | WindowHorizontalScroll});
-    for (Orientation bar : {Orientation::Horizontal, Orientation::Vertical}) {
-        ui_.setWindowScrollRange(PreviewWindowNumber, bar, 0, PreviewScrollRange);
-        ui_.setWindowScrollPos(PreviewWindowNumber, bar, 0);
-    }
-    scrollX_ = 0;
-    scrollY_ = 0;
+    scrollX_ = std::clamp(scrollX, 0, PreviewScrollRange);
+    scrollY_ = std::clamp(scrollY, 0, PreviewScrollRange);
+    ui_.setWindowScrollRange(PreviewWindowNumber, Orientation::Horizontal, 0, PreviewScrollRange);
+    ui_.setWindowScrollPos(PreviewWindowNumber, Orientation::Horizontal, scrollX_);
+    ui_.setWindowScrollRange(PreviewWindowNumber, Orientation::Vertical, 0, PreviewScrollRange);
+    ui_.setWindowScrollPos(PreviewWindowNumber, Orientation::Vertical, scrollY_);
     open_ = true;
     redrawPreview();
 }

@@ -20,7 +20,9 @@ public:
 
     bool previewOpen() const { return open_; }
     // Opens the window and draws it; only when it is not open.
-    void openPreview();
+    void openPreview() { openPreviewAt(0, 0); }
+    // The same, scrolled by whole centimetres before the one drawing.
+    void openPreviewAt(int scrollX, int scrollY);
     // Opens the preview, or brings it to the top when it is open.
     void openOrRaise();
     void redrawPreview();

@@ -162,6 +162,11 @@ const std::vector<CommandLineOption>& commandLineOptions() {
              line.csvHeader = true;
              return std::nullopt;
          }},
+        {"--save", "", "speichert danach Daten, Formular und Artikel wie \"Alle\" beim Ende", {M::Print, M::Preview},
+         [](CommandLine& line, const std::string&) -> Failure {
+             line.save = true;
+             return std::nullopt;
+         }},
         {"--record", "POS", "zeigt in der Vorschau die Position POS", {M::Preview},
          positiveNumber("--record", &CommandLine::record)},
         {"--scroll", "X,Y", "rollt die Vorschau um X und Y Zentimeter", {M::Preview},
@@ -221,6 +226,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return {std::nullopt, "--csv gilt nur mit --print, ohne --data, --range und --selection.", {}};
     }
     if (line.csvHeader && line.csvFile.empty()) return {std::nullopt, "--csv-header gilt nur mit --csv.", {}};
+    // The records of a mail merge are no data file: saving them would put
+    // the CSV rows in place of the data file's records.
+    if (line.save && !line.csvFile.empty()) return {std::nullopt, "--save gilt nicht mit --csv.", {}};
     return {line, "", warningsOf(line, given)};
 }
 

@@ -34,6 +34,9 @@ struct CommandLine {
     // as the designations of slots 1..19 when csvHeader is set.
     std::string csvFile;
     bool csvHeader = false;
+    // After printing or the preview the files are saved as the exit
+    // prompt's "Alle" saves them.
+    bool save = false;
     // The preview: the record position shown and the scroll position in cm.
     std::optional<int> record;
     int scrollX = 0;

@@ -11,7 +11,21 @@ enum ExitAnswer : int { No = 1, All = 2, Data = 3, Form = 4, Articles = 5, Cance
 
 bool save(const std::function<bool()>& saver) { return !saver || saver(); }
 
+// Each saver runs even when an earlier one failed: save what can be saved.
+bool saveEach(const ExitSavers& savers) {
+    bool saved = save(savers.saveData);
+    saved = save(savers.saveForm) && saved;
+    return save(savers.saveArticles) && saved;
+}
+
 }  // namespace
+
+bool saveAllFiles(ShellState& state, const ExitSavers& savers) {
+    state.unattendedFileMode = true;
+    const bool saved = saveEach(savers);
+    state.unattendedFileMode = false;
+    return saved;
+}
 
 void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers) {
     state.alertResult = ui.messageBox(MessageIcon::Exclamation,
@@ -20,12 +34,7 @@ void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers) {
     state.unattendedFileMode = true;
     bool saved = true;
     switch (state.alertResult) {
-        case All:
-            // Each saver runs even when an earlier one failed: save what can be saved.
-            saved = save(savers.saveData);
-            saved = save(savers.saveForm) && saved;
-            saved = save(savers.saveArticles) && saved;
-            break;
+        case All: saved = saveEach(savers); break;
         case Data: saved = save(savers.saveData); break;
         case Form: saved = save(savers.saveForm); break;
         case Articles: saved = save(savers.saveArticles); break;

@@ -53,6 +53,9 @@ public:
 
     // What the exit prompt calls to save each kind of file.
     void setExitSavers(ExitSavers savers) { exitSavers_ = std::move(savers); }
+    // The data, form and article files saved as the exit prompt's "Alle"
+    // saves them; false when a save failed and the user has been told.
+    [[nodiscard]] bool saveAllFiles() { return orv::saveAllFiles(shell, exitSavers_); }
 
     Services services() const { return services_; }
     DataDialog& dataDialog() { return dataDialog_; }

@@ -82,6 +82,14 @@ private:
     UnattendedUi& ui_;
 };
 
+// With --save the files are saved as the exit prompt's "Alle" saves them,
+// so that counters the form wrote back persist.
+int saveIfAsked(const CommandLine& line, Program& program) {
+    if (!line.save || program.saveAllFiles()) return 0;
+    report("Es konnten nicht alle Dateien gespeichert werden.");
+    return 1;
+}
+
 int print(const CommandLine& line, Platform& platform, const std::string& output) {
     const Services real = platform.services();
     UnattendedUi ui(real.ui, std::cerr);
@@ -103,7 +111,7 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
         outcome = merged.outcome;
     }
     switch (outcome) {
-        case PrintOutcome::Printed: return 0;
+        case PrintOutcome::Printed: return saveIfAsked(line, run.program());
         case PrintOutcome::NotPrinted:
             report("Es wurde nichts gedruckt.");
             return 1;
@@ -121,20 +129,13 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
     run.program().startUp();
     if (!run.loadNamedFiles(line)) return 1;
     if (line.record) run.program().dataDialog().showPosition(*line.record);
-    Preview& shown = run.program().preview();
-    shown.openPreview();
-    if (line.scrollX != 0 || line.scrollY != 0) {
-        shown.onPreviewScroll({EventKind::HorizontalThumb, 0, WindowRef::window(PreviewWindowNumber), 0,
-                               ControlUse::None, 0, 0, line.scrollX});
-        shown.onPreviewScroll({EventKind::VerticalThumb, 0, WindowRef::window(PreviewWindowNumber), 0,
-                               ControlUse::None, 0, 0, line.scrollY});
-        shown.redrawPreview();
-    }
+    // Drawn once: counters and messages of the form come once per preview.
+    run.program().preview().openPreviewAt(line.scrollX, line.scrollY);
     if (!platform.saveWindowImage(PreviewWindowNumber, output)) {
         report("Die Datei " + line.output + " konnte nicht geschrieben werden.");
         return 1;
     }
-    return 0;
+    return saveIfAsked(line, run.program());
 }
 
 // The form info or the ledger printout on the "default printer", which is

@@ -63,6 +63,20 @@ for file in default.frm default.dat default.art rechnung.frm liste.frm; do
     cmp -s "$file" "$examples/$file" || fail "printing changed $file"
 done
 
+# With --save the invoice numbers written back are kept: the next run goes on
+# counting where this one stopped.
+cp rechnung.frm default.dat default.art default.frm "$scratch"
+print saved1.pdf --form rechnung.frm --range 1-2 --save
+print saved2.pdf --form rechnung.frm --range 1-1 --save
+expect_text saved1.pdf 2 'Rechnung Nr\. 2026102'
+expect_text saved2.pdf 1 'Rechnung Nr\. 2026103'
+# The preview draws once, also scrolled: its counter moves on by one.
+"$program" --preview saved.png --form rechnung.frm --scroll 0,1 --save 2>>"$scratch/messages" ||
+    fail "--preview --save ended with status $?: $(cat "$scratch/messages")"
+print saved3.pdf --form rechnung.frm --range 1-1
+expect_text saved3.pdf 1 'Rechnung Nr\. 2026105'
+for file in rechnung.frm default.dat default.art default.frm; do cp "$scratch/$file" .; done
+
 # A form that is not there: an error status, a message, no PDF.
 status=0
 "$program" --print missing.pdf --form nowhere.frm 2>"$scratch/missing" || status=$?
