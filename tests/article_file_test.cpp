@@ -53,12 +53,14 @@ TEST_F(ArticleFileTest, LoadsEveryLineInPlaceWhateverTheFirstLineAndSavesTheSame
     ui.answerFileDialog("lager.art");
     ASSERT_TRUE(loadArticleFile(session, ledger));
     ledger.articleFileName = fromOtherFirstLine.articleFileName;
+    ledger.articleFileOrigin = fromOtherFirstLine.articleFileOrigin;
     EXPECT_EQ(ledger, fromOtherFirstLine);
 
     ledger.articleFileName = "/woanders/lager.art";
     ui.answerFileDialog("wieder.art");
     ASSERT_TRUE(saveArticleFile(session, ledger));
-    EXPECT_EQ(ui.fileDialogs[2].directoryAndPattern, "*.art");
+    // The dialog opens in the folder the file came from.
+    EXPECT_EQ(ui.fileDialogs[2].directoryAndPattern, folder.path().string() + "/*.art");
     EXPECT_EQ(ui.fileDialogs[2].proposedName, "lager.art");
     EXPECT_EQ(readFile("wieder.art"), crlfLines(lines));
     EXPECT_TRUE(ui.messageBoxes.empty());

@@ -15,16 +15,18 @@
 namespace orv::testing {
 namespace {
 
-enum Answer { Import = 1, Export = 2, Cancel = 3, Yes = 1, No = 2 };
+enum Answer { Import = 1, Export = 2, Cancel = 3, Replace = 1, Append = 2, Yes = 1, No = 2 };
 
 std::string utf8(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
 
 class CsvExchangeTest : public ProgramTest {
 protected:
     // With reported set the import ends with a message that " Ok " closes.
-    void importCsv(const std::string& path, int designationsAnswer, bool reported = false) {
+    void importCsv(const std::string& path, int designationsAnswer, bool reported = false,
+                   int recordsAnswer = Replace) {
         ui.answerMessageBox(Import);
         ui.answerFileDialog(path);
+        ui.answerMessageBox(recordsAnswer);
         ui.answerMessageBox(designationsAnswer);
         if (reported) ui.answerMessageBox(1);
         pressCsv();
@@ -81,10 +83,14 @@ TEST_F(CsvExchangeTest, ImportReplacesTheRecordsAndTakesTheFirstLineAsDesignatio
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.csv");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.csv");
-    ASSERT_EQ(ui.messageBoxes.size(), 2u) << ui.messageBoxes.back().text;
+    ASSERT_EQ(ui.messageBoxes.size(), 3u) << ui.messageBoxes.back().text;
     EXPECT_EQ(ui.messageBoxes[1].icon, MessageIcon::Question);
-    EXPECT_EQ(ui.messageBoxes[1].text, cp1252(u8"Erste Zeile als Feldbezeichnungen übernehmen?"));
-    EXPECT_EQ(ui.messageBoxes[1].buttons, " Ja |Nein");
+    EXPECT_EQ(ui.messageBoxes[1].text, cp1252(u8"Datensätze ersetzen oder anhängen?"));
+    EXPECT_EQ(ui.messageBoxes[1].defaultButton, Append);
+    EXPECT_EQ(ui.messageBoxes[1].buttons, cp1252(u8"Ersetzen|Anhängen|Abbruch"));
+    EXPECT_EQ(ui.messageBoxes[2].icon, MessageIcon::Question);
+    EXPECT_EQ(ui.messageBoxes[2].text, cp1252(u8"Erste Zeile als Feldbezeichnungen übernehmen?"));
+    EXPECT_EQ(ui.messageBoxes[2].buttons, " Ja |Nein");
 
     ASSERT_EQ(store().recordCount, 2);
     EXPECT_EQ(store().visibleCount, 2);
@@ -97,7 +103,8 @@ TEST_F(CsvExchangeTest, ImportReplacesTheRecordsAndTakesTheFirstLineAsDesignatio
     EXPECT_EQ(store().field(5, 3), "");
     EXPECT_EQ(designation(1), "Name");
     EXPECT_EQ(designation(2), cp1252(u8"Straße"));
-    EXPECT_EQ(designation(7), "");
+    EXPECT_EQ(designation(4), "");
+    EXPECT_EQ(designation(7), "Telefon");  // beyond the file's columns
     EXPECT_EQ(shown(DataControl::rowCaption(1)), "Name");
     EXPECT_EQ(shown(DataControl::rowCaption(2)), cp1252(u8"Straße"));
     EXPECT_EQ(shown(DataControl::rowEdit(1)), cp1252(u8"Müller"));
@@ -108,7 +115,7 @@ TEST_F(CsvExchangeTest, NoKeepsTheFirstLineAsARecordAndTheDesignations) {
     setDesignation(1, "Alt");
     writeFile("zwei.csv", "a,b\nc,d\n");
     importCsv("zwei.csv", No);
-    EXPECT_EQ(ui.messageBoxes.size(), 2u);
+    EXPECT_EQ(ui.messageBoxes.size(), 3u);
     ASSERT_EQ(store().recordCount, 2);
     EXPECT_EQ(store().field(1, 1), "a");
     EXPECT_EQ(store().field(2, 2), "d");
@@ -120,8 +127,8 @@ TEST_F(CsvExchangeTest, AFilterThatMatchesNothingIsToldOnce) {
     program.records.filterTerms[1] = "nirgends";
     writeFile("zwei.csv", "Name,Ort\nAnna,Kiel\n");
     importCsv("zwei.csv", 1, true);  // the "Filter aus" message
-    ASSERT_EQ(ui.messageBoxes.size(), 3u);
-    EXPECT_EQ(ui.messageBoxes[2].buttons, "Filter aus");
+    ASSERT_EQ(ui.messageBoxes.size(), 4u);
+    EXPECT_EQ(ui.messageBoxes[3].buttons, "Filter aus");
     EXPECT_EQ(store().recordCount, 1);
     EXPECT_EQ(store().field(1, 1), "Anna");
 }
@@ -153,7 +160,7 @@ TEST_F(CsvExchangeTest, ExportWritesFieldsOneToNineteenAndImportsBackTheSame) {
     program.form.reset();
     fillRecords(1);
     importCsv("liste.csv", Yes);
-    EXPECT_EQ(ui.messageBoxes.size(), 3u);
+    EXPECT_EQ(ui.messageBoxes.size(), 4u);
     ASSERT_EQ(store().recordCount, 3);
     for (int r = 1; r <= 3; ++r) {
         for (int f = 1; f <= 19; ++f) EXPECT_EQ(store().field(r, f), exported[r - 1][f]) << r << "." << f;
@@ -174,8 +181,8 @@ TEST_F(CsvExchangeTest, WhatDoesNotFitIsCutOrLeftOutAndReportedInOneMessage) {
     writeFile("gross.csv", csv);
 
     importCsv("gross.csv", Yes, true);
-    ASSERT_EQ(ui.messageBoxes.size(), 3u);
-    const MessageBoxCall& report = ui.messageBoxes[2];
+    ASSERT_EQ(ui.messageBoxes.size(), 4u);
+    const MessageBoxCall& report = ui.messageBoxes[3];
     EXPECT_EQ(report.icon, MessageIcon::Exclamation);
     EXPECT_EQ(report.buttons, " Ok ");
     EXPECT_EQ(report.text, cp1252(u8"Nicht alles aus der Datei|gross.csv|passte in die Datensätze:"
@@ -205,19 +212,55 @@ TEST_F(CsvExchangeTest, AHeaderLineMakesRoomForOneMoreRecord) {
         const char* lastValue;
         std::size_t messages;
     };
-    for (const Case& c : {Case{No, "v1", "v1000", 3}, Case{Yes, "v2", "v1001", 2}}) {
+    for (const Case& c : {Case{No, "v1", "v1000", 4}, Case{Yes, "v2", "v1001", 3}}) {
         SCOPED_TRACE(c.answer);
         ui.messageBoxes.clear();
-        importCsv("voll.csv", c.answer, c.messages == 3);
+        importCsv("voll.csv", c.answer, c.messages == 4);
         ASSERT_EQ(ui.messageBoxes.size(), c.messages);
-        if (c.messages == 3) {
-            EXPECT_NE(ui.messageBoxes[2].text.find("|1 Wert nach dem 1000. Datensatz: weggelassen|"),
+        if (c.messages == 4) {
+            EXPECT_NE(ui.messageBoxes[3].text.find("|1 Wert nach dem 1000. Datensatz: weggelassen|"),
                       std::string::npos);
         }
         ASSERT_EQ(store().recordCount, 1000);
         EXPECT_EQ(store().field(1, 1), c.firstValue);
         EXPECT_EQ(store().field(1000, 1), c.lastValue);
     }
+}
+
+TEST_F(CsvExchangeTest, AppendFollowsTheLastRecordAndAbbruchChangesNothing) {
+    program.records.setField(1, 1, "erster");
+    program.records.setField(998, 1, "letzter");
+    fillRecords(998);
+    setDesignation(3, "Ort");
+    writeFile("neu.csv", "Name,Strasse\nAnna,Weg 1\nBert,Weg 2\nCarl,Weg 3\n");
+
+    importCsv("neu.csv", Yes, true, Append);
+    ASSERT_EQ(store().recordCount, 1000);
+    EXPECT_EQ(store().field(1, 1), "erster");
+    EXPECT_EQ(store().field(998, 1), "letzter");
+    EXPECT_EQ(store().field(999, 1), "Anna");
+    EXPECT_EQ(store().field(1000, 2), "Weg 2");
+    EXPECT_EQ(designation(2), "Strasse");
+    EXPECT_EQ(designation(3), "Ort");
+    ASSERT_EQ(ui.messageBoxes.size(), 4u);
+    EXPECT_NE(ui.messageBoxes[3].text.find("|2 Werte nach dem 1000. Datensatz: weggelassen|"), std::string::npos);
+    EXPECT_EQ(shown(DataControl::rowEdit(1)), "Anna");
+
+    // An empty store is no loss: an append starts at record 1.
+    program.records.records.fill(DataRecord{});
+    fillRecords(1);
+    importCsv("neu.csv", No, false, Append);
+    ASSERT_EQ(store().recordCount, 4);
+    EXPECT_EQ(store().field(1, 1), "Name");
+
+    ui.messageBoxes.clear();
+    ui.answerMessageBox(Import);
+    ui.answerFileDialog("neu.csv");
+    ui.answerMessageBox(Cancel);
+    pressCsv();
+    EXPECT_EQ(ui.messageBoxes.size(), 2u);
+    EXPECT_EQ(store().recordCount, 4);
+    EXPECT_EQ(store().field(1, 1), "Name");
 }
 
 // A name that exists but cannot be opened for reading, even by root.

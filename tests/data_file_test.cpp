@@ -56,7 +56,7 @@ TEST_F(DataFileTest, LoadKeepsEveryByteOfTheValuesAndSavingGivesTheSameFile) {
     EXPECT_TRUE(ui.messageBoxes.empty());
 
     pressSave("wieder.dat");
-    EXPECT_EQ(ui.fileDialogs[1].directoryAndPattern, "*.dat");
+    EXPECT_EQ(ui.fileDialogs[1].directoryAndPattern, (folder.path() / "sub/*.dat").string());
     EXPECT_EQ(ui.fileDialogs[1].proposedName, "kunden.dat");
     EXPECT_EQ(readFile("wieder.dat"), crlfLines(lines));
 }

@@ -144,13 +144,14 @@ TEST_F(FormFileTest, AMissingFileIsReportedAndOnlyTheNameChanges) {
     EXPECT_EQ(ui.messageBoxes[0].text, "Die Datei existiert nicht!");
     EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
     before.formFileName = "fehlt.frm";
+    before.formFileOrigin = FileOrigin{(folder.path() / "fehlt.frm").string(), std::nullopt};
     EXPECT_EQ(form, before);
 }
 
-TEST_F(FormFileTest, ACancelledDialogLeavesTheFormWithoutAName) {
+TEST_F(FormFileTest, ACancelledDialogKeepsTheName) {
     form.formFileName = "alt.frm";
     EXPECT_FALSE(loadChosen(""));
-    EXPECT_EQ(form.formFileName, "");
+    EXPECT_EQ(form.formFileName, "alt.frm");
     EXPECT_TRUE(ui.messageBoxes.empty());
 }
 

@@ -1,53 +1,128 @@
 #include "files/file_session.h"
 
+#include <filesystem>
+
 #include "text/cp1252_literal.h"
+#include "text/numbers.h"
 
 namespace orv {
+namespace {
+
+enum ConfirmAnswer : int { Yes = 1, No = 2 };
+
+}  // namespace
 
 std::string bareFileName(std::string_view path) {
     const std::size_t cut = path.find_last_of("\\/");
     return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
 
+std::string FileSession::wholePath(const std::string& name) const {
+    std::string path = name;
+    if (path.empty() || path.front() != '/') {
+        const std::string folder = files.currentDirectory();
+        path = folder + (folder.empty() || folder.back() == '/' ? "" : "/") + name;
+    }
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
 std::string FileSession::nameToLoad(const std::string& defaultName, const std::string& proposedName) const {
     return unattendedFileMode ? defaultName : ui.chooseFile("*.*", proposedName);
 }
 
-std::optional<std::string> FileSession::readFileToLoad(std::string& heldName, const std::string& name) {
-    if (!name.empty() && files.isDirectory(name)) {
-        heldName = name;
+std::optional<FileSession::Loaded> FileSession::readFileToLoad(HeldFile held, const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    if (files.isDirectory(name)) {
+        held.name = name;
+        held.origin = FileOrigin{wholePath(name), std::nullopt};
         tell("Unter dem Namen|" + name + "|gibt es nur einen Ordner, keine Datei.");
         return std::nullopt;
     }
-    if (name.empty() || !files.exists(name)) {
-        heldName = name;
-        if (!name.empty()) tell("Die Datei existiert nicht!");
+    if (!files.exists(name)) {
+        held.name = name;
+        held.origin = FileOrigin{wholePath(name), std::nullopt};
+        tell("Die Datei existiert nicht!");
         return std::nullopt;
     }
+    // The identity before the reading: a change while it reads makes the
+    // next save ask rather than miss it.
+    FileOrigin origin{wholePath(name), files.identityOf(name)};
     FileContent read = files.readAll(name);
-    if (!read.content) tell("Die Datei|" + name + "|konnte nicht gelesen werden:|" + read.failure);
-    return std::move(read.content);
-}
-
-void FileSession::chooseNameToSave(std::string& heldName, const std::string& pattern) {
-    std::string proposal = bareFileName(heldName);
-    if (proposal.empty()) proposal = pattern;
-    if (unattendedFileMode) {
-        heldName = proposal == pattern ? std::string() : proposal;
-    } else {
-        heldName = ui.chooseFile(pattern, proposal);
+    if (!read.content) {
+        tell("Die Datei|" + name + "|konnte nicht gelesen werden:|" + read.failure);
+        refusedFiles.insert(origin.path);
+        return std::nullopt;
     }
+    return Loaded{std::move(*read.content), std::move(origin)};
 }
 
-bool FileSession::writeSavedFile(const std::string& name, std::string_view content) {
-    const std::optional<std::string> failure = files.replaceFile(name, content);
-    if (!failure) return true;
-    tell("Die Datei|" + name + "|konnte nicht gespeichert werden:|" + *failure +
-         cp1252(u8"|Eine bisherige Datei dieses Namens bleibt unverändert."));
-    return false;
+void FileSession::takeOver(HeldFile held, const std::string& name, FileOrigin origin) {
+    refusedFiles.erase(origin.path);
+    held.name = name;
+    held.origin = std::move(origin);
+}
+
+void FileSession::refuse(const std::string& name) {
+    tellIncompleteFile(name);
+    refusedFiles.insert(wholePath(name));
+}
+
+bool FileSession::save(HeldFile held, const SaveKind& kind, const ValueLines& lines) {
+    const std::string bareName = bareFileName(held.name);
+    const bool named = !bareName.empty() && bareName != kind.pattern;
+    std::string target;
+    if (unattendedFileMode && named) {
+        // Back where the file came from, whatever folder is current now.
+        const std::string folder =
+            held.origin.path.empty() ? files.currentDirectory() : folderOfPath(held.origin.path);
+        held.name = bareName;
+        target = wholePath(folder + "/" + bareName);
+    } else {
+        if (unattendedFileMode && !kind.holdsData) return true;
+        const std::string folder = held.origin.path.empty() ? std::string() : folderOfPath(held.origin.path) + "/";
+        const std::string answer =
+            ui.chooseFile(folder + kind.pattern, named ? bareName : unattendedFileMode ? kind.defaultName : kind.pattern);
+        if (answer.empty()) return false;
+        held.name = answer;
+        target = wholePath(answer);
+    }
+    if (const int line = lines.firstBrokenLine(); line != 0) {
+        tell("Die Datei|" + held.name + "|wird nicht gespeichert: der Wert in Zeile " + formatNumber(line) +
+             cp1252(u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben.") +
+             cp1252(u8"|Eine bisherige Datei dieses Namens bleibt unverändert."));
+        return false;
+    }
+    return writeSavedFile(target, lines.text(), held.origin, held.name);
+}
+
+bool FileSession::writeSavedFile(const std::string& target, std::string_view content, FileOrigin& origin,
+                                 const std::string& shownName) {
+    if (refusedFiles.count(target) != 0) {
+        if (!confirm("Die Datei " + target + cp1252(u8"|wurde beim Laden nicht übernommen.|Trotzdem überschreiben?"))) {
+            return false;
+        }
+    } else if (origin.path == target) {
+        const std::optional<FileIdentity> now = files.identityOf(target);
+        if (now && now != origin.identity &&
+            !confirm("Die Datei " + target + cp1252(u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?"))) {
+            return false;
+        }
+    }
+    if (const std::optional<std::string> failure = files.replaceFile(target, content)) {
+        tell("Die Datei|" + shownName + "|konnte nicht gespeichert werden:|" + *failure +
+             cp1252(u8"|Eine bisherige Datei dieses Namens bleibt unverändert."));
+        return false;
+    }
+    refusedFiles.erase(target);
+    origin = FileOrigin{target, files.identityOf(target)};
+    return true;
 }
 
 void FileSession::tell(const std::string& text) { ui.messageBox(MessageIcon::Exclamation, text, 1, " Ok "); }
+
+bool FileSession::confirm(const std::string& text) {
+    return ui.messageBox(MessageIcon::Question, text, No, "Ja|Nein") == Yes;
+}
 
 void FileSession::tellIncompleteFile(const std::string& name) {
     tell("Die Datei|" + name + cp1252(u8"|ist unvollständig und wurde nicht geladen."));

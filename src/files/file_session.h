@@ -2,17 +2,36 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
+#include "files/file_origin.h"
+#include "files/value_lines.h"
 #include "platform/file_system.h"
 #include "platform/ui.h"
 
 // What the loaders and savers of the form, data and article files share:
-// the services, the shell's unattended flag, the reserved header line and
-// the steps every one of them takes in the same way.
+// the services, the shell's unattended flag, the reserved header line, the
+// files refused at load and the steps every one of them takes in the same
+// way.
 
 namespace orv {
+
+// A model's file: its name as the program shows it and where it lives.
+struct HeldFile {
+    std::string& name;
+    FileOrigin& origin;
+};
+
+// What a saver needs to know besides the file: the file dialog's pattern,
+// the name it proposes when the model has none, and whether the model holds
+// anything the user could lose.
+struct SaveKind {
+    const char* pattern;
+    const char* defaultName;
+    bool holdsData;
+};
 
 struct FileSession {
     Ui& ui;
@@ -25,28 +44,55 @@ struct FileSession {
     std::string reservedLineScratch{};
     // Refreshes what shows the form, after every form load.
     std::function<void()> formLoaded{};
+    // Whole paths of files a loader refused: none is overwritten without
+    // the user's word.
+    std::set<std::string> refusedFiles{};
 
     // The name a loader reads when no caller gave one: its default file
     // when unattended, else the user's choice (empty when cancelled).
     std::string nameToLoad(const std::string& defaultName, const std::string& proposedName) const;
+
+    // The file a loader reads.
+    struct Loaded {
+        std::string content;
+        FileOrigin origin;
+    };
     // The content of the named file. Nothing when the name is empty, when no
     // such file exists or when it cannot be read; the user is told of the
-    // last two. heldName, the loader's current file name, becomes the name
-    // when it is empty or does not exist; otherwise the loader sets it when
-    // it takes the file over.
-    std::optional<std::string> readFileToLoad(std::string& heldName, const std::string& name);
-    // Sets heldName to where a saver writes: unattended the bare file name,
-    // in the current directory, or empty when there is none; else the
-    // user's choice in the file dialog showing the pattern, empty when
-    // cancelled.
-    void chooseNameToSave(std::string& heldName, const std::string& pattern);
-    // Puts the content in place of the named file; false when that failed
-    // and the user has been told, the previous file being left as it was.
-    bool writeSavedFile(const std::string& name, std::string_view content);
+    // last two. The held file becomes the name when no such file exists;
+    // otherwise the loader takes it over with takeOver.
+    std::optional<Loaded> readFileToLoad(HeldFile held, const std::string& name);
+    // The loader took the file's content over.
+    void takeOver(HeldFile held, const std::string& name, FileOrigin origin);
+    // The loader refused the file's content; the user is told.
+    void refuse(const std::string& name);
+
+    // Asks where a saver writes and writes the lines there. Unattended: the
+    // held file's bare name in the folder it came from; a model without a
+    // name that holds nothing is skipped, one that holds data asks for a
+    // name. Otherwise the file dialog, in the folder of the held file. A
+    // cancelled dialog changes nothing. True when the file was written or
+    // nothing needed writing; false when it was not written (the user has
+    // been told why, or cancelled).
+    bool save(HeldFile held, const SaveKind& kind, const ValueLines& lines);
+
+    // Puts the content in place of the file of a whole path, after asking
+    // when the file was refused at load or changed on the disk since the
+    // origin saw it; false when not written (the user has been told, or said
+    // no), the previous file being left as it was. The origin follows the
+    // file. Failures name the file as shownName.
+    bool writeSavedFile(const std::string& target, std::string_view content, FileOrigin& origin,
+                        const std::string& shownName);
+
+    // The whole path of a name, relative names taken from the current
+    // directory.
+    std::string wholePath(const std::string& name) const;
 
     // A message with the exclamation mark and the one button " Ok ".
     void tell(const std::string& text);
     void tellIncompleteFile(const std::string& name);
+    // "Ja|Nein" with "Nein" the default; true on "Ja".
+    bool confirm(const std::string& text);
 };
 
 // The part of a path after its last backslash or slash.

@@ -62,44 +62,43 @@ bool readFormLines(LineReader& lines, FormLayout layout, FormModel& form, std::s
     return true;
 }
 
+HeldFile heldFormFile(FormModel& form) { return HeldFile{form.formFileName, form.formFileOrigin}; }
+
 }  // namespace
 
 bool loadForm(FileSession& session, FormModel& form, const std::optional<std::string>& givenName) {
     const std::string name = givenName && !session.unattendedFileMode
                                  ? *givenName
                                  : session.nameToLoad(DefaultFormFileName, "*.frm");
-    const std::optional<std::string> content = session.readFileToLoad(form.formFileName, name);
-    if (!content) return false;
+    std::optional<FileSession::Loaded> file = session.readFileToLoad(heldFormFile(form), name);
+    if (!file) return false;
 
-    LineReader lines(*content);
+    LineReader lines(file->content);
     std::string version;
     FormModel loaded = form;
     std::string scratch;
     if (!lines.readLine(version) || !readFormLines(lines, layoutOf(version), loaded, scratch)) {
-        session.tellIncompleteFile(name);
+        session.refuse(name);
         return false;
     }
-    loaded.formFileName = name;
     loaded.currentField = 1;
     form = std::move(loaded);
+    session.takeOver(heldFormFile(form), name, std::move(file->origin));
     session.reservedLineScratch = std::move(scratch);
     if (session.formLoaded) session.formLoaded();
     return true;
 }
 
 bool saveForm(FileSession& session, FormModel& form) {
-    session.chooseNameToSave(form.formFileName, "*.frm");
-    if (form.formFileName.empty()) return true;
-
-    std::string out;
-    writeLine(out, NewestFormVersion);
-    for (int i = 0; i < ReservedFormLines; ++i) writeLine(out, session.reservedLineScratch);
-    for (const std::string& setting : form.settings) writeLine(out, setting);
+    ValueLines out;
+    out.add(NewestFormVersion);
+    for (int i = 0; i < ReservedFormLines; ++i) out.add(session.reservedLineScratch);
+    for (const std::string& setting : form.settings) out.add(setting);
     for (const FieldDef& slot : form.fields) {
-        for (const std::string& text : slot.fieldText) writeLine(out, text);
-        for (const double number : slot.fieldFont) writeNumberLine(out, number);
+        for (const std::string& text : slot.fieldText) out.add(text);
+        for (const double number : slot.fieldFont) out.addNumber(number);
     }
-    return session.writeSavedFile(form.formFileName, out);
+    return session.save(heldFormFile(form), SaveKind{"*.frm", DefaultFormFileName, form.holdsDesign()}, out);
 }
 
 }  // namespace orv

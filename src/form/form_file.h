@@ -20,8 +20,8 @@ constexpr char DefaultFormFileName[] = "default.frm";
 // the form was loaded.
 bool loadForm(FileSession& session, FormModel& form, const std::optional<std::string>& givenName = std::nullopt);
 
-// Writes the form in the newest layout. False only when writing failed (the
-// user has been told); true also when there was no name to write to.
+// Writes the form in the newest layout (FileSession::save). False when it
+// was not written: failed (the user has been told), declined or cancelled.
 bool saveForm(FileSession& session, FormModel& form);
 
 }  // namespace orv

@@ -15,4 +15,9 @@ void FormModel::reset() {
     currentField = 1;
 }
 
+bool FormModel::holdsDesign() const {
+    static const FormModel fresh;
+    return settings != fresh.settings || fields != fresh.fields;
+}
+
 }  // namespace orv

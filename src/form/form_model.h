@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/file_origin.h"
 #include "text/table.h"
 
 // The one form held at a time: 20 page and label settings and 69 field
@@ -84,12 +85,16 @@ struct FormModel {
     Table<FieldDef, FieldSlotCount> fields;
     int currentField = 1;
     std::string formFileName;
+    FileOrigin formFileOrigin;
 
     FormModel() { reset(); }
 
     // Every text empty, every number 0, then the default font in every slot
     // (Arial, weight 400, family swiss, 14 points) and slot 1 current.
     void reset();
+
+    // True when the settings or a slot differ from those of a new form.
+    bool holdsDesign() const;
 
     const std::string& setting(int slot) const { return settings[slot]; }
     const std::string& text(int slot, int k) const { return fields[slot].fieldText[k]; }

@@ -27,37 +27,37 @@ void forEachArticleLine(Ledger& ledger, std::string& scratch, Visit visit) {
     }
 }
 
+HeldFile heldArticleFile(Ledger& ledger) { return HeldFile{ledger.articleFileName, ledger.articleFileOrigin}; }
+
 }  // namespace
 
 bool loadArticleFile(FileSession& session, Ledger& ledger) {
     const std::string name = session.nameToLoad(DefaultArticleFileName, "*.art");
-    const std::optional<std::string> content = session.readFileToLoad(ledger.articleFileName, name);
-    if (!content) return false;
+    std::optional<FileSession::Loaded> file = session.readFileToLoad(heldArticleFile(ledger), name);
+    if (!file) return false;
 
-    LineReader lines(*content);
+    LineReader lines(file->content);
     std::string version;
     bool complete = lines.readLine(version);
     Ledger loaded = ledger;
     std::string scratch;
     forEachArticleLine(loaded, scratch, [&](std::string& cell) { complete = complete && lines.readLine(cell); });
     if (!complete) {
-        session.tellIncompleteFile(name);
+        session.refuse(name);
         return false;
     }
-    loaded.articleFileName = name;
     ledger = std::move(loaded);
+    session.takeOver(heldArticleFile(ledger), name, std::move(file->origin));
     session.reservedLineScratch = std::move(scratch);
     return true;
 }
 
 bool saveArticleFile(FileSession& session, Ledger& ledger) {
-    session.chooseNameToSave(ledger.articleFileName, "*.art");
-    if (ledger.articleFileName.empty()) return true;
-
-    std::string out;
-    writeLine(out, ArticleFileVersion);
-    forEachArticleLine(ledger, session.reservedLineScratch, [&out](const std::string& cell) { writeLine(out, cell); });
-    return session.writeSavedFile(ledger.articleFileName, out);
+    ValueLines out;
+    out.add(ArticleFileVersion);
+    forEachArticleLine(ledger, session.reservedLineScratch, [&out](const std::string& cell) { out.add(cell); });
+    return session.save(heldArticleFile(ledger), SaveKind{"*.art", DefaultArticleFileName, ledger.holdsEntries()},
+                        out);
 }
 
 }  // namespace orv

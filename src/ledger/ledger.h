@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/file_origin.h"
 #include "text/table.h"
 
 // The stock-keeping book beside the records: articles, accounts, the
@@ -68,11 +69,15 @@ struct Ledger {
     std::string journalSwitch;
     std::string journalKeyFields;
     std::string articleFileName;
+    FileOrigin articleFileOrigin;
     int currentArticle = 1;
     int currentAccount = 1;
     // The booking under way; shared with the article lines of printed forms.
     double bookingArticleNumber = 0;
     double bookingQuantity = 1;
+
+    // True when a cell holds a value or the journal is set up.
+    bool holdsEntries() const;
 
     friend bool operator==(const Ledger&, const Ledger&) = default;
 };

@@ -20,6 +20,17 @@ struct DirectoryEntry {
     bool hidden = false;  // hidden or system entries
 };
 
+// What tells one state of a file on the disk from another: a rewrite, a
+// replacement or a change of its length gives another identity.
+struct FileIdentity {
+    std::uint64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t device = 0;
+
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 // The whole content of a file, or why it could not be read.
 struct FileContent {
     std::optional<std::string> content;
@@ -36,12 +47,18 @@ public:
     // At most length bytes from offset on, for files read piece by piece:
     // fewer at the end of the file, none beyond it.
     virtual FileContent readPart(const std::string& path, std::uint64_t offset, std::size_t length) const = 0;
+    // The identity of the file a name leads to, through symbolic links;
+    // nothing when there is no such file.
+    virtual std::optional<FileIdentity> identityOf(const std::string& path) const = 0;
     // Writes the content beside the target and puts it in the target's place
     // only when every byte is on the disk, so a failed or interrupted save
-    // leaves the previous file as it was. The reason on failure.
+    // leaves the previous file as it was. A symbolic link stays and the file
+    // it leads to is replaced; a file whose permissions forbid writing is
+    // left alone. The reason on failure.
     virtual std::optional<std::string> replaceFile(const std::string& path, std::string_view content) = 0;
     // Adds the content to the end of the file in one write, creating it when
-    // it does not exist. The reason on failure.
+    // it does not exist; a failed write leaves the file as long as it was.
+    // The reason on failure.
     virtual std::optional<std::string> appendToFile(const std::string& path, std::string_view content) = 0;
     virtual std::string currentDirectory() const = 0;
     // False when there is no such folder.

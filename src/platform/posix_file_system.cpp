@@ -1,10 +1,13 @@
 #include "platform/posix_file_system.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <cstdlib>
@@ -90,6 +93,51 @@ void syncFolder(const fs::path& folder) {
     ::close(descriptor);
 }
 
+// How many symbolic links in a row a save follows, as the system does.
+constexpr int MostLinksFollowed = 40;
+// The temporary file of a save: a point, the target's name, a point and
+// the six characters mkostemp puts in place of the X.
+constexpr char TemporarySuffix[] = ".XXXXXX";
+constexpr std::size_t TemporaryRandomLength = 6;
+
+// The file a save replaces: where the symbolic links of the last part of
+// the name lead, so the link stays a link and the real file gets the new
+// content. A link that leads nowhere is followed to where it points.
+fs::path realTarget(fs::path target) {
+    for (int followed = 0; followed < MostLinksFollowed; ++followed) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error))) break;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
+
+bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
+    if (entry.size() != prefix.size() + TemporaryRandomLength || entry.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// A save holds a lock on its temporary file while it writes; one whose lock
+// can be taken was left by a save that died, and goes.
+void removeStaleTemporaries(const fs::path& target) {
+    const std::string prefix = "." + target.filename().native() + ".";
+    std::error_code error;
+    for (fs::directory_iterator entry(folderOf(target), error), end; !error && entry != end; entry.increment(error)) {
+        if (!isTemporaryOf(entry->path().filename().native(), prefix)) continue;
+        const int descriptor = ::open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) ::unlink(entry->path().c_str());
+        ::close(descriptor);
+    }
+}
+
 // Byte case folding of Windows-1252: the Latin letters and the accented
 // capitals, as a file system that ignores case folds them.
 unsigned char foldCase(unsigned char byte) {
@@ -107,6 +155,16 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+PosixFileSystem::PosixFileSystem() { ::signal(SIGXFSZ, SIG_IGN); }
+
+std::optional<FileIdentity> PosixFileSystem::identityOf(const std::string& path) const {
+    struct stat status {};
+    if (::stat(nativePath(path).c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(status.st_size),
+                        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+                        static_cast<std::uint64_t>(status.st_ino), static_cast<std::uint64_t>(status.st_dev)};
+}
 
 bool PosixFileSystem::exists(const std::string& path) const {
     std::error_code error;
@@ -137,40 +195,50 @@ FileContent PosixFileSystem::readPart(const std::string& path, std::uint64_t off
 }
 
 std::optional<std::string> PosixFileSystem::replaceFile(const std::string& path, std::string_view content) {
-    const fs::path target = nativePath(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().native() + ".XXXXXX")).native();
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) return reasonOf(errno);
+    const fs::path target = realTarget(nativePath(path));
+    const fs::path folder = folderOf(target);
 
-    // The replacement keeps the permissions of the file it replaces.
+    // The replacement keeps the permissions of the file it replaces; one
+    // that nobody may write stays as it is.
     struct stat previous {};
     const bool replacesFile = ::stat(target.c_str(), &previous) == 0 && S_ISREG(previous.st_mode);
+    if (replacesFile && (previous.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return cp1252(u8"Die Datei ist schreibgeschützt.");
+    }
+    std::string temporary = (folder / ("." + target.filename().native() + TemporarySuffix)).native();
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) return reasonOf(errno);
+    ::flock(descriptor, LOCK_EX);
     ::fchmod(descriptor, replacesFile ? (previous.st_mode & 07777) : newFileMode());
 
+    // Every byte is on the disk once fsync succeeded; the lock is held until
+    // the file is in its place.
     bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
     int error = errno;
-    if (::close(descriptor) != 0 && written) {
-        written = false;
-        error = errno;
-    }
     if (written && ::rename(temporary.c_str(), target.c_str()) != 0) {
         written = false;
         error = errno;
     }
+    ::close(descriptor);
     if (!written) {
         ::unlink(temporary.c_str());
         return reasonOf(error);
     }
     syncFolder(folder);
+    removeStaleTemporaries(target);
     return std::nullopt;
 }
 
 std::optional<std::string> PosixFileSystem::appendToFile(const std::string& path, std::string_view content) {
     const int descriptor = ::open(nativePath(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0) return reasonOf(errno);
+    struct stat before {};
+    const bool measured = ::fstat(descriptor, &before) == 0;
     bool written = writeAll(descriptor, content);
     int error = errno;
+    // A part of the entry would join the next one: the file goes back to
+    // its old length.
+    if (!written && measured) (void)::ftruncate(descriptor, before.st_size);
     if (::close(descriptor) != 0 && written) {
         written = false;
         error = errno;

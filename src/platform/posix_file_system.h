@@ -9,9 +9,14 @@ namespace orv {
 
 class PosixFileSystem : public FileSystem {
 public:
+    // A write beyond the user's file size limit fails like one on a full
+    // disk instead of ending the program.
+    PosixFileSystem();
+
     bool exists(const std::string& path) const override;
     FileContent readAll(const std::string& path) const override;
     FileContent readPart(const std::string& path, std::uint64_t offset, std::size_t length) const override;
+    std::optional<FileIdentity> identityOf(const std::string& path) const override;
     std::optional<std::string> replaceFile(const std::string& path, std::string_view content) override;
     std::optional<std::string> appendToFile(const std::string& path, std::string_view content) override;
     std::string currentDirectory() const override;

@@ -19,6 +19,13 @@ constexpr char CsvPattern[] = "*.csv";
 constexpr char CsvExtension[] = ".csv";
 
 enum Choice { ImportChoice = 1, ExportChoice = 2 };
+enum RecordsChoice { ReplaceRecords = 1, AppendRecords = 2 };
+
+// Shows the first record an import wrote: the first visible one under a
+// filter, else the one after the kept records.
+void showFirstImported(const RecordStore& store, DataDialog& dialog, int kept) {
+    dialog.showPosition(store.filterInForce() ? 1 : kept + 1);
+}
 
 void tellWhatDidNotFit(FileSession& session, const std::string& name, const FitReport& report) {
     const std::string lines = whatDidNotFit(report);
@@ -39,29 +46,36 @@ void CsvExchange::exchangeCsv() {
 void CsvExchange::importCsv() {
     const std::string name = session_.ui.chooseFile(CsvPattern, CsvPattern);
     std::string heldName;
-    const std::optional<std::string> content = session_.readFileToLoad(heldName, name);
-    if (!content) return;
-    const CsvTable table = readCsv(*content);
+    FileOrigin heldOrigin;
+    const std::optional<FileSession::Loaded> file = session_.readFileToLoad(HeldFile{heldName, heldOrigin}, name);
+    if (!file) return;
+    const CsvTable table = readCsv(file->content);
     if (table.rows.empty()) {
         session_.tell("Die Datei|" + name + cp1252(u8"|ist leer.|Die Datensätze bleiben unverändert."));
         return;
     }
+    const int how = session_.ui.messageBox(MessageIcon::Question, cp1252(u8"Datensätze ersetzen oder anhängen?"),
+                                           AppendRecords, cp1252(u8"Ersetzen|Anhängen|Abbruch"));
+    if (how != ReplaceRecords && how != AppendRecords) return;
+    // Records that hold nothing are no loss: an append starts in their place.
+    const int kept = how == AppendRecords && store_.holdsValues() ? store_.recordCount : 0;
 
-    // The first line shows as record 1 while the user decides what it is.
+    // The first line shows as the first new record while the user decides
+    // what it is.
     FitReport report;
-    putRecords(table.rows, 0, store_, report);
+    putRecords(table.rows, 0, store_, report, kept);
     store_.rebuildVisibleList();  // a filter that matches nothing is told once, below
-    dialog_.syncScrollBar();
-    dialog_.showRecord();
+    showFirstImported(store_, dialog_, kept);
     const int answer = session_.ui.messageBox(MessageIcon::Question,
                                               cp1252(u8"Erste Zeile als Feldbezeichnungen übernehmen?"), 1,
                                               " Ja |Nein");
     if (answer == 1) {
         report = FitReport{};
         takeDesignations(table.rows.front(), form_, report);
-        putRecords(table.rows, 1, store_, report);
+        putRecords(table.rows, 1, store_, report, kept);
     }
     dialog_.rebuildAndShow();
+    showFirstImported(store_, dialog_, kept);
     if (answer == 1 && session_.formLoaded) session_.formLoaded();
     report.foreignCharacters = table.valuesWithForeignCharacters;
     tellWhatDidNotFit(session_, name, report);
@@ -71,7 +85,8 @@ void CsvExchange::exportCsv() {
     std::string name = session_.ui.chooseFile(CsvPattern, CsvPattern);
     if (name.empty()) return;
     if (bareFileName(name).find('.') == std::string::npos) name += CsvExtension;
-    session_.writeSavedFile(name, recordsToCsv(store_, form_));
+    FileOrigin written;
+    session_.writeSavedFile(session_.wholePath(name), recordsToCsv(store_, form_), written, name);
 }
 
 }  // namespace orv

@@ -6,9 +6,10 @@
 #include "records/record_store.h"
 
 // "CSV" of the data dialog: records from and to spreadsheets. An import
-// replaces the records as a data file load does and may take its first
-// line as the designations of form slots 1..19; what does not fit is cut
-// to fit and reported in one message. An export writes fields 1..19.
+// replaces the records or follows them, as the user chooses, and may take
+// its first line as the designations of the form slots of its columns; what
+// does not fit is cut to fit and reported in one message. An export writes
+// fields 1..19.
 
 namespace orv {
 

@@ -46,8 +46,9 @@ void addLine(std::string& text, int count, const char8_t* what) {
 
 }  // namespace
 
-void putRecords(const std::vector<CsvRow>& rows, std::size_t skipped, RecordStore& store, FitReport& report) {
-    int count = 0;
+void putRecords(const std::vector<CsvRow>& rows, std::size_t skipped, RecordStore& store, FitReport& report,
+                int kept) {
+    int count = kept;
     for (std::size_t i = skipped; i < rows.size(); ++i) {
         if (count == RecordCapacity) {
             report.beyondLastRecord += nonEmptyValues(rows[i], 0);
@@ -64,9 +65,8 @@ void putRecords(const std::vector<CsvRow>& rows, std::size_t skipped, RecordStor
 void takeDesignations(const CsvRow& row, FormModel& form, FitReport& report) {
     Table<std::string, EditableFieldCount> designations;
     putRow(row, designations, report);
-    for (int f = 1; f <= EditableFieldCount; ++f) {
-        form.fields[f].fieldText[FieldText::Designation] = std::move(designations[f]);
-    }
+    const int columns = static_cast<int>(std::min<std::size_t>(row.size(), EditableFieldCount));
+    for (int f = 1; f <= columns; ++f) form.fields[f].fieldText[FieldText::Designation] = std::move(designations[f]);
 }
 
 std::string whatDidNotFit(const FitReport& report) {

@@ -22,13 +22,14 @@ struct FitReport {
     int foreignCharacters = 0;
 };
 
-// Records 1..n of the store from the rows after the skipped ones, as many
-// as fit; the records after them are emptied. The visible list is left to
-// the caller.
-void putRecords(const std::vector<CsvRow>& rows, std::size_t skipped, RecordStore& store, FitReport& report);
+// Records 1..kept stay; the rows after the skipped ones follow them, as
+// many as fit, and the records after those are emptied. The visible list is
+// left to the caller.
+void putRecords(const std::vector<CsvRow>& rows, std::size_t skipped, RecordStore& store, FitReport& report,
+                int kept = 0);
 
-// The designations of form slots 1..19 from a row; slots it has no value
-// for get none.
+// The designations of form slots 1..19 from a row; slots beyond its columns
+// keep theirs.
 void takeDesignations(const CsvRow& row, FormModel& form, FitReport& report);
 
 // The lines of the message on what did not fit, one per kind; empty when

@@ -88,22 +88,24 @@ void offerLinkedForm(FileSession& session, const std::string& dataName, FormMode
     if (answer == 1) loadForm(session, form, *formName);
 }
 
+HeldFile heldDataFile(DataFileState& file) { return HeldFile{file.dataFileName, file.origin}; }
+
 }  // namespace
 
 bool loadDataFile(FileSession& session, DataFileState& file, RecordStore& store, DataDialog& dialog,
                   FormModel& form) {
     const std::string name = session.nameToLoad(DefaultDataFileName, "*.dat");
-    const std::optional<std::string> content = session.readFileToLoad(file.dataFileName, name);
-    if (!content) return false;
+    std::optional<FileSession::Loaded> loaded = session.readFileToLoad(heldDataFile(file), name);
+    if (!loaded) return false;
 
-    RecordsRead read = readRecords(*content);
+    RecordsRead read = readRecords(loaded->content);
     if (read.end == DataFileEnd::InsideHeader) {
-        session.tellIncompleteFile(name);
+        session.refuse(name);
         return false;
     }
     store.records = std::move(*read.records);
     store.recordCount = read.count;
-    file.dataFileName = name;
+    session.takeOver(heldDataFile(file), name, std::move(loaded->origin));
     file.dataHeaderLine2 = std::move(read.headerLine2);
     session.reservedLineScratch = std::move(read.scratch);
     dialog.rebuildAndShow();
@@ -113,17 +115,14 @@ bool loadDataFile(FileSession& session, DataFileState& file, RecordStore& store,
 }
 
 bool saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store) {
-    session.chooseNameToSave(file.dataFileName, "*.dat");
-    if (file.dataFileName.empty()) return true;
-
-    std::string out;
-    writeLine(out, DataFileVersion);
-    writeLine(out, file.dataHeaderLine2);
-    for (int i = 0; i < ReservedDataLines; ++i) writeLine(out, session.reservedLineScratch);
+    ValueLines out;
+    out.add(DataFileVersion);
+    out.add(file.dataHeaderLine2);
+    for (int i = 0; i < ReservedDataLines; ++i) out.add(session.reservedLineScratch);
     for (int r = 1; r <= store.recordCount; ++r) {
-        for (const std::string& value : store.records[r]) writeLine(out, value);
+        for (const std::string& value : store.records[r]) out.add(value);
     }
-    return session.writeSavedFile(file.dataFileName, out);
+    return session.save(heldDataFile(file), SaveKind{"*.dat", DefaultDataFileName, store.holdsValues()}, out);
 }
 
 }  // namespace orv

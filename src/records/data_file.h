@@ -18,6 +18,7 @@ constexpr char DefaultDataFileName[] = "default.dat";
 // What the data file keeps between a load and a save.
 struct DataFileState {
     std::string dataFileName;
+    FileOrigin origin;
     // Line 2 of the last file read, written back as it was.
     std::string dataHeaderLine2;
 };
@@ -30,8 +31,8 @@ struct DataFileState {
 bool loadDataFile(FileSession& session, DataFileState& file, RecordStore& store, DataDialog& dialog,
                   FormModel& form);
 
-// Writes every record in use. False only when writing failed (the user has
-// been told); true also when there was no name to write to.
+// Writes every record in use (FileSession::save). False when it was not
+// written: failed (the user has been told), declined or cancelled.
 bool saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store);
 
 }  // namespace orv

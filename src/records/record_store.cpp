@@ -15,6 +15,15 @@ bool RecordStore::filterInForce() const {
                        [](const std::string& term) { return !term.empty(); });
 }
 
+bool RecordStore::holdsValues() const {
+    for (int r = 1; r <= recordCount; ++r) {
+        if (std::any_of(records[r].begin(), records[r].end(), [](const std::string& v) { return !v.empty(); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 RebuildOutcome RecordStore::rebuildVisibleList() {
     matchFlags.fill(1);
     const bool filtering = filterInForce();

@@ -46,6 +46,8 @@ struct RecordStore {
     // every record.
     RebuildOutcome rebuildVisibleList();
     bool filterInForce() const;
+    // True when a record in use holds a value.
+    bool holdsValues() const;
 
     // Appends a record to the visible list and makes it the current position.
     void appendVisible(int record);

@@ -27,6 +27,11 @@ public:
         if (offset >= found->second.size()) return {std::string(), ""};
         return {found->second.substr(offset, length), ""};
     }
+    std::optional<FileIdentity> identityOf(const std::string& path) const override {
+        const auto found = files.find(path);
+        if (found == files.end()) return std::nullopt;
+        return FileIdentity{found->second.size()};
+    }
     std::optional<std::string> replaceFile(const std::string& path, std::string_view content) override {
         files[path] = std::string(content);
         return std::nullopt;

@@ -1,0 +1,11 @@
+#include "files/file_origin.h"
+
+namespace orv {
+
+std::string folderOfPath(const std::string& path) {
+    const std::size_t cut = path.rfind('/');
+    if (cut == std::string::npos) return {};
+    return cut == 0 ? std::string("/") : path.substr(0, cut);
+}
+
+}  // namespace orv
