@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -85,6 +90,95 @@ TEST_F(PosixFileSystemTest, ReadsAFilePieceByPiece) {
     EXPECT_EQ(files.readPart("fehlt.csv", 0, 4).failure, "Der Ordner oder die Datei existiert nicht.");
     ASSERT_EQ(::mkfifo("rohr.csv", 0600), 0);
     EXPECT_EQ(files.readPart("rohr.csv", 0, 4).content, std::nullopt);  // neither waits nor reads
+}
+
+std::size_t entriesIn(const fs::path& path) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(path), fs::directory_iterator()));
+}
+
+TEST_F(PosixFileSystemTest, ASaveThroughASymbolicLinkReplacesTheFileItLeadsTo) {
+    fs::create_directory("echt");
+    writeFile("echt/kunden.dat", "alt");
+    ::chmod("echt/kunden.dat", 0640);
+    fs::create_symlink("echt/kunden.dat", "kunden.dat");
+    fs::create_symlink("kunden.dat", "zweite.dat");  // a link to the link
+    fs::create_symlink("echt/neu.dat", "neu.dat");    // leading nowhere yet
+
+    EXPECT_EQ(files.replaceFile("zweite.dat", "neu"), std::nullopt);
+    EXPECT_EQ(files.replaceFile("neu.dat", "erst"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink("kunden.dat"));
+    EXPECT_TRUE(fs::is_symlink("zweite.dat"));
+    EXPECT_TRUE(fs::is_symlink("neu.dat"));
+    EXPECT_EQ(readFile("echt/kunden.dat"), "neu");
+    EXPECT_EQ(readFile("echt/neu.dat"), "erst");
+    EXPECT_EQ(fs::status("echt/kunden.dat").permissions(), fs::perms(0640));
+    EXPECT_EQ(entriesIn("echt"), 2u);
+    EXPECT_EQ(entriesIn(folder.path()), 4u);
+}
+
+TEST_F(PosixFileSystemTest, AFileMarkedReadOnlyIsNotReplaced) {
+    writeFile("fest.dat", "alt");
+    ::chmod("fest.dat", 0444);
+    fs::create_symlink("fest.dat", "verweis.dat");
+    for (const char* name : {"fest.dat", "verweis.dat"}) {
+        EXPECT_EQ(files.replaceFile(name, "neu"), cp1252(u8"Die Datei ist schreibgeschützt.")) << name;
+    }
+    EXPECT_EQ(readFile("fest.dat"), "alt");
+    EXPECT_EQ(entriesIn(folder.path()), 2u);
+}
+
+TEST_F(PosixFileSystemTest, ASaveRemovesTheTemporariesOfDeadSavesOfTheSameFileOnly) {
+    const char* left[] = {".kunden.dat.AbC123", ".kunden.dat.zz", ".ander.dat.AbC123", "kunden.dat.AbC123"};
+    for (const char* name : left) writeFile(name, "Rest");
+    writeFile(".kunden.dat.Lebt42", "in Arbeit");
+    // A save still under way holds the lock on its temporary file.
+    const int working = ::open(".kunden.dat.Lebt42", O_RDONLY);
+    ASSERT_EQ(::flock(working, LOCK_EX), 0);
+
+    EXPECT_EQ(files.replaceFile("kunden.dat", "neu"), std::nullopt);
+    EXPECT_FALSE(fs::exists(".kunden.dat.AbC123"));
+    for (const char* name : {".kunden.dat.zz", ".ander.dat.AbC123", "kunden.dat.AbC123", ".kunden.dat.Lebt42"}) {
+        EXPECT_TRUE(fs::exists(name)) << name;
+    }
+    ::close(working);
+}
+
+// Runs the check in a child process whose files may grow to limit bytes;
+// true when it ran to its end and the check held.
+bool holdsUnderSizeLimit(rlim_t limit, const std::function<bool(PosixFileSystem&)>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit small{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        PosixFileSystem own;
+        ::_exit(check(own) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(PosixFileSystemTest, AFileSizeLimitIsReportedLikeAFullDiskAndAnAppendLeavesNoPart) {
+    writeFile("kunden.dat", "alt");
+    writeFile("lager.jou", std::string(900, 'j'));
+    EXPECT_TRUE(holdsUnderSizeLimit(1000, [](PosixFileSystem& own) {
+        return own.replaceFile("kunden.dat", std::string(5000, 'x')) == cp1252(u8"Die Datei wird zu groß.") &&
+               own.appendToFile("lager.jou", std::string(500, 'k')) == cp1252(u8"Die Datei wird zu groß.");
+    }));
+    EXPECT_EQ(readFile("kunden.dat"), "alt");
+    EXPECT_EQ(readFile("lager.jou"), std::string(900, 'j'));
+    EXPECT_EQ(entriesIn(folder.path()), 2u);
+}
+
+TEST_F(PosixFileSystemTest, TheIdentityOfAFileChangesWithEveryReplacement) {
+    EXPECT_EQ(files.identityOf("kunden.dat"), std::nullopt);
+    ASSERT_EQ(files.replaceFile("kunden.dat", "eins"), std::nullopt);
+    const std::optional<FileIdentity> first = files.identityOf("kunden.dat");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size, 4u);
+    EXPECT_EQ(files.identityOf("kunden.dat"), first);
+    ASSERT_EQ(files.replaceFile("kunden.dat", "zwei"), std::nullopt);
+    EXPECT_NE(files.identityOf("kunden.dat"), first);
 }
 
 }  // namespace

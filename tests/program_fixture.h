@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "fakes/fake_font_dialog.h"
 #include "fakes/fake_printing.h"
 #include "fakes/fake_sound.h"
@@ -44,6 +48,35 @@ protected:
     FakePrinting printing{deviceLog};
     FakeSound sound{deviceLog};
     Program program;
+};
+
+// The program on the scripted services, started by the test once it has
+// put its files into the empty current directory.
+class LaterStartTest : public ::testing::Test {
+protected:
+    void startUp() {
+        program.emplace(Services{ui, clock, files, fonts, printing, sound});
+        program->startUp();
+    }
+    // "Ende" with the answer to what to save, then the answers to the
+    // messages of the saving.
+    void endWith(int answer, const std::vector<int>& then = {}) {
+        ui.pressButton(DataDialogNumber, 310);
+        ui.answerMessageBox(answer);
+        for (const int next : then) ui.answerMessageBox(next);
+        ui.runUntilIdle();
+    }
+    std::string inFolder(const std::string& name) const { return (folder.path() / name).string(); }
+
+    TemporaryFolder folder;
+    FakeUi ui;
+    FakeClock clock;
+    PosixFileSystem files;
+    FakeFontDialog fonts;
+    std::vector<std::string> deviceLog;
+    FakePrinting printing{deviceLog};
+    FakeSound sound{deviceLog};
+    std::optional<Program> program;
 };
 
 }  // namespace orv::testing

@@ -70,44 +70,51 @@ void FileSession::refuse(const std::string& name) {
 bool FileSession::save(HeldFile held, const SaveKind& kind, const ValueLines& lines) {
     const std::string bareName = bareFileName(held.name);
     const bool named = !bareName.empty() && bareName != kind.pattern;
+    std::string name;
     std::string target;
     if (unattendedFileMode && named) {
         // Back where the file came from, whatever folder is current now.
         const std::string folder =
             held.origin.path.empty() ? files.currentDirectory() : folderOfPath(held.origin.path);
-        held.name = bareName;
+        name = bareName;
         target = wholePath(folder + "/" + bareName);
     } else {
         if (unattendedFileMode && !kind.holdsData) return true;
         const std::string folder = held.origin.path.empty() ? std::string() : folderOfPath(held.origin.path) + "/";
-        const std::string answer =
-            ui.chooseFile(folder + kind.pattern, named ? bareName : unattendedFileMode ? kind.defaultName : kind.pattern);
-        if (answer.empty()) return false;
-        held.name = answer;
-        target = wholePath(answer);
+        const std::string proposal = named ? bareName : unattendedFileMode ? kind.defaultName : kind.pattern;
+        name = ui.chooseFile(folder + kind.pattern, proposal);
+        if (name.empty()) return false;
+        target = wholePath(name);
     }
     if (const int line = lines.firstBrokenLine(); line != 0) {
-        tell("Die Datei|" + held.name + "|wird nicht gespeichert: der Wert in Zeile " + formatNumber(line) +
+        tell("Die Datei|" + name + "|wird nicht gespeichert: der Wert in Zeile " + formatNumber(line) +
              cp1252(u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben.") +
              cp1252(u8"|Eine bisherige Datei dieses Namens bleibt unverändert."));
         return false;
     }
-    return writeSavedFile(target, lines.text(), held.origin, held.name);
+    // A declined overwrite is a cancelled save: the name stays.
+    if (!mayOverwrite(target, held.origin)) return false;
+    held.name = name;
+    return replaceWith(target, lines.text(), held.origin, name);
 }
 
 bool FileSession::writeSavedFile(const std::string& target, std::string_view content, FileOrigin& origin,
                                  const std::string& shownName) {
+    return mayOverwrite(target, origin) && replaceWith(target, content, origin, shownName);
+}
+
+bool FileSession::mayOverwrite(const std::string& target, const FileOrigin& origin) {
     if (refusedFiles.count(target) != 0) {
-        if (!confirm("Die Datei " + target + cp1252(u8"|wurde beim Laden nicht übernommen.|Trotzdem überschreiben?"))) {
-            return false;
-        }
-    } else if (origin.path == target) {
-        const std::optional<FileIdentity> now = files.identityOf(target);
-        if (now && now != origin.identity &&
-            !confirm("Die Datei " + target + cp1252(u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?"))) {
-            return false;
-        }
+        return confirm("Die Datei " + target + cp1252(u8"|wurde beim Laden nicht übernommen.|Trotzdem überschreiben?"));
     }
+    if (origin.path != target) return true;
+    const std::optional<FileIdentity> now = files.identityOf(target);
+    return !now || now == origin.identity ||
+           confirm("Die Datei " + target + cp1252(u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?"));
+}
+
+bool FileSession::replaceWith(const std::string& target, std::string_view content, FileOrigin& origin,
+                              const std::string& shownName) {
     if (const std::optional<std::string> failure = files.replaceFile(target, content)) {
         tell("Die Datei|" + shownName + "|konnte nicht gespeichert werden:|" + *failure +
              cp1252(u8"|Eine bisherige Datei dieses Namens bleibt unverändert."));

@@ -84,6 +84,14 @@ struct FileSession {
     bool writeSavedFile(const std::string& target, std::string_view content, FileOrigin& origin,
                         const std::string& shownName);
 
+    // True when the file of the whole path may be replaced: it was not
+    // refused at load and is as the origin saw it, or the user said "Ja".
+    bool mayOverwrite(const std::string& target, const FileOrigin& origin);
+    // Replaces the file; the origin follows it. False when that failed and
+    // the user has been told.
+    bool replaceWith(const std::string& target, std::string_view content, FileOrigin& origin,
+                     const std::string& shownName);
+
     // The whole path of a name, relative names taken from the current
     // directory.
     std::string wholePath(const std::string& name) const;
