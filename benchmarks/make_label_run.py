@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
-"""The label benchmark's form and 1000 records, written into the given folder."""
+"""The label benchmark's form and 1000 records, written into the given folder;
+with a row count, also that many addresses as labels.csv for a mail merge."""
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "examples"))
 import make_examples  # noqa: E402
+
+
+def address(r):
+    return ["Firma %d GmbH" % r, "Frau Erika Musterfrau", "Musterstraße %d" % r, "%05d Musterstadt" % (10000 + r % 90000)]
+
 
 folder = sys.argv[1]
 os.chdir(folder)
@@ -18,6 +24,10 @@ form.slot(45, x=60, y=280, param2=640, param3=280, param4=1)
 form.save("labels.frm")
 lines = ["Version 1.1", "", "", "", ""]
 for r in range(1, 1001):
-    lines += ["Firma %d GmbH" % r, "Frau Erika Musterfrau", "Musterstraße %d" % r, "%05d Musterstadt" % (10000 + r)]
+    lines += address(r)
     lines += [""] * 16
 make_examples.write("labels.dat", lines)
+if len(sys.argv) > 2:
+    with open("labels.csv", "w", encoding="utf-8", newline="") as csv:
+        for r in range(1, int(sys.argv[2]) + 1):
+            csv.write(";".join(address(r)) + "\r\n")

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "fakes/fake_ui.h"
+#include "platform/window_numbers.h"
 #include "shell/unattended_ui.h"
 
 namespace orv::testing {
@@ -40,6 +41,43 @@ TEST(UnattendedUiTest, FileDialogsTakeTheQueuedNamesThenCancel) {
     EXPECT_EQ(ui.chooseFile("*.*", "*.frm"), "");
     EXPECT_NE(report.str().find("abgebrochen"), std::string::npos);
     EXPECT_TRUE(inner.fileDialogs.empty());
+}
+
+// Dialogs and windows are plain data: no widget, no window of the real
+// services, but for the windows passed on.
+TEST(UnattendedUiTest, HoldsDialogsAndWindowsWithoutTheRealServices) {
+    FakeUi inner;
+    std::ostringstream report;
+    UnattendedUi ui(inner, report, {PreviewWindowNumber});
+    ui.createDialog(DataDialogNumber, DialogDef{});
+    ui.addControl(DataDialogNumber, ControlDef{ControlKind::Edit, 201, "alt"});
+    ui.addControl(DataDialogNumber, ControlDef{ControlKind::Edit, 201, "zweite"});
+    ui.addControl(DataDialogNumber, ControlDef{ControlKind::RadioButton, 401});
+    ui.addControl(DataDialogNumber, ControlDef{ControlKind::RadioButton, 402});
+    ui.showDialog(DataDialogNumber);
+    EXPECT_TRUE(ui.dialogExists(DataDialogNumber));
+    EXPECT_FALSE(ui.dialogExists(FormDialogNumber));
+    ui.setControlText(DataDialogNumber, 201, std::string(300, 'x'));
+    EXPECT_EQ(ui.controlText(DataDialogNumber, 201), std::string(ControlTextLimit, 'x'));
+    EXPECT_EQ(ui.controlText(DataDialogNumber, 999), "");
+    ui.setChecked(DataDialogNumber, 401, true);
+    ui.setChecked(DataDialogNumber, 402, true);
+    EXPECT_FALSE(ui.isChecked(DataDialogNumber, 401));
+    EXPECT_TRUE(ui.isChecked(DataDialogNumber, 402));
+
+    ui.openWindow(JournalWindowNumber, WindowDef{0, 0, 640, 100});
+    ui.writeText(JournalWindowNumber, 100, 50, "bitte warten");
+    EXPECT_TRUE(ui.windowOpen(JournalWindowNumber));
+    EXPECT_EQ(ui.clientSize(JournalWindowNumber), (Size{640, 100}));
+    EXPECT_EQ(ui.windowCanvas(JournalWindowNumber), nullptr);
+    ui.closeWindow(JournalWindowNumber);
+    EXPECT_FALSE(ui.windowOpen(JournalWindowNumber));
+    EXPECT_TRUE(inner.dialogs.empty());
+    EXPECT_TRUE(inner.windows.empty());
+
+    ui.openWindow(PreviewWindowNumber, WindowDef{0, 0, 300, 200});
+    EXPECT_TRUE(inner.windowOpen(PreviewWindowNumber));
+    EXPECT_NE(ui.windowCanvas(PreviewWindowNumber), nullptr);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
 
 int preview(const CommandLine& line, Platform& platform, const std::string& output) {
     const Services real = platform.services();
-    UnattendedUi ui(real.ui, std::cerr);
+    UnattendedUi ui(real.ui, std::cerr, {PreviewWindowNumber});
     UnattendedProgram run(real, ui, real.printing);
     run.program().startUp();
     if (!run.loadNamedFiles(line)) return 1;

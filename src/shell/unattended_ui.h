@@ -1,21 +1,28 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/ui.h"
 
-// The services of a run without a user: everything goes to the real
-// services except the questions. Every message box is written to the
-// report stream and answered with its default button; file dialogs take
-// the names queued for them, in turn.
+// The user-interface services of a run without a user. No dialog widget
+// is built: dialogs and their controls are held as plain data, so the
+// program stores and reads its edit rows as usual. Plain windows are held
+// the same way, except those handed to the real services because the run
+// writes what they show (the preview). Every message box is written to the
+// report stream and answered with its default button; file dialogs take the
+// names queued for them, in turn.
 
 namespace orv {
 
 class UnattendedUi : public Ui {
 public:
-    UnattendedUi(Ui& inner, std::ostream& report) : inner_(inner), report_(report) {}
+    UnattendedUi(Ui& inner, std::ostream& report, std::set<int> passedWindows = {})
+        : inner_(inner), report_(report), passedWindows_(std::move(passedWindows)) {}
 
     void queueFileChoice(const std::string& path) { fileChoices_.push_back(path); }
     // The answer the next message box gets instead of its default button.
@@ -23,60 +30,67 @@ public:
 
     void installHandler(Handler handler) override { inner_.installHandler(std::move(handler)); }
     bool processOneEvent(bool wait) override { return inner_.processOneEvent(wait); }
-    void createDialog(int dialog, const DialogDef& def) override { inner_.createDialog(dialog, def); }
-    void addControl(int dialog, const ControlDef& def) override { inner_.addControl(dialog, def); }
-    bool dialogExists(int dialog) const override { return inner_.dialogExists(dialog); }
-    void showDialog(int dialog) override { inner_.showDialog(dialog); }
-    void raiseDialog(int dialog) override { inner_.raiseDialog(dialog); }
-    void setDialogBackground(int dialog, Colour colour) override { inner_.setDialogBackground(dialog, colour); }
-    void closeDialog(int dialog) override { inner_.closeDialog(dialog); }
-    void setControlText(int dialog, int id, const std::string& text) override {
-        inner_.setControlText(dialog, id, text);
-    }
-    void setChecked(int dialog, int id, bool checked) override { inner_.setChecked(dialog, id, checked); }
-    bool isChecked(int dialog, int id) const override { return inner_.isChecked(dialog, id); }
-    void setScrollRange(int dialog, int id, int minimum, int maximum) override {
-        inner_.setScrollRange(dialog, id, minimum, maximum);
-    }
-    void setScrollPos(int dialog, int id, int position) override { inner_.setScrollPos(dialog, id, position); }
-    std::optional<ControlRef> controlAt(Point screen) const override { return inner_.controlAt(screen); }
-    void openWindow(int window, const WindowDef& def) override { inner_.openWindow(window, def); }
-    bool windowOpen(int window) const override { return inner_.windowOpen(window); }
-    void setWindowTitle(int window, const std::string& title) override { inner_.setWindowTitle(window, title); }
-    void raiseWindow(int window) override { inner_.raiseWindow(window); }
-    void closeWindow(int window) override { inner_.closeWindow(window); }
-    void clearWindow(int window) override { inner_.clearWindow(window); }
-    void writeText(int window, int x, int y, const std::string& text) override {
-        inner_.writeText(window, x, y, text);
-    }
-    int lineHeight(int window) const override { return inner_.lineHeight(window); }
-    Size clientSize(int window) const override { return inner_.clientSize(window); }
-    void resizeClient(int window, Size size) override { inner_.resizeClient(window, size); }
-    void setWindowScrollRange(int window, Orientation bar, int minimum, int maximum) override {
-        inner_.setWindowScrollRange(window, bar, minimum, maximum);
-    }
-    void setWindowScrollPos(int window, Orientation bar, int position) override {
-        inner_.setWindowScrollPos(window, bar, position);
-    }
-    std::unique_ptr<Canvas> windowCanvas(int window) override { return inner_.windowCanvas(window); }
+
+    void createDialog(int dialog, const DialogDef& def) override;
+    void addControl(int dialog, const ControlDef& def) override;
+    bool dialogExists(int dialog) const override { return dialogs_.count(dialog) != 0; }
+    void showDialog(int) override {}
+    void raiseDialog(int) override {}
+    void setDialogBackground(int, Colour) override {}
+    void closeDialog(int) override {}
+    void setControlText(int dialog, int id, const std::string& text) override;
+    void setChecked(int dialog, int id, bool checked) override;
+    bool isChecked(int dialog, int id) const override;
+    void setScrollRange(int, int, int, int) override {}
+    void setScrollPos(int, int, int) override {}
+    std::optional<ControlRef> controlAt(Point) const override { return std::nullopt; }
+
+    void openWindow(int window, const WindowDef& def) override;
+    bool windowOpen(int window) const override;
+    void setWindowTitle(int window, const std::string& title) override;
+    void raiseWindow(int window) override;
+    void closeWindow(int window) override;
+    void clearWindow(int window) override;
+    void writeText(int window, int x, int y, const std::string& text) override;
+    int lineHeight(int window) const override;
+    Size clientSize(int window) const override;
+    void resizeClient(int window, Size size) override;
+    void setWindowScrollRange(int window, Orientation bar, int minimum, int maximum) override;
+    void setWindowScrollPos(int window, Orientation bar, int position) override;
+    // Only a shown window has a canvas; null for the others.
+    std::unique_ptr<Canvas> windowCanvas(int window) override;
+
     int messageBox(MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
     std::string chooseFile(const std::string& directoryAndPattern, const std::string& proposedName) override;
-    Point cursorPos() const override { return inner_.cursorPos(); }
-    Point cursorPosIn(int window) const override { return inner_.cursorPosIn(window); }
-    MouseButtons mouseButtons() const override { return inner_.mouseButtons(); }
-    // Nobody will press: the wait ends at once.
+
+    // Nobody moves the mouse or presses: the wait ends at once.
+    Point cursorPos() const override { return Point{}; }
+    Point cursorPosIn(int) const override { return Point{}; }
+    MouseButtons mouseButtons() const override { return MouseButtons{}; }
     Point waitForMousePress() override { return Point{-1, -1}; }
-    void setCursorShape(CursorShape shape) override { inner_.setCursorShape(shape); }
-    void releaseCapture() override { inner_.releaseCapture(); }
+    void setCursorShape(CursorShape) override {}
+    void releaseCapture() override {}
 
 protected:
-    std::string fullControlText(int dialog, int id) const override { return inner_.controlText(dialog, id); }
+    std::string fullControlText(int dialog, int id) const override;
 
 private:
+    struct Control {
+        ControlDef def;
+        bool checked = false;
+    };
+    // The first control of the dialog with the identifier, null when none.
+    Control* control(int dialog, int id);
+    const Control* control(int dialog, int id) const;
+    bool passedOn(int window) const { return passedWindows_.count(window) != 0; }
+
     Ui& inner_;
     std::ostream& report_;
+    const std::set<int> passedWindows_;
     std::deque<std::string> fileChoices_;
     std::deque<int> answers_;
+    std::map<int, std::vector<Control>> dialogs_;
+    std::map<int, Size> windows_;  // the windows held here, by their client size
 };
 
 }  // namespace orv
