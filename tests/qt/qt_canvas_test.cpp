@@ -303,5 +303,16 @@ TEST(SoundTest, AWaveFileEitherPlaysOrReportsThatThereIsNoSoundOutput) {
     }
 }
 
+TEST(SoundTest, WithoutItsLibrariesThereIsNoSoundOutput) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("kurz.wav")).toStdString();
+    std::ofstream(path, std::ios::binary) << "RIFF";
+    QtSound sound("libfehlt-decoder.so.1", "libfehlt-server.so.0");
+    const std::string expected =
+        "Die Datei " + path + cp1252(u8"|kann nicht abgespielt werden.|Es ist keine Tonausgabe erreichbar.");
+    EXPECT_EQ(sound.playWave(path), expected);
+    EXPECT_EQ(sound.playWave(path), expected);
+}
+
 }  // namespace
 }  // namespace orv::testing

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_sound.h"
 
+#include <dlfcn.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <sndfile.h>
@@ -15,9 +16,47 @@
 
 namespace orv {
 
+// The functions of the two libraries the player calls.
+struct SoundLibraries {
+    struct Closer {
+        void operator()(void* library) const { dlclose(library); }
+    };
+    std::unique_ptr<void, Closer> decoder;
+    std::unique_ptr<void, Closer> server;
+    decltype(&sf_open) open = nullptr;
+    decltype(&sf_readf_short) readFrames = nullptr;
+    decltype(&sf_close) close = nullptr;
+    decltype(&pa_simple_new) connect = nullptr;
+    decltype(&pa_simple_write) write = nullptr;
+    decltype(&pa_simple_drain) drain = nullptr;
+    decltype(&pa_simple_free) disconnect = nullptr;
+};
+
 namespace {
 
 constexpr sf_count_t FramesPerWrite = 4096;
+
+template <typename Function>
+bool resolve(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Null when a library or one of its functions cannot be found.
+std::unique_ptr<SoundLibraries> loadLibraries(const std::string& decoder, const std::string& server) {
+    auto libraries = std::make_unique<SoundLibraries>();
+    libraries->decoder.reset(dlopen(decoder.c_str(), RTLD_NOW | RTLD_LOCAL));
+    libraries->server.reset(dlopen(server.c_str(), RTLD_NOW | RTLD_LOCAL));
+    void* const d = libraries->decoder.get();
+    void* const s = libraries->server.get();
+    if (!d || !s) return nullptr;
+    SoundLibraries& l = *libraries;
+    const bool found = resolve(d, "sf_open", l.open) && resolve(d, "sf_readf_short", l.readFrames) &&
+                       resolve(d, "sf_close", l.close) && resolve(s, "pa_simple_new", l.connect) &&
+                       resolve(s, "pa_simple_write", l.write) && resolve(s, "pa_simple_drain", l.drain) &&
+                       resolve(s, "pa_simple_free", l.disconnect);
+    return found ? std::move(libraries) : nullptr;
+}
 
 std::string cannotPlay(const std::string& path) {
     return "Die Datei " + path + "|kann nicht abgespielt werden.";
@@ -29,10 +68,10 @@ std::string noSoundOutput(const std::string& path) {
 
 // The whole file, then the wait until the server has played it. Without a
 // server the connection fails at once.
-std::optional<std::string> play(const std::string& path) {
+std::optional<std::string> play(const SoundLibraries& l, const std::string& path) {
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open(cp1252ToUtf8(path).c_str(), SFM_READ, &info),
-                                                             &sf_close);
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(l.open(cp1252ToUtf8(path).c_str(), SFM_READ, &info),
+                                                             l.close);
     if (!file || info.channels < 1 || static_cast<unsigned>(info.channels) > PA_CHANNELS_MAX || info.samplerate < 1 ||
         static_cast<unsigned>(info.samplerate) > PA_RATE_MAX) {
         return cannotPlay(path);
@@ -41,28 +80,40 @@ std::optional<std::string> play(const std::string& path) {
                               static_cast<std::uint8_t>(info.channels)};
     int error = 0;
     const std::unique_ptr<pa_simple, void (*)(pa_simple*)> stream(
-        pa_simple_new(nullptr, "orvanti", PA_STREAM_PLAYBACK, nullptr, "Wave", &format, nullptr, nullptr, &error),
-        &pa_simple_free);
+        l.connect(nullptr, "orvanti", PA_STREAM_PLAYBACK, nullptr, "Wave", &format, nullptr, nullptr, &error),
+        l.disconnect);
     if (!stream) return noSoundOutput(path);
 
     std::vector<short> samples(static_cast<std::size_t>(FramesPerWrite * info.channels));
     for (;;) {
-        const sf_count_t frames = sf_readf_short(file.get(), samples.data(), FramesPerWrite);
+        const sf_count_t frames = l.readFrames(file.get(), samples.data(), FramesPerWrite);
         if (frames <= 0) break;
         const auto bytes = static_cast<std::size_t>(frames * info.channels) * sizeof(short);
-        if (pa_simple_write(stream.get(), samples.data(), bytes, &error) < 0) return noSoundOutput(path);
+        if (l.write(stream.get(), samples.data(), bytes, &error) < 0) return noSoundOutput(path);
     }
-    if (pa_simple_drain(stream.get(), &error) < 0) return noSoundOutput(path);
+    if (l.drain(stream.get(), &error) < 0) return noSoundOutput(path);
     return std::nullopt;
 }
 
 }  // namespace
 
+QtSound::QtSound(std::string decoderLibrary, std::string serverLibrary)
+    : decoderLibrary_(std::move(decoderLibrary)), serverLibrary_(std::move(serverLibrary)) {}
+
+QtSound::~QtSound() = default;
+
 std::optional<std::string> QtSound::playWave(const std::string& path) {
+    if (!loadTried_) {
+        loadTried_ = true;
+        libraries_ = loadLibraries(decoderLibrary_, serverLibrary_);
+    }
+    // Without its libraries there is no sound output either.
+    if (!libraries_) return noSoundOutput(path);
+    const SoundLibraries& libraries = *libraries_;
     QEventLoop loop;
     std::optional<std::string> failure;
     std::thread worker([&] {
-        failure = play(path);
+        failure = play(libraries, path);
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     // Repaints go on; input waits until the sound has finished.
