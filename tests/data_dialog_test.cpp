@@ -69,6 +69,22 @@ struct ScrollCase {
     EventKind action;
     int thumb;
     int expected;
+    friend void PrintTo(const ScrollCase& c, std::ostream* os) {
+        *os << c.visible << " visible from " << c.from << ' ' << actionName(c.action);
+        if (c.action == EventKind::VerticalThumb) *os << ' ' << c.thumb;
+    }
+
+    static const char* actionName(EventKind action) {
+        switch (action) {
+            case EventKind::LineUp: return "LineUp";
+            case EventKind::LineDown: return "LineDown";
+            case EventKind::PageUp: return "PageUp";
+            case EventKind::PageDown: return "PageDown";
+            case EventKind::VerticalThumb: return "VerticalThumb";
+            case EventKind::LineRight: return "LineRight";
+            default: return "other";
+        }
+    }
 };
 
 class RecordScrollTest : public ProgramTest, public ::testing::WithParamInterface<ScrollCase> {};

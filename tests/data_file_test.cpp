@@ -75,6 +75,7 @@ TEST_F(DataFileTest, SavingStoresTheRowsFirstAndWritesFiveLinesAndTwentyPerRecor
 struct LayoutCase {
     const char* version;
     int fieldsPerRecord;
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << '"' << c.version << '"'; }
 };
 
 class DataLayoutTest : public DataFileTest, public ::testing::WithParamInterface<LayoutCase> {};
@@ -99,6 +100,7 @@ struct EndCase {
     std::string afterHeader;
     int recordCount;
     std::string message;  // empty: none
+    friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DataFileEndTest : public DataFileTest, public ::testing::WithParamInterface<EndCase> {};
@@ -140,8 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"RecordWithoutLastLineEnd", OneRecord.substr(0, OneRecord.size() - 2), 1, ""},
         EndCase{"InsideTheSecondRecord", OneRecord + "a\r\nb\r\n", 1, EndsInsideRecord2},
         // A Ctrl-Z that does not stand alone at the end is a value.
-        EndCase{"CtrlZInsideALine", OneRecord + "x\x1A", 1, EndsInsideRecord2}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+        EndCase{"CtrlZInsideALine", OneRecord + "x\x1A", 1, EndsInsideRecord2}));
 
 TEST_F(DataFileTest, AFileEndingInItsHeaderIsReportedAndChangesNothing) {
     fillRecords(2);

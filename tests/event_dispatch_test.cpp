@@ -26,6 +26,7 @@ struct ExitCase {
     int answer;
     bool ends;
     std::vector<std::string> saved;
+    friend void PrintTo(const ExitCase& c, std::ostream* os) { *os << "answer " << c.answer; }
 };
 
 class ExitAnswerTest : public ProgramTest, public ::testing::WithParamInterface<ExitCase> {};

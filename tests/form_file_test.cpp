@@ -41,6 +41,7 @@ struct LayoutCase {
     const char* version;
     int texts;
     int numbers;
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << '"' << c.version << '"'; }
 };
 
 class FormLayoutTest : public FormFileTest, public ::testing::WithParamInterface<LayoutCase> {};

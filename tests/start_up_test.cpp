@@ -77,6 +77,7 @@ TEST_F(StartUpTest, OnlyTheDataFileIsLoadedAndTheFormKeepsItsDefaults) {
 struct AnswerCase {
     int answer;
     std::vector<std::string> reads;
+    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << "answer " << c.answer; }
 };
 
 class AllDefaultFilesTest : public StartUpTest, public ::testing::WithParamInterface<AnswerCase> {};

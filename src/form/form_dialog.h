@@ -16,7 +16,7 @@ public:
 
     // Creates the window and every control; once, on first demand.
     void build();
-    bool built() const { return built_; }
+    [[nodiscard]] bool built() const { return built_; }
 
     // Fills every control from the model for the current slot; nothing
     // while the dialog has not been built.

@@ -15,7 +15,7 @@ public:
 
     // Creates the window and every control; once, on first demand.
     void build();
-    bool built() const { return built_; }
+    [[nodiscard]] bool built() const { return built_; }
 
     void storeArticleDialog();
     // Recomputes the current account's consolidated balance and, once the

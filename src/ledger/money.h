@@ -14,7 +14,7 @@ double cutToHundredths(double amount);
 // The leading number of a link text names an account or article.
 double linkValue(std::string_view link);
 // Whether a number text (of an account or article) is that number.
-bool numbered(std::string_view numberText, double wanted);
+[[nodiscard]] bool numbered(std::string_view numberText, double wanted);
 // A link with an upper-case "P" scales the amount by the percentage after it.
 double scaledByLink(double amount, std::string_view link);
 

@@ -56,7 +56,7 @@ public:
     // two endPage calls in a row leave an empty page. endDocument finishes
     // the document without adding a page of its own. startDocument is false
     // when the device cannot be written; drawing then does nothing.
-    virtual bool startDocument(const std::string& name) = 0;
+    [[nodiscard]] virtual bool startDocument(const std::string& name) = 0;
     virtual void endPage() = 0;
     virtual void endDocument() = 0;
 
@@ -86,8 +86,8 @@ public:
 
     // A Windows bitmap file at its own size in device pixels, or stretched
     // into a rectangle. False when the file cannot be read as a bitmap.
-    virtual bool drawBitmap(const std::string& path, int x, int y) = 0;
-    virtual bool drawBitmapStretched(const std::string& path, int left, int top, int width,
+    [[nodiscard]] virtual bool drawBitmap(const std::string& path, int x, int y) = 0;
+    [[nodiscard]] virtual bool drawBitmapStretched(const std::string& path, int left, int top, int width,
                                      int height) = 0;
 };
 

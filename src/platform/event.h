@@ -47,8 +47,6 @@ struct WindowRef {
 
     static constexpr WindowRef dialog(int n) { return {Type::Dialog, n}; }
     static constexpr WindowRef window(int n) { return {Type::Window, n}; }
-    bool isDialog(int n) const { return type == Type::Dialog && number == n; }
-    bool isWindow(int n) const { return type == Type::Window && number == n; }
     friend bool operator==(const WindowRef&, const WindowRef&) = default;
 };
 

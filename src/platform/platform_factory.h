@@ -16,9 +16,9 @@ public:
     virtual Services services() = 0;
     // Writes what a plain window shows into a PNG file; false when the
     // window is not open or the file cannot be written.
-    virtual bool saveWindowImage(int window, const std::string& path) = 0;
+    [[nodiscard]] virtual bool saveWindowImage(int window, const std::string& path) = 0;
 };
 
-std::unique_ptr<Platform> createPlatform(int& argc, char** argv);
+[[nodiscard]] std::unique_ptr<Platform> createPlatform(int& argc, char** argv);
 
 }  // namespace orv

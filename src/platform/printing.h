@@ -45,22 +45,22 @@ public:
     virtual PrintDialogResult printDialog(const PrintDialogSetup& setup) = 0;
     // A job on the default printer without the print dialog; nothing when
     // there is none (where PDF output stands in, when no file was chosen).
-    virtual std::unique_ptr<Canvas> defaultPrinter() = 0;
+    [[nodiscard]] virtual std::unique_ptr<Canvas> defaultPrinter() = 0;
     // What the default printer reports, without a job and without asking
     // anything; nothing when there is no printer.
-    virtual std::optional<DeviceCaps> defaultPrinterCaps() = 0;
+    [[nodiscard]] virtual std::optional<DeviceCaps> defaultPrinterCaps() = 0;
 };
 
 // The system's printers through its print dialog, with PDF output offered
 // (a file name asked for) where there is no printer.
-std::unique_ptr<Printing> createSystemPrinting();
+[[nodiscard]] std::unique_ptr<Printing> createSystemPrinting();
 
 // Every job goes into the PDF file, A4 without margins at dpi dots per
 // inch; the print dialog is answered with the request. The path is a
 // Windows-1252 text like every file name of the program.
-std::unique_ptr<Printing> createPdfPrinting(const std::string& path, int dpi, PrintRequest answer);
+[[nodiscard]] std::unique_ptr<Printing> createPdfPrinting(const std::string& path, int dpi, PrintRequest answer);
 
 // A canvas on a PDF file of A4 pages without margins at dpi dots per inch.
-std::unique_ptr<Canvas> createPdfCanvas(const std::string& path, int dpi);
+[[nodiscard]] std::unique_ptr<Canvas> createPdfCanvas(const std::string& path, int dpi);
 
 }  // namespace orv

@@ -15,11 +15,11 @@ public:
     // Plays the file to its end while the program's windows keep being
     // repainted. When it cannot be played, the message for the user, with
     // "|" breaking its lines.
-    virtual std::optional<std::string> playWave(const std::string& path) = 0;
+    [[nodiscard]] virtual std::optional<std::string> playWave(const std::string& path) = 0;
 };
 
 // Plays through the system's sound server; without one every play fails at
 // once with its message.
-std::unique_ptr<Sound> createSystemSound();
+[[nodiscard]] std::unique_ptr<Sound> createSystemSound();
 
 }  // namespace orv

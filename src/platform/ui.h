@@ -88,7 +88,7 @@ struct MouseButtons {
     bool left = false;
     bool middle = false;
     bool right = false;
-    bool any() const { return left || middle || right; }
+    [[nodiscard]] bool any() const { return left || middle || right; }
 };
 
 struct ControlRef {
@@ -111,12 +111,12 @@ public:
     // Hands at most one pending Event to the handler. With wait set it sleeps
     // until one arrives; otherwise it returns at once when none is pending.
     // Returns whether an Event was handled.
-    virtual bool processOneEvent(bool wait) = 0;
+    [[nodiscard]] virtual bool processOneEvent(bool wait) = 0;
 
     // Dialogs by number.
     virtual void createDialog(int dialog, const DialogDef& def) = 0;
     virtual void addControl(int dialog, const ControlDef& def) = 0;
-    virtual bool dialogExists(int dialog) const = 0;
+    [[nodiscard]] virtual bool dialogExists(int dialog) const = 0;
     // Visible, keyboard focus on the first tab stop.
     virtual void showDialog(int dialog) = 0;
     virtual void raiseDialog(int dialog) = 0;
@@ -133,15 +133,15 @@ public:
         return text;
     }
     virtual void setChecked(int dialog, int id, bool checked) = 0;
-    virtual bool isChecked(int dialog, int id) const = 0;
+    [[nodiscard]] virtual bool isChecked(int dialog, int id) const = 0;
     virtual void setScrollRange(int dialog, int id, int minimum, int maximum) = 0;
     virtual void setScrollPos(int dialog, int id, int position) = 0;
     // The dialog control under a screen point, if any.
-    virtual std::optional<ControlRef> controlAt(Point screen) const = 0;
+    [[nodiscard]] virtual std::optional<ControlRef> controlAt(Point screen) const = 0;
 
     // Plain windows by number. A close request is an event; it closes nothing.
     virtual void openWindow(int window, const WindowDef& def) = 0;
-    virtual bool windowOpen(int window) const = 0;
+    [[nodiscard]] virtual bool windowOpen(int window) const = 0;
     virtual void setWindowTitle(int window, const std::string& title) = 0;
     virtual void raiseWindow(int window) = 0;
     virtual void closeWindow(int window) = 0;
@@ -158,7 +158,7 @@ public:
     // Draws into the window's client area; what was drawn shows, without
     // flicker, once the canvas is gone. Its device capabilities are the
     // screen's, so that lengths come out at their real size.
-    virtual std::unique_ptr<Canvas> windowCanvas(int window) = 0;
+    [[nodiscard]] virtual std::unique_ptr<Canvas> windowCanvas(int window) = 0;
 
     // Modal message box: "|" breaks lines, captions separated by "|" keep
     // their blanks and stand left to right. Returns the button counted from 1.

@@ -21,7 +21,7 @@ PositionRange positionRange(const PrintRequest& request, int visibleCount, int c
 // Pages of the form, 1 to 9, from its largest coordinate.
 int pageCountOf(const FormModel& form);
 // A form of several pages cannot be printed as a label grid.
-bool gridConflictsWithPages(const FormModel& form, int pageCount);
+[[nodiscard]] bool gridConflictsWithPages(const FormModel& form, int pageCount);
 
 // The labels on a sheet and the distance from one to the next. In list
 // output labelsDown is the fraction of lines that fit below the origin,

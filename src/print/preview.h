@@ -18,7 +18,7 @@ public:
     Preview(Ui& ui, Printing& printing, PrintEngine& engine, const FormModel& form)
         : ui_(ui), printing_(printing), engine_(engine), form_(form) {}
 
-    bool previewOpen() const { return open_; }
+    [[nodiscard]] bool previewOpen() const { return open_; }
     // Opens the window and draws it; only when it is not open.
     void openPreview() { openPreviewAt(0, 0); }
     // The same, scrolled by whole centimetres before the one drawing.

@@ -36,7 +36,7 @@ private:
     void skipFirstPlaces(const std::vector<PageSlot>& slots);
     // The next label shows the next position, back to the first after the last.
     void advance();
-    bool sheetFull() const;
+    [[nodiscard]] bool sheetFull() const;
 
     RenderContext& context_;
     const int pageCount_;

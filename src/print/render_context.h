@@ -69,9 +69,9 @@ struct FieldRepeat {
 FieldRepeat repeatOf(const FormModel& form, int slot);
 
 // A slot whose printOnce text is not "aus" is drawn at most once per page.
-bool printsOnce(const FormModel& form, int slot);
+[[nodiscard]] bool printsOnce(const FormModel& form, int slot);
 // One whose text is "an" is placed from the calibrated paper corner.
-bool placedFromCorner(const FormModel& form, int slot);
+[[nodiscard]] bool placedFromCorner(const FormModel& form, int slot);
 
 // The device position of a point of a field copy given in tenths of a
 // millimetre on its label, on the sheet of the current form page.

@@ -41,6 +41,6 @@ struct AddExpression {
 AddExpression evaluateAdd(std::string_view text);
 // The source with its first closed "#Add" expression set to the counter;
 // nothing when it holds none.
-std::optional<std::string> withAddCounter(std::string_view source, double sum, double increment);
+[[nodiscard]] std::optional<std::string> withAddCounter(std::string_view source, double sum, double increment);
 
 }  // namespace orv

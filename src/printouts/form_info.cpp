@@ -56,9 +56,9 @@ void writeSlot(PrinterListing& listing, const FormModel& form, int slot) {
 
 }  // namespace
 
-bool printFormInfo(PrintEngine& engine, const FormModel& form) {
+PrintOutcome printFormInfo(PrintEngine& engine, const FormModel& form) {
     Canvas* printer = engine.beginPrinterOutput();
-    if (!printer) return false;
+    if (!printer) return PrintOutcome::DeviceFailed;
     PrinterListing listing(*printer, engine.state().scale);
     listing.write(100, cp1252(u8"Info über das Formular ") + form.formFileName);
     listing.advance(90);
@@ -69,7 +69,7 @@ bool printFormInfo(PrintEngine& engine, const FormModel& form) {
         listing.checkPage();
     }
     engine.endPrinterOutput();
-    return true;
+    return PrintOutcome::Printed;
 }
 
 }  // namespace orv

@@ -80,20 +80,20 @@ void writeJournal(PrinterListing& listing, Ui& ui, const FileSystem& files, cons
 
 }  // namespace
 
-bool printLedger(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger) {
+PrintOutcome printLedger(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger) {
     const int choice = ui.messageBox(MessageIcon::Question,
                                      cp1252(u8"Wollen Sie die Artikel- und Kontenübersicht|oder das Journal ausdrucken?"),
                                      1, cp1252(u8"Übersicht|Journal|Abbruch"));
     switch (choice) {
         case Overview: return printArticleOverview(engine, ledger);
         case JournalFile: return printJournalFile(ui, files, engine, ledger);
-        default: return false;
+        default: return PrintOutcome::NotPrinted;
     }
 }
 
-bool printArticleOverview(PrintEngine& engine, const Ledger& ledger) {
+PrintOutcome printArticleOverview(PrintEngine& engine, const Ledger& ledger) {
     Canvas* printer = engine.beginPrinterOutput();
-    if (!printer) return false;
+    if (!printer) return PrintOutcome::DeviceFailed;
     PrinterListing listing(*printer, engine.state().scale);
     listing.write(100, cp1252(u8"Info über Artikel ") + ledger.articleFileName);
     listing.advance(90);
@@ -113,16 +113,16 @@ bool printArticleOverview(PrintEngine& engine, const Ledger& ledger) {
         listing.checkPage();
     }
     engine.endPrinterOutput();
-    return true;
+    return PrintOutcome::Printed;
 }
 
-bool printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger) {
+PrintOutcome printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger) {
     Canvas* printer = engine.beginPrinterOutput();
-    if (!printer) return false;
+    if (!printer) return PrintOutcome::DeviceFailed;
     PrinterListing listing(*printer, engine.state().scale);
     writeJournal(listing, ui, files, journalFileName(ledger.articleFileName));
     engine.endPrinterOutput();
-    return true;
+    return PrintOutcome::Printed;
 }
 
 }  // namespace orv

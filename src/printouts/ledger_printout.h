@@ -7,19 +7,19 @@
 
 // The article dialog's "Drucken": the ledger or the customer journal as a
 // plain listing on the default printer. Each printout is a job of its own;
-// it is false when there is no default printer, and nothing is printed then.
+// without a default printer nothing is printed (DeviceFailed).
 
 namespace orv {
 
-// Asks whether the overview or the journal is printed; false also on
-// "Abbruch", which starts no job.
-bool printLedger(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger);
+// Asks whether the overview or the journal is printed; "Abbruch" starts no
+// job (NotPrinted).
+PrintOutcome printLedger(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger);
 
 // The article-line layout and every used article, then on a sheet of their
 // own the journal settings and every used account.
-bool printArticleOverview(PrintEngine& engine, const Ledger& ledger);
+PrintOutcome printArticleOverview(PrintEngine& engine, const Ledger& ledger);
 
 // The journal file line by line; without one, an alert and an empty sheet.
-bool printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger);
+PrintOutcome printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger);
 
 }  // namespace orv

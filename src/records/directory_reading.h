@@ -21,7 +21,7 @@ public:
     void drawDirectoryWindow();
     // The user closed the window.
     void closeDirectoryWindow();
-    bool directoryWindowOpen() const { return windowOpen_; }
+    [[nodiscard]] bool directoryWindowOpen() const { return windowOpen_; }
 
 private:
     void openWindow();

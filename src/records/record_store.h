@@ -45,9 +45,9 @@ struct RecordStore {
     // order at position 1; without a filter, or when it matches nothing,
     // every record.
     RebuildOutcome rebuildVisibleList();
-    bool filterInForce() const;
+    [[nodiscard]] bool filterInForce() const;
     // True when a record in use holds a value.
-    bool holdsValues() const;
+    [[nodiscard]] bool holdsValues() const;
 
     // Appends a record to the visible list and makes it the current position.
     void appendVisible(int record);
@@ -55,7 +55,7 @@ struct RecordStore {
     void moveTo(int position);
 
     // A term matches a value that holds it as a run of bytes.
-    static bool fieldMatches(std::string_view value, std::string_view term);
+    [[nodiscard]] static bool fieldMatches(std::string_view value, std::string_view term);
 };
 
 }  // namespace orv

@@ -26,7 +26,7 @@ public:
     static int sortFieldAt(std::optional<ControlRef> pressed);
 
 private:
-    bool termEntry(Table<std::string, EditableFieldCount>& terms, const std::string& intro,
+    [[nodiscard]] bool termEntry(Table<std::string, EditableFieldCount>& terms, const std::string& intro,
                    const std::string& modeCaption);
     void finish();
 

@@ -15,6 +15,6 @@ namespace orv {
 std::string shortFileName(std::string_view name, std::set<std::string>& taken);
 
 // "*.TXT", "*.*" and the like against a short name, whatever the case.
-bool matchesPattern(std::string_view shortName, std::string_view pattern);
+[[nodiscard]] bool matchesPattern(std::string_view shortName, std::string_view pattern);
 
 }  // namespace orv

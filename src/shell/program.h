@@ -59,8 +59,6 @@ public:
 
     Services services() const { return services_; }
     DataDialog& dataDialog() { return dataDialog_; }
-    FormDialog& formDialog() { return formDialog_; }
-    ArticleDialog& articleDialog() { return articleDialog_; }
     PrintEngine& printEngine() { return printEngine_; }
     Preview& preview() { return preview_; }
     DirectoryReading& directoryReading() { return directoryReading_; }

@@ -16,6 +16,6 @@ std::vector<std::string> inputsOf(const CommandLine& line);
 
 // The input that is the same file as the output, through whatever name or
 // link; nothing when the output is none of them.
-std::optional<std::string> inputWrittenBy(const CommandLine& line);
+[[nodiscard]] std::optional<std::string> inputWrittenBy(const CommandLine& line);
 
 }  // namespace orv

@@ -150,10 +150,10 @@ int listing(const CommandLine& line, Platform& platform, const std::string& outp
     if (!run.loadNamedFiles(line)) return 1;
     if (line.mode == RunMode::Journal) ui.queueAnswer(2);  // "Journal" instead of "Übersicht"
     const Services services = program.services();
-    const bool printed = line.mode == RunMode::FormInfo
-                             ? printFormInfo(program.printEngine(), program.form)
-                             : printLedger(services.ui, services.files, program.printEngine(), program.ledger);
-    if (!printed || !real.files.exists(output)) {
+    const PrintOutcome printed = line.mode == RunMode::FormInfo
+                                     ? printFormInfo(program.printEngine(), program.form)
+                                     : printLedger(services.ui, services.files, program.printEngine(), program.ledger);
+    if (printed != PrintOutcome::Printed || !real.files.exists(output)) {
         report("Die Datei " + line.output + " konnte nicht geschrieben werden.");
         return 1;
     }

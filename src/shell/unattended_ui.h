@@ -29,24 +29,24 @@ public:
     void queueAnswer(int button) { answers_.push_back(button); }
 
     void installHandler(Handler handler) override { inner_.installHandler(std::move(handler)); }
-    bool processOneEvent(bool wait) override { return inner_.processOneEvent(wait); }
+    [[nodiscard]] bool processOneEvent(bool wait) override { return inner_.processOneEvent(wait); }
 
     void createDialog(int dialog, const DialogDef& def) override;
     void addControl(int dialog, const ControlDef& def) override;
-    bool dialogExists(int dialog) const override { return dialogs_.count(dialog) != 0; }
+    [[nodiscard]] bool dialogExists(int dialog) const override { return dialogs_.count(dialog) != 0; }
     void showDialog(int) override {}
     void raiseDialog(int) override {}
     void setDialogBackground(int, Colour) override {}
     void closeDialog(int) override {}
     void setControlText(int dialog, int id, const std::string& text) override;
     void setChecked(int dialog, int id, bool checked) override;
-    bool isChecked(int dialog, int id) const override;
+    [[nodiscard]] bool isChecked(int dialog, int id) const override;
     void setScrollRange(int, int, int, int) override {}
     void setScrollPos(int, int, int) override {}
-    std::optional<ControlRef> controlAt(Point) const override { return std::nullopt; }
+    [[nodiscard]] std::optional<ControlRef> controlAt(Point) const override { return std::nullopt; }
 
     void openWindow(int window, const WindowDef& def) override;
-    bool windowOpen(int window) const override;
+    [[nodiscard]] bool windowOpen(int window) const override;
     void setWindowTitle(int window, const std::string& title) override;
     void raiseWindow(int window) override;
     void closeWindow(int window) override;
@@ -58,7 +58,7 @@ public:
     void setWindowScrollRange(int window, Orientation bar, int minimum, int maximum) override;
     void setWindowScrollPos(int window, Orientation bar, int position) override;
     // Only a shown window has a canvas; null for the others.
-    std::unique_ptr<Canvas> windowCanvas(int window) override;
+    [[nodiscard]] std::unique_ptr<Canvas> windowCanvas(int window) override;
 
     int messageBox(MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
     std::string chooseFile(const std::string& directoryAndPattern, const std::string& proposedName) override;
@@ -82,7 +82,7 @@ private:
     // The first control of the dialog with the identifier, null when none.
     Control* control(int dialog, int id);
     const Control* control(int dialog, int id) const;
-    bool passedOn(int window) const { return passedWindows_.count(window) != 0; }
+    [[nodiscard]] bool passedOn(int window) const { return passedWindows_.count(window) != 0; }
 
     Ui& inner_;
     std::ostream& report_;

@@ -12,11 +12,11 @@ namespace orv {
 
 char32_t cp1252ToUnicode(unsigned char byte);
 // The byte for a code point, or nothing when Windows-1252 cannot hold it.
-std::optional<unsigned char> unicodeToCp1252(char32_t codePoint);
+[[nodiscard]] std::optional<unsigned char> unicodeToCp1252(char32_t codePoint);
 
 std::string cp1252ToUtf8(std::string_view text);
 // Nothing when the text is not valid UTF-8 or holds a character that
 // Windows-1252 cannot hold.
-std::optional<std::string> utf8ToCp1252(std::string_view text);
+[[nodiscard]] std::optional<std::string> utf8ToCp1252(std::string_view text);
 
 }  // namespace orv

@@ -15,8 +15,8 @@ public:
     explicit LineReader(std::string_view content) : content_(content) {}
 
     // False at the end of the content, when no line can be read.
-    bool readLine(std::string& line);
-    bool atEnd() const { return position_ >= content_.size(); }
+    [[nodiscard]] bool readLine(std::string& line);
+    [[nodiscard]] bool atEnd() const { return position_ >= content_.size(); }
     std::size_t linesRead() const { return linesRead_; }
 
 private:

@@ -18,8 +18,8 @@ std::string rightText(std::string_view text, int count);
 // count characters from start; a start below 1 counts as 1.
 std::string midText(std::string_view text, int start, int count);
 
-bool textEquals(std::string_view a, std::string_view b);
+[[nodiscard]] bool textEquals(std::string_view a, std::string_view b);
 // Byte-wise over the common length; when equal there, the longer is greater.
-bool textGreater(std::string_view a, std::string_view b);
+[[nodiscard]] bool textGreater(std::string_view a, std::string_view b);
 
 }  // namespace orv

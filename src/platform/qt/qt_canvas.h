@@ -36,7 +36,7 @@ public:
     QtCanvas& operator=(const QtCanvas&) = delete;
 
     DeviceCaps caps() const override;
-    bool startDocument(const std::string& name) override;
+    [[nodiscard]] bool startDocument(const std::string& name) override;
     void endPage() override;
     void endDocument() override;
     void setPen(PenStyle style, int width, Colour colour) override;
@@ -50,8 +50,8 @@ public:
     void drawLine(int x1, int y1, int x2, int y2) override;
     void drawRectangle(int left, int top, int right, int bottom) override;
     void drawEllipse(int left, int top, int right, int bottom) override;
-    bool drawBitmap(const std::string& path, int x, int y) override;
-    bool drawBitmapStretched(const std::string& path, int left, int top, int width, int height) override;
+    [[nodiscard]] bool drawBitmap(const std::string& path, int x, int y) override;
+    [[nodiscard]] bool drawBitmapStretched(const std::string& path, int left, int top, int width, int height) override;
 
 private:
     struct MappedFont {
@@ -66,7 +66,7 @@ private:
 
     // The painter is active and the page open; false when the device
     // cannot be drawn on.
-    bool ready();
+    [[nodiscard]] bool ready();
     int mappedIndex(const LogicalFont& font);
     const MappedFont& currentFont();
     void useTextPen();

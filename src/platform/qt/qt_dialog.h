@@ -28,12 +28,12 @@ public:
     void setText(int id, const QString& text);
     QString text(int id) const;
     void setChecked(int id, bool checked);
-    bool isChecked(int id) const;
+    [[nodiscard]] bool isChecked(int id) const;
     void setScrollRange(int id, int minimum, int maximum);
     void setScrollPos(int id, int position);
     // The identifier of the topmost control at a client point; frames,
     // being outlines, are looked through.
-    std::optional<int> controlAt(QPoint client) const;
+    [[nodiscard]] std::optional<int> controlAt(QPoint client) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -16,8 +16,8 @@ void fitFileOutputToSheet(QPrinter& printer);
 class QtPrinting : public Printing {
 public:
     PrintDialogResult printDialog(const PrintDialogSetup& setup) override;
-    std::unique_ptr<Canvas> defaultPrinter() override;
-    std::optional<DeviceCaps> defaultPrinterCaps() override;
+    [[nodiscard]] std::unique_ptr<Canvas> defaultPrinter() override;
+    [[nodiscard]] std::optional<DeviceCaps> defaultPrinterCaps() override;
 };
 
 // Every job into one PDF file; the dialog is answered with a fixed request.
@@ -26,8 +26,8 @@ public:
     PdfPrinting(std::string path, int dpi, PrintRequest answer);
 
     PrintDialogResult printDialog(const PrintDialogSetup& setup) override;
-    std::unique_ptr<Canvas> defaultPrinter() override;
-    std::optional<DeviceCaps> defaultPrinterCaps() override;
+    [[nodiscard]] std::unique_ptr<Canvas> defaultPrinter() override;
+    [[nodiscard]] std::optional<DeviceCaps> defaultPrinterCaps() override;
 
 private:
     std::string path_;

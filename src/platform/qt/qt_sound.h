@@ -21,7 +21,7 @@ public:
     QtSound(std::string decoderLibrary = "libsndfile.so.1", std::string serverLibrary = "libpulse-simple.so.0");
     ~QtSound() override;
 
-    std::optional<std::string> playWave(const std::string& path) override;
+    [[nodiscard]] std::optional<std::string> playWave(const std::string& path) override;
 
 private:
     const std::string decoderLibrary_;

@@ -24,11 +24,11 @@ public:
     ~QtUi() override;
 
     void installHandler(Handler handler) override;
-    bool processOneEvent(bool wait) override;
+    [[nodiscard]] bool processOneEvent(bool wait) override;
 
     void createDialog(int dialog, const DialogDef& def) override;
     void addControl(int dialog, const ControlDef& def) override;
-    bool dialogExists(int dialog) const override;
+    [[nodiscard]] bool dialogExists(int dialog) const override;
     void showDialog(int dialog) override;
     void raiseDialog(int dialog) override;
     void setDialogBackground(int dialog, Colour colour) override;
@@ -36,13 +36,13 @@ public:
 
     void setControlText(int dialog, int id, const std::string& text) override;
     void setChecked(int dialog, int id, bool checked) override;
-    bool isChecked(int dialog, int id) const override;
+    [[nodiscard]] bool isChecked(int dialog, int id) const override;
     void setScrollRange(int dialog, int id, int minimum, int maximum) override;
     void setScrollPos(int dialog, int id, int position) override;
-    std::optional<ControlRef> controlAt(Point screen) const override;
+    [[nodiscard]] std::optional<ControlRef> controlAt(Point screen) const override;
 
     void openWindow(int window, const WindowDef& def) override;
-    bool windowOpen(int window) const override;
+    [[nodiscard]] bool windowOpen(int window) const override;
     void setWindowTitle(int window, const std::string& title) override;
     void raiseWindow(int window) override;
     void closeWindow(int window) override;
@@ -53,7 +53,7 @@ public:
     void resizeClient(int window, Size size) override;
     void setWindowScrollRange(int window, Orientation bar, int minimum, int maximum) override;
     void setWindowScrollPos(int window, Orientation bar, int position) override;
-    std::unique_ptr<Canvas> windowCanvas(int window) override;
+    [[nodiscard]] std::unique_ptr<Canvas> windowCanvas(int window) override;
 
     int messageBox(MessageIcon icon, const std::string& text, int defaultButton,
                    const std::string& buttons) override;
@@ -80,7 +80,7 @@ private:
     QtDialog* dialogNumbered(int dialog) const;
     void post(const Event& event);
     void postLeftPress(QObject* window, QPoint screen);
-    bool takeAwaitedInput(const QEvent& event);
+    [[nodiscard]] bool takeAwaitedInput(const QEvent& event);
     void applyCursorShape(QWidget& widget) const;
 
     Handler handler_;
