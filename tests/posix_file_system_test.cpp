@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -72,10 +73,10 @@ TEST_F(PosixFileSystemTest, ReplacingKeepsThePermissionsAndLeavesNoTemporaryFile
 TEST_F(PosixFileSystemTest, ReadsWholeFilesAndAppendsToThem) {
     EXPECT_EQ(files.appendToFile("journal.jou", "eins\r\n"), std::nullopt);
     EXPECT_EQ(files.appendToFile("journal.jou", "zwei\r\n"), std::nullopt);
-    const FileContent read = files.readAll("journal.jou");
+    const FileContent read = files.readAll("journal.jou", 12);
     EXPECT_EQ(read.content, "eins\r\nzwei\r\n");
 
-    const FileContent missing = files.readAll("fehlt.jou");
+    const FileContent missing = files.readAll("fehlt.jou", 12);
     EXPECT_EQ(missing.content, std::nullopt);
     EXPECT_EQ(missing.failure, "Der Ordner oder die Datei existiert nicht.");
     EXPECT_EQ(files.currentDirectory(), folder.path().string());
@@ -179,6 +180,55 @@ TEST_F(PosixFileSystemTest, TheIdentityOfAFileChangesWithEveryReplacement) {
     EXPECT_EQ(files.identityOf("kunden.dat"), first);
     ASSERT_EQ(files.replaceFile("kunden.dat", "zwei"), std::nullopt);
     EXPECT_NE(files.identityOf("kunden.dat"), first);
+}
+
+// None of these may block or fill the memory: each is refused with its reason.
+TEST_F(PosixFileSystemTest, ReadsOnlyRegularFilesUpToTheirLimit) {
+    ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
+    fs::create_directory("ordner.dat");
+    writeFile("gross.dat", std::string(101, 'x'));
+    writeFile("genau.dat", std::string(100, 'x'));
+    const std::string notRegular = cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
+    const std::string tooLarge = cp1252(u8"Die Datei ist größer als 100 Bytes; so große Dateien liest das Programm nicht.");
+    struct Case {
+        const char* path;
+        std::optional<std::string> content;
+        std::string failure;
+        bool tooLarge;
+    };
+    const Case cases[] = {
+        {"genau.dat", std::string(100, 'x'), "", false},
+        {"gross.dat", std::nullopt, tooLarge, true},
+        {"/dev/zero", std::nullopt, notRegular, false},
+        {"pipe.dat", std::nullopt, notRegular, false},
+        {"ordner.dat", std::nullopt, cp1252(u8"Unter diesem Namen gibt es einen Ordner."), false},
+    };
+    for (const Case& c : cases) {
+        const FileContent read = files.readAll(c.path, 100);
+        EXPECT_EQ(read.content, c.content) << c.path;
+        EXPECT_EQ(read.failure, c.failure) << c.path;
+        EXPECT_EQ(read.tooLarge, c.tooLarge) << c.path;
+    }
+}
+
+// The settings file is read as a regular file only: a pipe in its place
+// does not block the start of a directory reading.
+TEST_F(PosixFileSystemTest, DriveFoldersComeFromARegularSettingsFile) {
+    const std::string previous = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    ::setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    ::unsetenv("ORVANTI_DRIVE_A");
+    fs::create_directory("orvanti");
+    writeFile("orvanti/orvanti.conf", "[screen]\r\nA=/falsch\r\n[drives]\r\nA=/media/diskette\r\n");
+    EXPECT_EQ(files.driveFolder('A'), "/media/diskette");
+    EXPECT_EQ(files.driveFolder('B'), std::nullopt);
+    fs::remove("orvanti/orvanti.conf");
+    ASSERT_EQ(::mkfifo("orvanti/orvanti.conf", 0600), 0);
+    EXPECT_EQ(files.driveFolder('A'), std::nullopt);
+    if (previous.empty()) {
+        ::unsetenv("XDG_CONFIG_HOME");
+    } else {
+        ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
+    }
 }
 
 }  // namespace

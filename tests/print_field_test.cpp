@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "print/aligned_text.h"
 #include "print/field_drawing.h"
@@ -137,6 +138,28 @@ TEST_F(TextFileTest, TakesFilesOfTwoToFewerThan32000Bytes) {
         ASSERT_EQ(ui.messageBoxes.size(), 1u) << c.size;
         EXPECT_EQ(ui.messageBoxes[0].text, refusal);
         EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
+    }
+}
+
+// Neither a device nor a pipe is waited for or read without end; a large
+// file is read no further than its limit.
+TEST_F(TextFileTest, RefusesWhatIsNoRegularFileOfItsSize) {
+    ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
+    writeFile("gross.txt", std::string(100000, 'x'));
+    const std::string notRegular = cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
+    const std::pair<const char*, std::string> cases[] = {
+        {"/dev/zero", "Die Datei /dev/zero|konnte nicht gelesen werden:|" + notRegular},
+        {"pipe.txt", "Die Datei pipe.txt|konnte nicht gelesen werden:|" + notRegular},
+        {"gross.txt", cp1252(u8"Die Datei darf nur 32000 Bytes groß sein!")},
+    };
+    for (const auto& [path, message] : cases) {
+        ui.messageBoxes.clear();
+        ui.answerMessageBox(1);
+        text(60, FieldText::Param1) = path;
+        drawFile();
+        EXPECT_TRUE(drawnTexts().empty()) << path;
+        ASSERT_EQ(ui.messageBoxes.size(), 1u) << path;
+        EXPECT_EQ(ui.messageBoxes[0].text, message);
     }
 }
 

@@ -21,9 +21,9 @@ namespace {
 // Notes every file read, so a test sees the order and a second load.
 class NotingFileSystem : public PosixFileSystem {
 public:
-    FileContent readAll(const std::string& path) const override {
+    FileContent readAll(const std::string& path, std::size_t sizeLimit) const override {
         reads.push_back(path);
-        return PosixFileSystem::readAll(path);
+        return PosixFileSystem::readAll(path, sizeLimit);
     }
     mutable std::vector<std::string> reads;
 };

@@ -30,7 +30,8 @@ std::string FileSession::nameToLoad(const std::string& defaultName, const std::s
     return unattendedFileMode ? defaultName : ui.chooseFile("*.*", proposedName);
 }
 
-std::optional<FileSession::Loaded> FileSession::readFileToLoad(HeldFile held, const std::string& name) {
+std::optional<FileSession::Loaded> FileSession::readFileToLoad(HeldFile held, const std::string& name,
+                                                               std::size_t sizeLimit) {
     if (name.empty()) return std::nullopt;
     if (files.isDirectory(name)) {
         held.name = name;
@@ -47,7 +48,7 @@ std::optional<FileSession::Loaded> FileSession::readFileToLoad(HeldFile held, co
     // The identity before the reading: a change while it reads makes the
     // next save ask rather than miss it.
     FileOrigin origin{wholePath(name), files.identityOf(name)};
-    FileContent read = files.readAll(name);
+    FileContent read = files.readAll(name, sizeLimit);
     if (!read.content) {
         tell("Die Datei|" + name + "|konnte nicht gelesen werden:|" + read.failure);
         refusedFiles.insert(origin.path);

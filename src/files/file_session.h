@@ -33,6 +33,10 @@ struct SaveKind {
     bool holdsData;
 };
 
+// More than any form, data or article file holds: 69 slots or 1000 records
+// of texts of 254 characters stay below a tenth of it.
+constexpr std::size_t LoadedFileSizeLimit = 16 << 20;
+
 struct FileSession {
     Ui& ui;
     FileSystem& files;
@@ -61,7 +65,9 @@ struct FileSession {
     // such file exists or when it cannot be read; the user is told of the
     // last two. The held file becomes the name when no such file exists;
     // otherwise the loader takes it over with takeOver.
-    std::optional<Loaded> readFileToLoad(HeldFile held, const std::string& name);
+    // A file larger than sizeLimit is not read.
+    std::optional<Loaded> readFileToLoad(HeldFile held, const std::string& name,
+                                         std::size_t sizeLimit = LoadedFileSizeLimit);
     // The loader took the file's content over.
     void takeOver(HeldFile held, const std::string& name, FileOrigin origin);
     // The loader refused the file's content; the user is told.

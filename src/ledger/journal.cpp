@@ -7,6 +7,7 @@
 #include "text/date_time_text.h"
 #include "text/lines.h"
 #include "text/numbers.h"
+#include "text/shown_text.h"
 #include "text/text_primitives.h"
 
 namespace orv {
@@ -62,7 +63,7 @@ void Journal::showJournal() {
         ui_.messageBox(MessageIcon::Exclamation, "Es wurde kein Journal angelegt!", 1, " Ok ");
         return;
     }
-    const FileContent file = files_.readAll(name);
+    const FileContent file = files_.readAll(name, JournalSizeLimit);
     if (!file.content) {
         ui_.messageBox(MessageIcon::Exclamation,
                        "Das Journal " + name + " konnte nicht gelesen werden:|" + file.failure, 1, " Ok ");
@@ -97,7 +98,7 @@ void Journal::showJournal() {
                            1, " Ok ");
             break;
         }
-        lines_.push_back(bookingLine);
+        lines_.push_back(exceedsShownLimits(bookingLine) ? shownText(bookingLine) : bookingLine);
     }
     firstLine_ = 1;
     const int count = static_cast<int>(lines_.size());

@@ -17,6 +17,8 @@
 namespace orv {
 
 constexpr int JournalListCapacity = 1000;
+// A journal gains about 100 bytes a booking: this is some 300,000 of them.
+constexpr std::size_t JournalSizeLimit = 32 << 20;
 constexpr int JournalViewerRows = 10;
 
 // The article file name without its last three characters, then "jou".

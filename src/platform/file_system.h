@@ -35,6 +35,7 @@ struct FileIdentity {
 struct FileContent {
     std::optional<std::string> content;
     std::string failure;
+    bool tooLarge = false;  // the file holds more than the reader takes
 };
 
 class FileSystem {
@@ -43,7 +44,10 @@ public:
 
     // True for a file (or anything else but a folder) of that name.
     virtual bool exists(const std::string& path) const = 0;
-    virtual FileContent readAll(const std::string& path) const = 0;
+    // A regular file of at most sizeLimit bytes; devices, pipes and sockets
+    // are refused without waiting for them, and of a larger file no more
+    // than sizeLimit + 1 bytes are read.
+    virtual FileContent readAll(const std::string& path, std::size_t sizeLimit) const = 0;
     // At most length bytes from offset on, for files read piece by piece:
     // fewer at the end of the file, none beyond it.
     virtual FileContent readPart(const std::string& path, std::uint64_t offset, std::size_t length) const = 0;

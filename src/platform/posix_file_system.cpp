@@ -12,10 +12,10 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
+#include "platform/settings_file.h"
 #include "text/codepage.h"
 #include "text/cp1252_literal.h"
 
@@ -47,6 +47,11 @@ std::string reasonOf(int error) {
             return "Systemfehler " + std::to_string(error) + (system.empty() ? "" : ": " + system);
         }
     }
+}
+
+std::string notRegularReason(mode_t mode) {
+    if (S_ISDIR(mode)) return reasonOf(EISDIR);
+    return cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
 }
 
 bool writeAll(int descriptor, std::string_view content) {
@@ -172,13 +177,30 @@ bool PosixFileSystem::exists(const std::string& path) const {
     return fs::exists(status) && !fs::is_directory(status);
 }
 
-FileContent PosixFileSystem::readAll(const std::string& path) const {
-    const int descriptor = ::open(nativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+FileContent PosixFileSystem::readAll(const std::string& path, std::size_t sizeLimit) const {
+    const fs::path native = nativePath(path);
+    // A device or pipe is refused before it is opened: opening a pipe waits
+    // for a writer, and a device may never end.
+    struct stat info {};
+    if (::stat(native.c_str(), &info) != 0) return {std::nullopt, reasonOf(errno)};
+    if (!S_ISREG(info.st_mode)) return {std::nullopt, notRegularReason(info.st_mode)};
+    const int descriptor = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) return {std::nullopt, reasonOf(errno)};
+    // The name may have been swapped for something else since.
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        return {std::nullopt, notRegularReason(info.st_mode)};
+    }
     std::string content;
-    const int error = readUpTo(descriptor, std::numeric_limits<std::size_t>::max(), content);
+    const int error = readUpTo(descriptor, sizeLimit + 1, content);
     ::close(descriptor);
     if (error != 0) return {std::nullopt, reasonOf(error)};
+    if (content.size() > sizeLimit) {
+        return {std::nullopt,
+                cp1252(u8"Die Datei ist größer als ") + std::to_string(sizeLimit) +
+                    cp1252(u8" Bytes; so große Dateien liest das Programm nicht."),
+                true};
+    }
     return {std::move(content), {}};
 }
 
@@ -321,26 +343,9 @@ std::optional<std::string> PosixFileSystem::driveFolder(char drive) const {
     if (const char* overridden = std::getenv(("ORVANTI_DRIVE_" + key).c_str()); overridden && *overridden) {
         return programText(overridden);
     }
-    fs::path config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
-        config = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        config = fs::path(home) / ".config";
-    } else {
-        return std::nullopt;
-    }
-    std::ifstream settings(config / "orvanti" / "orvanti.conf");
-    std::string line;
-    bool inDrives = false;
-    while (std::getline(settings, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line.front() == '[') {
-            inDrives = line == "[drives]";
-        } else if (inDrives && line.size() > 2 && line.compare(0, 2, key + "=") == 0) {
-            return programText(line.substr(2));
-        }
-    }
-    return std::nullopt;
+    const std::optional<std::string> folder = settingOf("drives", key);
+    if (!folder) return std::nullopt;
+    return programText(*folder);
 }
 
 }  // namespace orv

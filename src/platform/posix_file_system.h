@@ -14,7 +14,7 @@ public:
     PosixFileSystem();
 
     bool exists(const std::string& path) const override;
-    FileContent readAll(const std::string& path) const override;
+    FileContent readAll(const std::string& path, std::size_t sizeLimit) const override;
     FileContent readPart(const std::string& path, std::uint64_t offset, std::size_t length) const override;
     std::optional<FileIdentity> identityOf(const std::string& path) const override;
     std::optional<std::string> replaceFile(const std::string& path, std::string_view content) override;

@@ -32,9 +32,8 @@ void drawDirectory(RenderContext& context, int slot, DevicePoint at) {
         drawBoxedText(context, alignment, listing, at);
         return;
     }
-    const int y = context.deviceY(at.y);
-    context.canvas().drawTextInRect(context.deviceX(at.x), y, DirectoryRightEdge, y + TextBoxHeight, listing,
-                                    TextAlignment::Left);
+    drawTextBox(context, context.deviceX(at.x), DirectoryRightEdge, context.deviceY(at.y), listing,
+                TextAlignment::Left);
 }
 
 }  // namespace

@@ -40,12 +40,13 @@ void drawTextFile(RenderContext& context, int slot, DevicePoint at) {
         return;
     }
     selectFieldFont(context, slot);
-    const FileContent file = context.services.files.readAll(*found);
-    if (!file.content) {
-        context.reportMissingFile(path);
+    // A larger file is not read beyond the limit.
+    const FileContent file = context.services.files.readAll(*found, TextFileSizeLimit);
+    if (!file.content && !file.tooLarge) {
+        context.alert("Die Datei " + path + "|konnte nicht gelesen werden:|" + file.failure, " Ok ");
         return;
     }
-    if (file.content->size() < 2 || file.content->size() >= TextFileSizeLimit) {
+    if (file.tooLarge || file.content->size() < 2 || file.content->size() >= TextFileSizeLimit) {
         context.alert(cp1252(u8"Die Datei darf nur 32000 Bytes groß sein!"), " Ok ");
         return;
     }

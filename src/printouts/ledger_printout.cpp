@@ -64,7 +64,7 @@ void writeJournal(PrinterListing& listing, Ui& ui, const FileSystem& files, cons
         ui.messageBox(MessageIcon::Exclamation, "Keine Journaldatei gefunden!", 1, "Ok");
         return;
     }
-    const FileContent file = files.readAll(name);
+    const FileContent file = files.readAll(name, JournalSizeLimit);
     if (!file.content) {
         ui.messageBox(MessageIcon::Exclamation,
                       "Das Journal " + name + " konnte nicht gelesen werden:|" + file.failure, 1, " Ok ");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "text/numbers.h"
+#include "text/shown_text.h"
 
 namespace orv {
 namespace {
@@ -51,7 +52,7 @@ void PrinterListing::write(double tenthsX, const std::string& text) {
 void PrinterListing::writeAtPixel(double x, const std::string& text) { writeAtDevicePixel(x * pixelScaleX_, text); }
 
 void PrinterListing::writeAtDevicePixel(double x, const std::string& text) {
-    printer_.drawText(truncateToInt(x), truncateToInt(y_), text);
+    printer_.drawText(truncateToInt(x), truncateToInt(y_), exceedsShownLimits(text) ? shownText(text) : text);
 }
 
 void PrinterListing::writePairs(std::initializer_list<ListingPair> pairs) {

@@ -1,11 +1,13 @@
 #include "records/directory_reading.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/window_numbers.h"
 #include "records/directory_search.h"
 #include "text/cp1252_literal.h"
+#include "text/shown_text.h"
 
 namespace orv {
 namespace {
@@ -13,14 +15,20 @@ namespace {
 constexpr int Yes = 1;
 constexpr int ShortNameLimit = 12;
 
-std::vector<std::string> linesOf(const std::string& listing) {
+// The last lines of a listing whose names each end with a carriage return,
+// at most count of them, in order; each as far as it can be shown.
+std::vector<std::string> lastLinesOf(std::string_view listing, std::size_t count) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t cr = listing.find('\r'); cr != std::string::npos; cr = listing.find('\r', start)) {
-        lines.push_back(listing.substr(start, cr - start));
-        start = cr + 1;
+    if (listing.empty()) return lines;
+    if (listing.back() == '\r') listing.remove_suffix(1);
+    while (lines.size() < count) {
+        const std::size_t cr = listing.rfind('\r');
+        const std::size_t start = cr == std::string_view::npos ? 0 : cr + 1;
+        lines.emplace_back(listing.substr(start, std::min(listing.size() - start, ShownLineLimit)));
+        if (cr == std::string_view::npos) break;
+        listing = listing.substr(0, cr);
     }
-    if (start < listing.size()) lines.push_back(listing.substr(start));
+    std::reverse(lines.begin(), lines.end());
     return lines;
 }
 
@@ -38,13 +46,13 @@ void DirectoryReading::openWindow() {
 void DirectoryReading::drawDirectoryWindow() {
     if (!ui_.windowOpen(RecordTextWindowNumber)) return;
     ui_.clearWindow(RecordTextWindowNumber);
-    const std::vector<std::string> lines = linesOf(store_.field(store_.currentRecord, DirectoryListingField));
     const int rowHeight = std::max(ui_.lineHeight(RecordTextWindowNumber), 1);
     const int rows = std::max(ui_.clientSize(RecordTextWindowNumber).height / rowHeight, 1);
     // The text scrolls up once it reaches the bottom: the last lines stay in view.
-    const int first = std::max(static_cast<int>(lines.size()) - rows, 0);
-    for (int line = first; line < static_cast<int>(lines.size()); ++line) {
-        ui_.writeText(RecordTextWindowNumber, 0, (line - first) * rowHeight, lines[static_cast<std::size_t>(line)]);
+    const std::vector<std::string> lines =
+        lastLinesOf(store_.field(store_.currentRecord, DirectoryListingField), static_cast<std::size_t>(rows));
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        ui_.writeText(RecordTextWindowNumber, 0, static_cast<int>(line) * rowHeight, lines[line]);
     }
 }
 

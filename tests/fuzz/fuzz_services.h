@@ -16,9 +16,10 @@ public:
     std::map<std::string, std::string> files;
 
     bool exists(const std::string& path) const override { return files.count(path) != 0; }
-    FileContent readAll(const std::string& path) const override {
+    FileContent readAll(const std::string& path, std::size_t sizeLimit) const override {
         const auto found = files.find(path);
         if (found == files.end()) return {std::nullopt, "missing"};
+        if (found->second.size() > sizeLimit) return {std::nullopt, "too large", true};
         return {found->second, ""};
     }
     FileContent readPart(const std::string& path, std::uint64_t offset, std::size_t length) const override {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QColor>
 #include <QFile>
@@ -169,6 +170,11 @@ TEST_F(ImageCanvasTest, DrawsWindowsBitmapsAtTheirSizeOrStretched) {
     EXPECT_TRUE(canvas->drawBitmapStretched(bmp.toStdString(), 100, 100, 40, 20));
     EXPECT_FALSE(canvas->drawBitmap(png.toStdString(), 200, 200));
     EXPECT_FALSE(canvas->drawBitmap(folder.filePath(QStringLiteral("fehlt.bmp")).toStdString(), 200, 200));
+    // Neither waited for nor read without end.
+    const std::string pipe = folder.filePath(QStringLiteral("pipe.bmp")).toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(canvas->drawBitmap(pipe, 200, 200));
+    EXPECT_FALSE(canvas->drawBitmap("/dev/zero", 200, 200));
     const QImage& done = finished();
     EXPECT_EQ(done.pixelColor(13, 11), QColor(Qt::red));
     EXPECT_EQ(done.pixelColor(14, 11), QColor(Qt::white));
@@ -280,6 +286,15 @@ TEST(SoundTest, AFileThatIsNoSoundIsReportedOnce) {
     std::ofstream(path, std::ios::binary) << "kein Klang";
     QtSound sound;
     EXPECT_EQ(sound.playWave(path), "Die Datei " + path + "|kann nicht abgespielt werden.");
+}
+
+TEST(SoundTest, APipeOrADeviceIsNoSound) {
+    QTemporaryDir folder;
+    const std::string pipe = folder.filePath(QStringLiteral("pipe.wav")).toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    QtSound sound;
+    EXPECT_EQ(sound.playWave(pipe), "Die Datei " + pipe + "|kann nicht abgespielt werden.");
+    EXPECT_EQ(sound.playWave("/dev/zero"), "Die Datei /dev/zero|kann nicht abgespielt werden.");
 }
 
 TEST(SoundTest, AWaveFileEitherPlaysOrReportsThatThereIsNoSoundOutput) {

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_canvas.h"
 
 #include <QGuiApplication>
+#include <QBuffer>
 #include <QImageReader>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/posix_file_system.h"
 #include "platform/qt/qt_cp1252.h"
 
 namespace orv {
@@ -21,6 +23,9 @@ constexpr int ReferencePixelSize = 1000;
 // Distinct fonts and bitmaps kept per canvas; a form holds at most 69 slots.
 constexpr std::size_t MappedFontLimit = 128;
 constexpr std::size_t BitmapLimit = 16;
+// A bitmap file and its pixels in memory: far more than a label needs.
+constexpr std::size_t BitmapFileSizeLimit = 64 << 20;
+constexpr int BitmapPixelMegabytes = 128;
 
 double cellHeight(const QFont& font, QPaintDevice* device) {
     const QFontMetricsF metrics(font, device);
@@ -56,6 +61,20 @@ QFont qtFontOf(const LogicalFont& logical, const QFont& defaultFont, QPaintDevic
         }
     }
     return font;
+}
+
+// A Windows bitmap file; a null image for anything else. A device or pipe
+// of that name is not waited for, and neither the file nor its pixels may
+// fill the memory.
+QImage windowsBitmap(const std::string& path) {
+    const FileContent file = PosixFileSystem().readAll(path, BitmapFileSizeLimit);
+    if (!file.content) return QImage();
+    QByteArray bytes = QByteArray::fromStdString(*file.content);
+    QBuffer buffer(&bytes);
+    QImageReader::setAllocationLimit(BitmapPixelMegabytes);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 // CR LF, CR and LF all end a line.
@@ -275,9 +294,7 @@ const QImage* QtCanvas::bitmap(const std::string& path) {
     auto found = bitmaps_.find(path);
     if (found == bitmaps_.end()) {
         if (bitmaps_.size() >= BitmapLimit) bitmaps_.clear();
-        QImageReader reader(fromCp1252(path), "bmp");
-        reader.setAutoDetectImageFormat(false);
-        found = bitmaps_.emplace(path, reader.read()).first;
+        found = bitmaps_.emplace(path, windowsBitmap(path)).first;
     }
     return found->second.isNull() ? nullptr : &found->second;
 }

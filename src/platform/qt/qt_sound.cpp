@@ -1,9 +1,12 @@
 #include "platform/qt/qt_sound.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QEventLoop>
 #include <QMetaObject>
@@ -23,7 +26,7 @@ struct SoundLibraries {
     };
     std::unique_ptr<void, Closer> decoder;
     std::unique_ptr<void, Closer> server;
-    decltype(&sf_open) open = nullptr;
+    decltype(&sf_open_fd) openDescriptor = nullptr;
     decltype(&sf_readf_short) readFrames = nullptr;
     decltype(&sf_close) close = nullptr;
     decltype(&pa_simple_new) connect = nullptr;
@@ -51,7 +54,7 @@ std::unique_ptr<SoundLibraries> loadLibraries(const std::string& decoder, const 
     void* const s = libraries->server.get();
     if (!d || !s) return nullptr;
     SoundLibraries& l = *libraries;
-    const bool found = resolve(d, "sf_open", l.open) && resolve(d, "sf_readf_short", l.readFrames) &&
+    const bool found = resolve(d, "sf_open_fd", l.openDescriptor) && resolve(d, "sf_readf_short", l.readFrames) &&
                        resolve(d, "sf_close", l.close) && resolve(s, "pa_simple_new", l.connect) &&
                        resolve(s, "pa_simple_write", l.write) && resolve(s, "pa_simple_drain", l.drain) &&
                        resolve(s, "pa_simple_free", l.disconnect);
@@ -66,12 +69,23 @@ std::string noSoundOutput(const std::string& path) {
     return cannotPlay(path) + cp1252(u8"|Es ist keine Tonausgabe erreichbar.");
 }
 
+// Only a regular file: a pipe would block the opening, a device never end.
+SNDFILE* openRegularFile(const SoundLibraries& l, const std::string& path, SF_INFO& info) {
+    const int descriptor = ::open(cp1252ToUtf8(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return l.openDescriptor(descriptor, SFM_READ, &info, SF_TRUE);
+}
+
 // The whole file, then the wait until the server has played it. Without a
 // server the connection fails at once.
 std::optional<std::string> play(const SoundLibraries& l, const std::string& path) {
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(l.open(cp1252ToUtf8(path).c_str(), SFM_READ, &info),
-                                                             l.close);
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(openRegularFile(l, path, info), l.close);
     if (!file || info.channels < 1 || static_cast<unsigned>(info.channels) > PA_CHANNELS_MAX || info.samplerate < 1 ||
         static_cast<unsigned>(info.samplerate) > PA_RATE_MAX) {
         return cannotPlay(path);

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "program_fixture.h"
+#include "ledger/journal.h"
+#include "text/cp1252_literal.h"
+#include "text/shown_text.h"
+
+// Files that come from other people and old disks: devices, pipes, folders
+// and files far larger than any the program writes. Each loader refuses
+// them at once, says why, and keeps what it held.
+
+namespace orv::testing {
+namespace {
+
+class HostileFilesTest : public ProgramTest {
+protected:
+    HostileFilesTest() {
+        EXPECT_EQ(::mkfifo("pipe", 0600), 0);
+        std::filesystem::create_directory("ordner");
+        writeFile("riesig", std::string(LoadedFileSizeLimit + 1, '\n'));
+        program.records.setField(1, 1, "Meier");
+        program.dataDialog().showRecord();
+    }
+
+    // The message the loader behind a dialog's "Laden" gave for the file.
+    std::string loadThrough(int dialog, int button, const std::string& path) {
+        ui.messageBoxes.clear();
+        ui.answerFileDialog(path);
+        ui.answerMessageBox(1);
+        ui.pressButton(dialog, button);
+        ui.runUntilIdle();
+        return ui.messageBoxes.empty() ? std::string() : ui.messageBoxes.back().text;
+    }
+};
+
+TEST_F(HostileFilesTest, EveryLoaderRefusesDevicesPipesFoldersAndGiants) {
+    const std::string notRegular = cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
+    const std::string tooLarge = cp1252(u8"Die Datei ist größer als 16777216 Bytes; so große Dateien liest das Programm nicht.");
+    const std::pair<std::string, std::string> files[] = {
+        {"/dev/zero", "Die Datei|/dev/zero|konnte nicht gelesen werden:|" + notRegular},
+        {"pipe", "Die Datei|pipe|konnte nicht gelesen werden:|" + notRegular},
+        {"riesig", "Die Datei|riesig|konnte nicht gelesen werden:|" + tooLarge},
+        {"ordner", "Unter dem Namen|ordner|gibt es nur einen Ordner, keine Datei."},
+    };
+    program.handleEvent({EventKind::Control, CommandMessage, WindowRef::dialog(DataDialogNumber), 309,
+                         ControlUse::ButtonPressed, 0, 0, 0});  // the form dialog, and from it the article dialog
+    ui.pressButton(FormDialogNumber, 305);
+    ui.runUntilIdle();
+    const struct {
+        int dialog;
+        int button;
+    } loaders[] = {{DataDialogNumber, 306}, {FormDialogNumber, 301}, {ArticleDialogNumber, 301}};
+    for (const auto& loader : loaders) {
+        for (const auto& [path, message] : files) {
+            EXPECT_EQ(loadThrough(loader.dialog, loader.button, path), message) << loader.dialog << " " << path;
+        }
+    }
+    EXPECT_EQ(program.records.field(1, 1), "Meier");
+    EXPECT_EQ(program.records.recordCount, 1);
+}
+
+TEST_F(HostileFilesTest, AJournalOfMoreThan32MiBIsNotShown) {
+    writeFile("jou", std::string(JournalSizeLimit + 1, 'x'));
+    program.ledger.journalKeyFields = "1";
+    ui.answerMessageBox(1);
+    ui.pressButton(DataDialogNumber, 316);
+    ui.runUntilIdle();
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text,
+              "Das Journal jou konnte nicht gelesen werden:|" +
+                  cp1252(u8"Die Datei ist größer als 33554432 Bytes; so große Dateien liest das Programm nicht."));
+    EXPECT_FALSE(ui.windowOpen(JournalWindowNumber));
+}
+
+// One booking line of 5 MB is listed, and shown, as far as a line can be.
+TEST_F(HostileFilesTest, AJournalLineIsShownAsFarAsALineCanBe) {
+    writeFile("jou", " Meier\r\n" + std::string(5'000'000, 'x') + "\r\n");
+    program.ledger.journalKeyFields = "1";
+    ui.pressButton(DataDialogNumber, 316);
+    ui.runUntilIdle();
+    const auto& shown = ui.windows.at(JournalWindowNumber).texts;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text.size(), ShownLineLimit);
+}
+
+}  // namespace
+}  // namespace orv::testing
