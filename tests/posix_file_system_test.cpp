@@ -91,6 +91,7 @@ TEST_F(PosixFileSystemTest, ReadsAFilePieceByPiece) {
     EXPECT_EQ(files.readPart("fehlt.csv", 0, 4).failure, "Der Ordner oder die Datei existiert nicht.");
     ASSERT_EQ(::mkfifo("rohr.csv", 0600), 0);
     EXPECT_EQ(files.readPart("rohr.csv", 0, 4).content, std::nullopt);  // neither waits nor reads
+    EXPECT_EQ(files.readPart("/dev/zero", 0, 4).content, std::nullopt);  // would never end
 }
 
 std::size_t entriesIn(const fs::path& path) {

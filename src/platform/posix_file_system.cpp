@@ -12,9 +12,9 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <system_error>
 
+#include "platform/regular_file.h"
 #include "platform/settings_file.h"
 #include "text/codepage.h"
 #include "text/cp1252_literal.h"
@@ -28,32 +28,6 @@ fs::path nativePath(const std::string& path) { return fs::path(cp1252ToUtf8(path
 
 std::string programText(const std::string& native) { return utf8ToCp1252(native).value_or(native); }
 
-// The system's reason in the program's language.
-std::string reasonOf(int error) {
-    switch (error) {
-        case ENOENT: return cp1252(u8"Der Ordner oder die Datei existiert nicht.");
-        case EACCES:
-        case EPERM: return cp1252(u8"Der Zugriff wurde verweigert.");
-        case ENOSPC:
-        case EDQUOT: return cp1252(u8"Auf dem Datenträger ist kein Platz mehr.");
-        case EROFS: return cp1252(u8"Der Datenträger ist schreibgeschützt.");
-        case EISDIR: return cp1252(u8"Unter diesem Namen gibt es einen Ordner.");
-        case ENOTDIR: return cp1252(u8"Ein Teil des Pfades ist kein Ordner.");
-        case EFBIG: return cp1252(u8"Die Datei wird zu groß.");
-        case ENAMETOOLONG: return cp1252(u8"Der Name ist zu lang.");
-        case EIO: return cp1252(u8"Der Datenträger meldet einen Ein- oder Ausgabefehler.");
-        default: {
-            const std::string system = utf8ToCp1252(std::strerror(error)).value_or("");
-            return "Systemfehler " + std::to_string(error) + (system.empty() ? "" : ": " + system);
-        }
-    }
-}
-
-std::string notRegularReason(mode_t mode) {
-    if (S_ISDIR(mode)) return reasonOf(EISDIR);
-    return cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
-}
-
 bool writeAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(descriptor, content.data(), content.size());
@@ -64,23 +38,6 @@ bool writeAll(int descriptor, std::string_view content) {
         content.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
-}
-
-// Appends what the descriptor gives, at most limit bytes in all, up to its
-// end; the system's error number when a read fails, else 0.
-int readUpTo(int descriptor, std::size_t limit, std::string& content) {
-    char buffer[65536];
-    for (std::size_t left = limit; left > 0;) {
-        const ssize_t got = ::read(descriptor, buffer, std::min(left, sizeof buffer));
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
-        left -= static_cast<std::size_t>(got);
-    }
-    return 0;
 }
 
 // A new file gets the permissions any program's new file gets here.
@@ -178,41 +135,24 @@ bool PosixFileSystem::exists(const std::string& path) const {
 }
 
 FileContent PosixFileSystem::readAll(const std::string& path, std::size_t sizeLimit) const {
-    const fs::path native = nativePath(path);
-    // A device or pipe is refused before it is opened: opening a pipe waits
-    // for a writer, and a device may never end.
+    return readRegularFile(nativePath(path).c_str(), sizeLimit);
+}
+
+FileContent PosixFileSystem::readPart(const std::string& path, std::uint64_t offset, std::size_t length) const {
+    // Without O_NONBLOCK a named pipe would hold the open until a writer comes.
+    const int descriptor = ::open(nativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0) return {std::nullopt, systemReason(errno)};
+    // A device such as /dev/zero would never end.
     struct stat info {};
-    if (::stat(native.c_str(), &info) != 0) return {std::nullopt, reasonOf(errno)};
-    if (!S_ISREG(info.st_mode)) return {std::nullopt, notRegularReason(info.st_mode)};
-    const int descriptor = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return {std::nullopt, reasonOf(errno)};
-    // The name may have been swapped for something else since.
     if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(descriptor);
         return {std::nullopt, notRegularReason(info.st_mode)};
     }
     std::string content;
-    const int error = readUpTo(descriptor, sizeLimit + 1, content);
-    ::close(descriptor);
-    if (error != 0) return {std::nullopt, reasonOf(error)};
-    if (content.size() > sizeLimit) {
-        return {std::nullopt,
-                cp1252(u8"Die Datei ist größer als ") + std::to_string(sizeLimit) +
-                    cp1252(u8" Bytes; so große Dateien liest das Programm nicht."),
-                true};
-    }
-    return {std::move(content), {}};
-}
-
-FileContent PosixFileSystem::readPart(const std::string& path, std::uint64_t offset, std::size_t length) const {
-    // Without O_NONBLOCK a named pipe would hold the open until a writer comes.
-    const int descriptor = ::open(nativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) return {std::nullopt, reasonOf(errno)};
-    std::string content;
     int error = ::lseek(descriptor, static_cast<off_t>(offset), SEEK_SET) < 0 ? errno : 0;
     if (error == 0) error = readUpTo(descriptor, length, content);
     ::close(descriptor);
-    if (error != 0) return {std::nullopt, reasonOf(error)};
+    if (error != 0) return {std::nullopt, systemReason(error)};
     return {std::move(content), {}};
 }
 
@@ -229,7 +169,7 @@ std::optional<std::string> PosixFileSystem::replaceFile(const std::string& path,
     }
     std::string temporary = (folder / ("." + target.filename().native() + TemporarySuffix)).native();
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) return reasonOf(errno);
+    if (descriptor < 0) return systemReason(errno);
     ::flock(descriptor, LOCK_EX);
     ::fchmod(descriptor, replacesFile ? (previous.st_mode & 07777) : newFileMode());
 
@@ -244,7 +184,7 @@ std::optional<std::string> PosixFileSystem::replaceFile(const std::string& path,
     ::close(descriptor);
     if (!written) {
         ::unlink(temporary.c_str());
-        return reasonOf(error);
+        return systemReason(error);
     }
     syncFolder(folder);
     removeStaleTemporaries(target);
@@ -253,7 +193,7 @@ std::optional<std::string> PosixFileSystem::replaceFile(const std::string& path,
 
 std::optional<std::string> PosixFileSystem::appendToFile(const std::string& path, std::string_view content) {
     const int descriptor = ::open(nativePath(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0) return reasonOf(errno);
+    if (descriptor < 0) return systemReason(errno);
     struct stat before {};
     const bool measured = ::fstat(descriptor, &before) == 0;
     bool written = writeAll(descriptor, content);
@@ -265,7 +205,7 @@ std::optional<std::string> PosixFileSystem::appendToFile(const std::string& path
         written = false;
         error = errno;
     }
-    if (!written) return reasonOf(error);
+    if (!written) return systemReason(error);
     return std::nullopt;
 }
 

@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/posix_file_system.h"
-#include "text/codepage.h"
+#include "platform/regular_file.h"
 
 namespace orv {
 namespace {
@@ -20,10 +19,7 @@ std::optional<std::string> settingsPath() {
 std::optional<std::string> settingOf(const std::string& group, const std::string& key) {
     const std::optional<std::string> path = settingsPath();
     if (!path) return std::nullopt;
-    // The files service takes Windows-1252 names.
-    const std::optional<std::string> name = utf8ToCp1252(*path);
-    if (!name) return std::nullopt;
-    const FileContent file = PosixFileSystem().readAll(*name, SettingsFileSizeLimit);
+    const FileContent file = readRegularFile(path->c_str(), SettingsFileSizeLimit);
     if (!file.content) return std::nullopt;
     std::string_view rest = *file.content;
     bool inGroup = false;

@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/posix_file_system.h"
+#include "platform/regular_file.h"
+#include "text/codepage.h"
 #include "platform/qt/qt_cp1252.h"
 
 namespace orv {
@@ -67,7 +68,7 @@ QFont qtFontOf(const LogicalFont& logical, const QFont& defaultFont, QPaintDevic
 // of that name is not waited for, and neither the file nor its pixels may
 // fill the memory.
 QImage windowsBitmap(const std::string& path) {
-    const FileContent file = PosixFileSystem().readAll(path, BitmapFileSizeLimit);
+    const FileContent file = readRegularFile(cp1252ToUtf8(path).c_str(), BitmapFileSizeLimit);
     if (!file.content) return QImage();
     QByteArray bytes = QByteArray::fromStdString(*file.content);
     QBuffer buffer(&bytes);
