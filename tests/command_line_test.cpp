@@ -43,6 +43,27 @@ TEST(CommandLineTest, PreviewAndTheOtherOutputs) {
     EXPECT_EQ(parseCommandLine({}).commandLine->mode, RunMode::Interactive);
 }
 
+TEST(CommandLineTest, SheetsListedOrPutIntoThePrintedForm) {
+    const auto all = parseCommandLine({"--sheets"});
+    ASSERT_TRUE(all.commandLine) << all.error;
+    EXPECT_EQ(all.commandLine->mode, RunMode::Sheets);
+    EXPECT_EQ(all.commandLine->sheetsText, "");
+    EXPECT_EQ(parseCommandLine({"--sheets", "3474"}).commandLine->sheetsText, "3474");
+    // The text may be left out: an option after it is no text.
+    const auto followed = parseCommandLine({"--sheets", "--form", "a.frm"});
+    ASSERT_TRUE(followed.commandLine) << followed.error;
+    EXPECT_EQ(followed.commandLine->sheetsText, "");
+    EXPECT_EQ(followed.commandLine->formFile, "a.frm");
+
+    const auto print = parseCommandLine({"--print", "a.pdf", "--sheet", "Zweckform 3474"});
+    ASSERT_TRUE(print.commandLine) << print.error;
+    EXPECT_EQ(print.commandLine->sheet, "Zweckform 3474");
+    EXPECT_TRUE(print.warnings.empty());
+    EXPECT_TRUE(parseCommandLine({"--sheet", "X 1", "--preview", "p.png"}).commandLine);
+    EXPECT_FALSE(parseCommandLine({"--print", "a.pdf"}).commandLine->sheet);
+    EXPECT_NE(commandLineUsage().find("  --sheets [TEXT]  "), std::string::npos);
+}
+
 TEST(CommandLineTest, WhatCannotBeTakenIsSaid) {
     const std::vector<std::vector<std::string>> refused = {
         {"--print"},
@@ -64,6 +85,10 @@ TEST(CommandLineTest, WhatCannotBeTakenIsSaid) {
         {"--print", "a.pdf", "--dpi", "2401"},
         {"--save"},
         {"--print", "a.pdf", "--csv", "a.csv", "--save"},
+        {"--print", "a.pdf", "--sheet"},
+        {"--sheet", "Zweckform 3474"},
+        {"--sheets", "--print", "a.pdf"},
+        {"--print", "a.pdf", "--sheets"},
     };
     for (const auto& arguments : refused) {
         const auto parsed = parseCommandLine(arguments);
@@ -106,6 +131,9 @@ TEST(CommandLineTest, OptionsWithoutEffectAndReversedRangesAreWarnedOf) {
         {{"--form-info", "a.pdf", "--scroll", "1,1", "--copies", "2"},
          {"Die Option --scroll wirkt nur bei --preview und wird übergangen.",
           "Die Option --copies wirkt nur bei --print und wird übergangen."}},
+        {{"--ledger", "a.pdf", "--sheet", "Zweckform 3474"},
+         {"Die Option --sheet wirkt nur bei --print und --preview und wird übergangen."}},
+        {{"--sheets", "3474", "--copies", "2"}, {"Die Option --copies wirkt nur bei --print und wird übergangen."}},
         {{"--print", "a.pdf", "--range", "5-2"},
          {"--range 5-2 endet vor seinem Anfang; gedruckt wird nur die Position 5."}},
         {{"--preview", "a.png", "--dpi", "600"},

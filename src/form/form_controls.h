@@ -39,6 +39,8 @@ constexpr int settingEdit(int setting) { return 200 + setting; }
 constexpr int EditedSettingCount = FormSetting::GapDown;
 constexpr int ListOutput = 401;
 constexpr int CalibrationCorner = 307;
+// "Vorlage...": the list of label sheets.
+constexpr int SheetChoice = 311;
 
 // The current field slot.
 constexpr int SlotHeading = 126;

@@ -5,6 +5,7 @@
 
 #include "form/field_type.h"
 #include "form/form_controls.h"
+#include "form/form_sheet.h"
 #include "platform/control_table.h"
 #include "platform/window_numbers.h"
 #include "text/numbers.h"
@@ -32,6 +33,7 @@ constexpr ControlRow FormDialogRows[] = {
     {K::CheckBox, C::ListOutput, "Listenausgabe", 370, 60, 145, 20},
     {K::PushButton, C::CalibrationCorner, "Eck 2cm", 550, 50, 70, 20},
     {K::LabelCentred, C::LabelHeading, "Etiketteneinstellungen", 10, 95, 620, 20},
+    {K::PushButton, C::SheetChoice, "Vorlage...", 550, 96, 70, 20},
     {K::LabelLeft, C::LabelWidthCaption, "Breite", 20, 120, 40, 20},
     {K::LabelLeft, C::LabelHeightCaption, "H\xF6he", 20, 140, 30, 20},
     {K::Edit, C::settingEdit(FormSetting::LabelWidth), "123", 70, 120, 30, 17, true},
@@ -194,6 +196,12 @@ void FormDialog::storeDialogToModel() {
     } else {
         slot.fieldText[FieldText::Alignment] = "links";
     }
+}
+
+void FormDialog::takeSheet(const SheetGrid& grid) {
+    if (built_) storeDialogToModel();
+    applySheetToForm(grid, form_);
+    showFieldInDialog();
 }
 
 void FormDialog::updateFieldScrollBar() {

@@ -3,6 +3,7 @@
 #include "form/form_model.h"
 #include "platform/event.h"
 #include "platform/ui.h"
+#include "sheets/sheet.h"
 
 // The form dialog edits the form model: the page and label settings above,
 // one field slot at a time below, chosen with the field scroll bar. It keeps
@@ -26,6 +27,9 @@ public:
     void updateFieldScrollBar();
     // A press on the field scroll bar.
     void onFieldScroll(const Event& event);
+    // A label sheet chosen from the list: its grid goes into the settings
+    // and shows; what the user typed into the dialog meanwhile stays.
+    void takeSheet(const SheetGrid& grid);
 
 private:
     Ui& ui_;

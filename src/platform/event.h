@@ -38,7 +38,7 @@ constexpr int CommandMessage = 273;
 constexpr int HorizontalScrollMessage = 276;
 constexpr int VerticalScrollMessage = 277;
 
-// A dialog by number (1 form, 2 data, 3 articles, 6 import) or a plain
+// A dialog by number (1 form, 2 data, 3 articles, 6 import, 7 sheets) or a plain
 // window by number (2 preview, 3 journal viewer / print status, 4 record text).
 struct WindowRef {
     enum class Type { None, Dialog, Window };
@@ -52,7 +52,7 @@ struct WindowRef {
 
 // How a control event came about, so that a waiting term entry can tell a
 // push button from a check box that happens to carry a high identifier.
-enum class ControlUse { None, ButtonPressed, Toggled, TextChanged };
+enum class ControlUse { None, ButtonPressed, Toggled, TextChanged, RowChosen };
 
 struct Event {
     EventKind kind = EventKind::None;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/event.h"
@@ -43,6 +44,7 @@ enum class ControlKind {
     RadioButton,     // selects itself; one group per dialog
     HorizontalScrollBar,
     VerticalScrollBar,
+    ListBox,         // rows of text, one selected; a double click or Enter chooses it
 };
 
 struct ControlDef {
@@ -136,6 +138,10 @@ public:
     [[nodiscard]] virtual bool isChecked(int dialog, int id) const = 0;
     virtual void setScrollRange(int dialog, int id, int minimum, int maximum) = 0;
     virtual void setScrollPos(int dialog, int id, int position) = 0;
+    // A list box's rows, the first one selected.
+    virtual void setListRows(int dialog, int id, const std::vector<std::string>& rows) = 0;
+    // The selected row counted from 1; 0 when none is.
+    [[nodiscard]] virtual int selectedListRow(int dialog, int id) const = 0;
     // The dialog control under a screen point, if any.
     [[nodiscard]] virtual std::optional<ControlRef> controlAt(Point screen) const = 0;
 

@@ -8,6 +8,7 @@ constexpr int FormDialogNumber = 1;
 constexpr int DataDialogNumber = 2;
 constexpr int ArticleDialogNumber = 3;
 constexpr int ImportDialogNumber = 6;
+constexpr int SheetDialogNumber = 7;
 
 constexpr int BookingLogWindowNumber = 1;
 constexpr int PreviewWindowNumber = 2;

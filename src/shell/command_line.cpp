@@ -89,6 +89,7 @@ const char* outputOption(RunMode mode) {
         case RunMode::FormInfo: return "--form-info";
         case RunMode::Ledger: return "--ledger";
         case RunMode::Journal: return "--journal";
+        case RunMode::Sheets: return "--sheets";
         default: return "";
     }
 }
@@ -177,6 +178,20 @@ const std::vector<CommandLineOption>& commandLineOptions() {
              line.scrollY = scroll->second;
              return std::nullopt;
          }},
+        {"--sheet", "\"MARKE TEIL\"", "legt den Etikettenbogen in das Formular, z. B. \"Zweckform 3474\"",
+         {M::Print, M::Preview},
+         [](CommandLine& line, const std::string& value) -> Failure {
+             line.sheet = value;
+             return std::nullopt;
+         }},
+        {"--sheets", "[TEXT]", "listet die Etikettenbögen, deren Marke, Teil oder Beschreibung TEXT enthält", {},
+         [](CommandLine& line, const std::string& value) -> Failure {
+             if (line.mode != RunMode::Interactive) return "Nur eine Ausgabe je Aufruf.";
+             line.mode = RunMode::Sheets;
+             line.sheetsText = value;
+             return std::nullopt;
+         },
+         true},
         {"--help", "", "zeigt diese Übersicht", {}, request(M::Help)},
         {"-h", "", "zeigt diese Übersicht", {}, request(M::Help)},
         {"--version", "", "zeigt die Version", {}, request(M::Version)},
@@ -209,7 +224,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         const CommandLineOption* option = optionNamed(arguments[i]);
         if (!option) return {std::nullopt, "Unbekannte Option: " + arguments[i], {}};
         std::string value;
-        if (*option->valueName) {
+        const bool valueGiven = i + 1 < arguments.size() && !arguments[i + 1].starts_with("-");
+        if (option->valueOptional) {
+            if (valueGiven) value = arguments[++i];
+        } else if (*option->valueName) {
             if (i + 1 >= arguments.size()) return {std::nullopt, "Zur Option " + arguments[i] + " fehlt der Wert.", {}};
             value = arguments[++i];
         }
@@ -218,7 +236,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (line.mode == RunMode::Help || line.mode == RunMode::Version) return {line, "", {}};
     if (line.mode == RunMode::Interactive && !arguments.empty()) {
-        return {std::nullopt, "Es fehlt die Ausgabe (--print, --preview, --form-info, --ledger oder --journal).", {}};
+        return {std::nullopt, "Es fehlt die Ausgabe (--print, --preview, --form-info, --ledger, --journal oder --sheets).", {}};
     }
     if (line.range && line.selection) return {std::nullopt, "--range und --selection schließen sich aus.", {}};
     if (!line.csvFile.empty() &&

@@ -10,7 +10,7 @@
 
 namespace orv {
 
-enum class RunMode { Interactive, Print, Preview, FormInfo, Ledger, Journal, Help, Version };
+enum class RunMode { Interactive, Print, Preview, FormInfo, Ledger, Journal, Sheets, Help, Version };
 
 // What one print run may ask for at most.
 constexpr int MostCopies = 999;
@@ -41,6 +41,10 @@ struct CommandLine {
     std::optional<int> record;
     int scrollX = 0;
     int scrollY = 0;
+    // The label sheet ("BRAND PART") put into the form printed or shown.
+    std::optional<std::string> sheet;
+    // The listing of label sheets: the text they hold; empty for all.
+    std::string sheetsText;
 };
 
 // One option of the command line. The usage lists every option of the
@@ -53,6 +57,9 @@ struct CommandLineOption {
     std::vector<RunMode> usedBy;
     // Takes the value; the reason when it cannot be taken.
     std::function<std::optional<std::string>(CommandLine&, const std::string& value)> take;
+    // The value may be left out: an argument that begins with "-" is the
+    // next option then, and the value is empty.
+    bool valueOptional = false;
 };
 const std::vector<CommandLineOption>& commandLineOptions();
 

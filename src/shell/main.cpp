@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "platform/platform_factory.h"
+#include "platform/posix_file_system.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
+#include "shell/sheet_listing.h"
 #include "shell/unattended_run.h"
 #include "text/terminal_text.h"
 
@@ -26,6 +28,13 @@ int main(int argc, char** argv) {
     if (mode == orv::RunMode::Version) {
         std::cout << orv::versionText();
         return std::cout.flush() ? 0 : 1;
+    }
+    // The listing of label sheets needs no platform at all.
+    if (mode == orv::RunMode::Sheets) {
+        orv::PosixFileSystem files;
+        orv::SheetCatalogue catalogue(files, orv::sheetCatalogueFolder());
+        const int status = orv::listSheets(catalogue, parsed.commandLine->sheetsText, std::cout, std::cerr);
+        return std::cout.flush() ? status : 1;
     }
     const bool unattended = mode != orv::RunMode::Interactive;
     // A run without a user needs no display.

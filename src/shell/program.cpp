@@ -22,6 +22,8 @@ Program::Program(Services services)
       preview_(services.ui, services.printing, printEngine_, form),
       journal_(services.ui, services.files, services.clock, ledger, records),
       booking_(services.ui, ledger, records, journal_, articleDialog_),
+      sheets_(services.files, sheetCatalogueFolder()),
+      sheetDialog_(services.ui, sheets_, [this](const SheetGrid& grid) { formDialog_.takeSheet(grid); }),
       handler_(services.ui, search, routes_) {
     fileSession_.formLoaded = [this] {
         if (formDialog_.built()) {

@@ -22,6 +22,8 @@
 #include "shell/event_routes.h"
 #include "shell/exit_prompt.h"
 #include "shell/shell_state.h"
+#include "sheets/sheet_catalogue.h"
+#include "sheets/sheet_dialog.h"
 
 namespace orv {
 
@@ -62,6 +64,7 @@ public:
     PrintEngine& printEngine() { return printEngine_; }
     Preview& preview() { return preview_; }
     DirectoryReading& directoryReading() { return directoryReading_; }
+    SheetCatalogue& sheets() { return sheets_; }
 
 private:
     // The routing tables of the handler; in program_routes.cpp.
@@ -69,6 +72,7 @@ private:
     void addDataDialogRoutes();
     void addFormDialogRoutes();
     void addArticleDialogRoutes();
+    void addSheetDialogRoutes();
     void addWindowRoutes();
     // Loads "default.frm", "default.dat" and "default.art" where they exist.
     void loadDefaultFiles();
@@ -97,6 +101,8 @@ private:
     Preview preview_;
     Journal journal_;
     Booking booking_;
+    SheetCatalogue sheets_;
+    SheetDialog sheetDialog_;
     EventRoutes routes_;
     ExitSavers exitSavers_;
     EventHandler handler_;

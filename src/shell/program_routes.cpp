@@ -9,6 +9,7 @@
 #include "records/data_controls.h"
 #include "records/import_controls.h"
 #include "records/record_operations.h"
+#include "sheets/sheet_controls.h"
 #include "shell/program.h"
 
 // Which scroll bar, control and window runs which action. A route with
@@ -41,6 +42,7 @@ void Program::buildRoutes() {
     addDataDialogRoutes();
     addFormDialogRoutes();
     addArticleDialogRoutes();
+    addSheetDialogRoutes();
     addWindowRoutes();
 }
 
@@ -79,6 +81,16 @@ void Program::addFormDialogRoutes() {
     button(FormControl::Font, true, [this] { chooseFieldFont(services_.fonts, form, formDialog_); });
     button(FormControl::FormInfo, true, [this] { printFormInfo(printEngine_, form); });
     button(FormControl::Place, true, [this] { startPlacement(); });
+    button(FormControl::SheetChoice, true, [this] { sheetDialog_.open(); });
+}
+
+void Program::addSheetDialogRoutes() {
+    const auto control = buttonsOf(routes_, SheetDialogNumber);
+    control(SheetControl::Search, false, [this] { sheetDialog_.search(); });
+    control(SheetControl::List, false, [this] { sheetDialog_.choose(); });
+    control(SheetControl::Take, false, [this] { sheetDialog_.choose(); });
+    control(SheetControl::Cancel, false, [this] { sheetDialog_.close(); });
+    routes_.dialogCloses.push_back({SheetDialogNumber, [this] { sheetDialog_.close(); }});
 }
 
 void Program::addArticleDialogRoutes() {

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "form/form_sheet.h"
 #include "printouts/form_info.h"
 #include "printouts/ledger_printout.h"
 #include "platform/window_numbers.h"
@@ -69,17 +70,32 @@ public:
         return false;
     }
 
+    // The sheet --sheet names; false, with a message, when there is none
+    // of that name.
+    [[nodiscard]] bool findNamedSheet(const CommandLine& line) {
+        if (!line.sheet) return true;
+        const auto name = utf8ToCp1252(*line.sheet);
+        sheet_ = name ? program_.sheets().find(*name) : nullptr;
+        if (!sheet_) {
+            report("Den Etikettenbogen \"" + *line.sheet + "\" gibt es nicht; orvanti --sheets TEXT listet die bekannten.");
+        }
+        return sheet_ != nullptr;
+    }
+
     bool loadNamedFiles(const CommandLine& line) {
         // The form last, so that the form asked for wins over the one that
-        // comes with the data file.
+        // comes with the data file; the sheet's grid wins over the form's.
         using Kind = Program::FileKind;
-        return load(line.dataFile, Kind::Data) && load(line.articleFile, Kind::Articles) &&
-               load(line.formFile, Kind::Form);
+        const bool loaded = load(line.dataFile, Kind::Data) && load(line.articleFile, Kind::Articles) &&
+                            load(line.formFile, Kind::Form);
+        if (loaded && sheet_) applySheetToForm(sheet_->grid, program_.form);
+        return loaded;
     }
 
 private:
     Program program_;
     UnattendedUi& ui_;
+    const Sheet* sheet_ = nullptr;
 };
 
 // With --save the files are saved as the exit prompt's "Alle" saves them,
@@ -96,6 +112,7 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
     const auto printing = createPdfPrinting(output, line.dpi, requestOf(line));
     UnattendedProgram run(real, ui, *printing);
     run.program().startUp();
+    if (!run.findNamedSheet(line)) return 2;
     if (!run.loadNamedFiles(line)) return 1;
     if (line.selection) run.program().dataDialog().showPosition(*line.selection);
     PrintOutcome outcome = PrintOutcome::NotPrinted;
@@ -127,6 +144,7 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
     UnattendedUi ui(real.ui, std::cerr, {PreviewWindowNumber});
     UnattendedProgram run(real, ui, real.printing);
     run.program().startUp();
+    if (!run.findNamedSheet(line)) return 2;
     if (!run.loadNamedFiles(line)) return 1;
     if (line.record) run.program().dataDialog().showPosition(*line.record);
     // Drawn once: counters and messages of the form come once per preview.
@@ -176,6 +194,7 @@ int runUnattended(const CommandLine& line, Platform& platform) {
         case RunMode::Ledger:
         case RunMode::Journal: return listing(line, platform, *output);
         case RunMode::Interactive:
+        case RunMode::Sheets:
         case RunMode::Help:
         case RunMode::Version: break;
     }

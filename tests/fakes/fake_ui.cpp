@@ -47,6 +47,18 @@ void FakeUi::requestClose(WindowRef target) { queueEvent({EventKind::CloseReques
 
 void FakeUi::type(int dialog, int id, const std::string& text) { mutableControl(dialog, id).def.text = text; }
 
+void FakeUi::selectRowLater(int dialog, int id, int row) {
+    queueStep([this, dialog, id, row]() -> std::optional<Event> {
+        mutableControl(dialog, id).selectedRow = row;
+        return std::nullopt;
+    });
+}
+
+void FakeUi::chooseRowLater(int dialog, int id, int row) {
+    selectRowLater(dialog, id, row);
+    queueEvent({EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id, ControlUse::RowChosen, 0, 0, 0});
+}
+
 void FakeUi::queueEvent(const Event& event) {
     queueStep([event] { return std::optional<Event>(event); });
 }
@@ -115,7 +127,9 @@ void FakeUi::createDialog(int dialog, const DialogDef& def) {
 }
 
 void FakeUi::addControl(int dialog, const ControlDef& def) {
-    dialogs.at(dialog).controls.push_back(FakeControl{def});
+    FakeControl added;
+    added.def = def;
+    dialogs.at(dialog).controls.push_back(std::move(added));
 }
 
 void FakeUi::bringToTop(int dialog) {
@@ -163,6 +177,12 @@ void FakeUi::setScrollRange(int dialog, int id, int minimum, int maximum) {
 }
 
 void FakeUi::setScrollPos(int dialog, int id, int position) { mutableControl(dialog, id).scrollPos = position; }
+
+void FakeUi::setListRows(int dialog, int id, const std::vector<std::string>& rows) {
+    FakeControl& list = mutableControl(dialog, id);
+    list.rows = rows;
+    list.selectedRow = rows.empty() ? 0 : 1;
+}
 
 std::optional<ControlRef> FakeUi::controlAt(Point screen) const {
     for (auto top = stacking_.rbegin(); top != stacking_.rend(); ++top) {

@@ -28,6 +28,8 @@ struct FakeControl {
     int scrollMin = 0;
     int scrollMax = 0;
     int scrollPos = 0;
+    std::vector<std::string> rows;  // a list box's
+    int selectedRow = 0;
 };
 
 struct FakeDialog {
@@ -82,6 +84,10 @@ public:
     void pressOn(int dialog, int id);
     // What the user types into an edit, without an event.
     void type(int dialog, int id, const std::string& text);
+    // A click on a row of a list box (counted from 1) when the script reaches
+    // it, without an event; with a double click it is chosen.
+    void selectRowLater(int dialog, int id, int row);
+    void chooseRowLater(int dialog, int id, int row);
     void answerMessageBox(int button) { messageAnswers_.push_back(button); }
     void answerFileDialog(const std::string& path) { fileAnswers_.push_back(path); }
     void setCursor(Point screen) { cursor_ = screen; }
@@ -113,6 +119,8 @@ public:
     bool isChecked(int dialog, int id) const override { return control(dialog, id).checked; }
     void setScrollRange(int dialog, int id, int minimum, int maximum) override;
     void setScrollPos(int dialog, int id, int position) override;
+    void setListRows(int dialog, int id, const std::vector<std::string>& rows) override;
+    [[nodiscard]] int selectedListRow(int dialog, int id) const override { return control(dialog, id).selectedRow; }
     std::optional<ControlRef> controlAt(Point screen) const override;
     void openWindow(int window, const WindowDef& def) override;
     bool windowOpen(int window) const override { return windows.count(window) != 0; }

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTimer>
 #include <string>
@@ -170,6 +171,38 @@ TEST_F(DialogTest, EnterPressesTheDefaultButton) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].controlId, 301);
     EXPECT_EQ(events[0].use, ControlUse::ButtonPressed);
+}
+
+TEST_F(DialogTest, AListBoxShowsItsRowsAndTellsTheChosenOne) {
+    ui_.addControl(Dialog, {ControlKind::ListBox, 202, "", 10, 10, 300, 200, true});
+    ui_.addControl(Dialog, {ControlKind::DefaultPushButton, 301, "Ok", 10, 220, 70, 20, true});
+    EXPECT_EQ(ui_.selectedListRow(Dialog, 202), 0);
+    ui_.setListRows(Dialog, 202, {"Zweckform 3474 \x97 70 \xD7 37 mm", "Zweckform 3475"});
+    show();
+    auto& list = child<QListWidget>(0);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.item(0)->text(), QStringLiteral("Zweckform 3474 — 70 × 37 mm"));
+    EXPECT_EQ(ui_.selectedListRow(Dialog, 202), 1);
+    takeEvents();
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(ui_.selectedListRow(Dialog, 202), 2);
+    // Enter goes to the default button, once.
+    QTest::keyClick(&list, Qt::Key_Return);
+    auto events = takeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].controlId, 301);
+
+    const QPoint firstRow = list.visualItemRect(list.item(0)).center();
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, firstRow);
+    events = takeEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().controlId, 202);
+    EXPECT_EQ(events.back().use, ControlUse::RowChosen);
+    EXPECT_EQ(ui_.selectedListRow(Dialog, 202), 1);
+
+    ui_.setListRows(Dialog, 202, {});
+    EXPECT_EQ(ui_.selectedListRow(Dialog, 202), 0);
 }
 
 TEST_F(DialogTest, AwaitedPressIsTheOnlyInputAndReachesNoControl) {

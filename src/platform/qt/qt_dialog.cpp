@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -141,6 +142,16 @@ QWidget* QtDialog::createWidget(const ControlDef& def) {
                 post(kind, LeftButtonDownMessage, id, ControlUse::None, pressedAt, position);
             });
         }
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(this);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setUniformItemSizes(true);  // many rows stay quick
+            // Enter goes on to the dialog's default button.
+            connect(list, &QListWidget::itemDoubleClicked, this, [this, id] {
+                post(EventKind::Control, CommandMessage, id, ControlUse::RowChosen, QCursor::pos());
+            });
+            return list;
+        }
     }
     return new QWidget(this);
 }
@@ -240,6 +251,22 @@ void QtDialog::setScrollPos(int id, int position) {
     if (auto* bar = control ? qobject_cast<QtScrollBar*>(control->widget) : nullptr) {
         bar->setValue(position);
     }
+}
+
+void QtDialog::setListRows(int id, const QStringList& rows) {
+    const Control* control = find(id);
+    auto* list = control ? qobject_cast<QListWidget*>(control->widget) : nullptr;
+    if (!list) return;
+    list->clear();
+    list->addItems(rows);
+    if (!rows.isEmpty()) list->setCurrentRow(0);
+}
+
+int QtDialog::selectedListRow(int id) const {
+    const Control* control = find(id);
+    const auto* list = control ? qobject_cast<const QListWidget*>(control->widget) : nullptr;
+    if (!list || list->selectedItems().isEmpty()) return 0;
+    return list->currentRow() + 1;
 }
 
 std::optional<int> QtDialog::controlAt(QPoint client) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     [[nodiscard]] bool isChecked(int id) const;
     void setScrollRange(int id, int minimum, int maximum);
     void setScrollPos(int id, int position);
+    void setListRows(int id, const QStringList& rows);
+    // Counted from 1; 0 when no row is selected.
+    int selectedListRow(int id) const;
     // The identifier of the topmost control at a client point; frames,
     // being outlines, are looked through.
     [[nodiscard]] std::optional<int> controlAt(QPoint client) const;

@@ -189,6 +189,20 @@ void QtUi::setScrollPos(int dialog, int id, int position) {
     if (QtDialog* target = dialogNumbered(dialog)) target->setScrollPos(id, position);
 }
 
+void QtUi::setListRows(int dialog, int id, const std::vector<std::string>& rows) {
+    QtDialog* target = dialogNumbered(dialog);
+    if (!target) return;
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(rows.size()));
+    for (const std::string& row : rows) shown.append(fromCp1252(row));
+    target->setListRows(id, shown);
+}
+
+int QtUi::selectedListRow(int dialog, int id) const {
+    const QtDialog* target = dialogNumbered(dialog);
+    return target ? target->selectedListRow(id) : 0;
+}
+
 std::optional<ControlRef> QtUi::controlAt(Point screen) const {
     const QPoint point(screen.x, screen.y);
     const QWidget* top = QApplication::topLevelAt(point);

@@ -1,0 +1,71 @@
+#include "sheets/sheet_dialog.h"
+
+#include "platform/control_table.h"
+#include "platform/window_numbers.h"
+#include "sheets/sheet_controls.h"
+#include "sheets/sheet_text.h"
+#include "text/numbers.h"
+
+namespace orv {
+namespace {
+
+namespace C = SheetControl;
+
+// In the order of creation, which is also the tab order. Texts in Windows-1252.
+constexpr ControlRow SheetDialogRows[] = {
+    {ControlKind::LabelLeft, C::SearchCaption, "Suchen", 10, 13, 50, 17},
+    {ControlKind::Edit, C::Search, "", 60, 10, 480, 20, true},
+    {ControlKind::ListBox, C::List, "", 10, 40, 530, 310, true},
+    {ControlKind::LabelLeft, C::Count, "", 10, 362, 250, 17},
+    {ControlKind::DefaultPushButton, C::Take, "\xDC" "bernehmen", 360, 358, 85, 22, true},
+    {ControlKind::PushButton, C::Cancel, "Abbrechen", 455, 358, 85, 22, true},
+};
+
+const DialogDef SheetDialogDef{60, 40, 560, 420, "Etikettenvorlagen", "Arial", 13, false};
+
+}  // namespace
+
+void SheetDialog::open() {
+    if (ui_.dialogExists(SheetDialogNumber)) {
+        ui_.raiseDialog(SheetDialogNumber);
+        return;
+    }
+    ui_.createDialog(SheetDialogNumber, SheetDialogDef);
+    addControls(ui_, SheetDialogNumber, SheetDialogRows);
+    ui_.showDialog(SheetDialogNumber);
+    ui_.setDialogBackground(SheetDialogNumber, DialogGrey);
+    search();
+}
+
+void SheetDialog::search() {
+    if (!ui_.dialogExists(SheetDialogNumber)) return;
+    const std::string wanted = ui_.controlText(SheetDialogNumber, C::Search);
+    shown_.clear();
+    std::vector<std::string> lines;
+    for (const Sheet& sheet : catalogue_.sheets()) {
+        std::string line = sheetListLine(sheet);
+        if (!containsIgnoringCase(line, wanted)) continue;
+        shown_.push_back(&sheet);
+        lines.push_back(std::move(line));
+    }
+    ui_.setListRows(SheetDialogNumber, C::List, lines);
+    ui_.setControlText(SheetDialogNumber, C::Count, formatNumber(static_cast<double>(shown_.size())) + " von " +
+                                                           formatNumber(static_cast<double>(catalogue_.sheets().size())) +
+                                                           " Vorlagen");
+}
+
+void SheetDialog::choose() {
+    if (!ui_.dialogExists(SheetDialogNumber)) return;
+    const int row = ui_.selectedListRow(SheetDialogNumber, C::List);
+    if (row < 1 || row > static_cast<int>(shown_.size())) return;
+    const SheetGrid grid = shown_[static_cast<std::size_t>(row - 1)]->grid;
+    close();
+    chosen_(grid);
+}
+
+void SheetDialog::close() {
+    shown_.clear();
+    if (ui_.dialogExists(SheetDialogNumber)) ui_.closeDialog(SheetDialogNumber);
+}
+
+}  // namespace orv

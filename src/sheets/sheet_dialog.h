@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/ui.h"
+#include "sheets/sheet_catalogue.h"
+
+// The list of label sheets behind the form dialog's "Vorlage...": a search
+// box over the list; the chosen sheet's grid goes to whoever asked.
+
+namespace orv {
+
+class SheetDialog {
+public:
+    using Chosen = std::function<void(const SheetGrid&)>;
+
+    SheetDialog(Ui& ui, SheetCatalogue& catalogue, Chosen chosen)
+        : ui_(ui), catalogue_(catalogue), chosen_(std::move(chosen)) {}
+
+    // Opens the list with every sheet, or brings an open one to the top.
+    void open();
+    // The search box changed: the list keeps the sheets whose line holds
+    // its text, whatever the case.
+    void search();
+    // "Übernehmen" or a double click on a row: the list closes and hands
+    // on the selected sheet.
+    void choose();
+    void close();
+
+private:
+    Ui& ui_;
+    SheetCatalogue& catalogue_;
+    Chosen chosen_;
+    std::vector<const Sheet*> shown_;
+};
+
+}  // namespace orv

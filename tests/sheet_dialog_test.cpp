@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include "program_fixture.h"
+#include "sheet_catalogue_fixture.h"
+#include "form/form_controls.h"
+#include "records/data_controls.h"
+#include "sheets/sheet_controls.h"
+
+namespace orv::testing {
+namespace {
+
+// The fixture catalogue in a folder that ORVANTI_SHEETS names while the
+// program runs: it is made before the program, and goes after it.
+class FixtureCatalogue {
+protected:
+    FixtureCatalogue() {
+        writeFile(catalogue.path() / "paper-sizes.xml", FixturePaperSizes);
+        writeFile(catalogue.path() / "test-templates.xml", FixtureTemplates);
+        setenv("ORVANTI_SHEETS", catalogue.path().c_str(), 1);
+    }
+    ~FixtureCatalogue() { unsetenv("ORVANTI_SHEETS"); }
+
+    TemporaryFolder catalogue;
+};
+
+class SheetDialogTest : public FixtureCatalogue, public ProgramTest {
+protected:
+    SheetDialogTest() {
+        ui.pressButton(DataDialogNumber, DataControl::FormDialog);
+        ui.runUntilIdle();
+    }
+
+    const std::string& formShows(int id) const { return ui.control(FormDialogNumber, id).def.text; }
+    const std::vector<std::string>& listed() const { return ui.control(SheetDialogNumber, SheetControl::List).rows; }
+
+    void openList() {
+        ui.pressButton(FormDialogNumber, FormControl::SheetChoice);
+        ui.runUntilIdle();
+        ASSERT_TRUE(ui.dialogExists(SheetDialogNumber));
+    }
+    void search(const std::string& text) {
+        ui.typeLater(SheetDialogNumber, SheetControl::Search, text);
+        ui.runUntilIdle();
+    }
+};
+
+// Edits 203, 204 and 206 to 211 hold the start point, the label size, the
+// counts and the gaps.
+const std::pair<int, const char*> Testmark100Shown[] = {
+    {203, "72"}, {204, "151"}, {206, "635"}, {207, "381"}, {208, "3"}, {209, "7"}, {210, "25"}, {211, "0"},
+};
+
+TEST_F(SheetDialogTest, TheChosenSheetFillsTheFormAndNothingElse) {
+    openList();
+    // Typed into the form dialog while the list is open: it stays.
+    ui.type(FormDialogNumber, 201, "12");
+    ui.type(FormDialogNumber, 212, "Name");
+    EXPECT_EQ(ui.dialogs.at(SheetDialogNumber).def.title, "Etikettenvorlagen");
+    EXPECT_EQ(listed().size(), 6u + 20u);
+    search("testmark 10");
+    ASSERT_EQ(listed().size(), 3u);
+    EXPECT_EQ(listed()[0], "Testmark 100 \x97 63.5 \xD7 38.1 mm, 3 \xD7 7, A4 \x97 Address Labels");
+    EXPECT_EQ(ui.control(SheetDialogNumber, SheetControl::Count).def.text, "3 von 26 Vorlagen");
+    // "Vorlage..." stored the form dialog, as its every button does.
+    const FormModel before = program.form;
+
+    ui.pressButton(SheetDialogNumber, SheetControl::Take);  // the first row is selected
+    ui.runUntilIdle();
+
+    EXPECT_FALSE(ui.dialogExists(SheetDialogNumber));
+    for (const auto& [edit, text] : Testmark100Shown) EXPECT_EQ(formShows(edit), text) << edit;
+    EXPECT_EQ(formShows(201), "12");
+    EXPECT_EQ(formShows(212), "Name");
+    // Beside what the user typed, only the sheet's eight settings changed.
+    FormModel expected = before;
+    expected.settings[FormSetting::CalibrationX] = "12";
+    expected.fields[1].fieldText[FieldText::Designation] = "Name";
+    for (const auto& [edit, text] : Testmark100Shown) expected.settings[edit - 200] = text;
+    EXPECT_EQ(program.form, expected);
+}
+
+TEST_F(SheetDialogTest, ADoubleClickChoosesTheRowUnderIt) {
+    openList();
+    search("ROUND");
+    ASSERT_EQ(listed().size(), 1u);
+    search("");
+    ASSERT_EQ(listed().size(), 26u);
+    ui.chooseRowLater(SheetDialogNumber, SheetControl::List, 2);  // sorted: Rollmark R-62, then Testmark 100
+    ui.runUntilIdle();
+    EXPECT_FALSE(ui.dialogExists(SheetDialogNumber));
+    EXPECT_EQ(formShows(206), "635");
+    EXPECT_EQ(program.form.setting(FormSetting::LabelWidth), "635");
+}
+
+TEST_F(SheetDialogTest, CancelClosingOrNothingFoundLeaveTheFormAsItWas) {
+    openList();
+    const FormModel before = program.form;
+    search("no such sheet");
+    EXPECT_TRUE(listed().empty());
+    ui.pressButton(SheetDialogNumber, SheetControl::Take);
+    ui.runUntilIdle();
+    EXPECT_TRUE(ui.dialogExists(SheetDialogNumber)) << "nothing to take: the list stays open";
+    ui.pressButton(SheetDialogNumber, SheetControl::Cancel);
+    ui.runUntilIdle();
+    EXPECT_FALSE(ui.dialogExists(SheetDialogNumber));
+
+    openList();
+    ui.requestClose(WindowRef::dialog(SheetDialogNumber));
+    ui.runUntilIdle();
+    EXPECT_FALSE(ui.dialogExists(SheetDialogNumber));
+    EXPECT_EQ(program.form, before);
+}
+
+}  // namespace
+}  // namespace orv::testing
