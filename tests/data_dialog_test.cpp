@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "file_fixtures.h"
 #include "program_fixture.h"
 #include "text/cp1252_literal.h"
 
@@ -126,6 +128,70 @@ TEST_F(DataDialogTest, ScrollingStoresTheRowsCutTo254AndLeavesField20Alone) {
     EXPECT_EQ(program.records.field(1, 4), std::string(254, 'x'));
     EXPECT_EQ(program.records.field(1, 20), "A.TXT\r");
     EXPECT_EQ(shown(DataControl::rowEdit(3)), "");  // record 2 is shown now
+}
+
+TEST_F(DataDialogTest, ALongValueNobodyEditedStaysWholeWhenScrolledAwayAndBack) {
+    const std::string loaded(300, 'L');
+    program.records.setField(1, 5, loaded);
+    fillRecords(2);
+    ASSERT_EQ(shown(DataControl::rowEdit(5)), loaded);
+    for (EventKind action : {EventKind::LineDown, EventKind::LineUp, EventKind::LineDown}) {
+        ui.pressScrollBar(DataDialogNumber, DataControl::RecordScrollBar, action);
+        ui.runUntilIdle();
+    }
+    EXPECT_EQ(program.records.field(1, 5), loaded);
+    // What the user types into it is cut as any typing.
+    showPosition(1);
+    ui.type(DataDialogNumber, DataControl::rowEdit(5), loaded + "!");
+    program.dataDialog().storeEdits();
+    EXPECT_EQ(program.records.field(1, 5), std::string(254, 'L'));
+}
+
+TEST_F(DataDialogTest, TypingIntoAStoreWithoutRecordsMakesRecordOne) {
+    struct Case {
+        const char* what;
+        int button;  // stores the rows first
+        int recordCount;
+        int visibleCount;
+    };
+    const Case cases[] = {
+        {"Speichern", DataControl::Save, 1, 1},
+        {"Neueintrag", DataControl::NewRecord, 2, 2},
+    };
+    std::vector<std::string> saved{"Version 1.1", "", "", "", "", "", "Anna"};
+    saved.resize(5 + 20, "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("leer.dat", "Version 1.1\r\n\r\n\r\n\r\n\r\n");
+        ui.answerFileDialog("leer.dat");
+        ui.pressButton(DataDialogNumber, DataControl::Load);
+        ui.runUntilIdle();
+        ASSERT_EQ(program.records.recordCount, 0);
+        ui.type(DataDialogNumber, DataControl::rowEdit(2), "Anna");
+        if (c.button == DataControl::Save) ui.answerFileDialog("leer.dat");
+        ui.pressButton(DataDialogNumber, c.button);
+        ui.runUntilIdle();
+        EXPECT_EQ(program.records.recordCount, c.recordCount);
+        EXPECT_EQ(program.records.visibleCount, c.visibleCount);
+        EXPECT_EQ(program.records.field(1, 2), "Anna");
+        // A new record starts empty.
+        EXPECT_EQ(shown(DataControl::rowEdit(2)), c.recordCount == 2 ? "" : "Anna");
+        if (c.button == DataControl::Save) EXPECT_EQ(readFile("leer.dat"), crlfLines(saved));
+    }
+    // Without typing, nothing is made; "Neueintrag" then makes an empty record 1.
+    writeFile("leer.dat", "Version 1.1\r\n\r\n\r\n\r\n\r\n");
+    ui.answerFileDialog("leer.dat");
+    ui.pressButton(DataDialogNumber, DataControl::Load);
+    ui.runUntilIdle();
+    ui.answerFileDialog("leer.dat");
+    ui.pressButton(DataDialogNumber, DataControl::Save);
+    ui.runUntilIdle();
+    EXPECT_EQ(program.records.recordCount, 0);
+    program.records.setField(1, 7, "alt");  // left over from earlier typing
+    ui.pressButton(DataDialogNumber, DataControl::NewRecord);
+    ui.runUntilIdle();
+    EXPECT_EQ(program.records.recordCount, 1);
+    EXPECT_EQ(program.records.field(1, 7), "");
 }
 
 TEST_F(DataDialogTest, CaptionsFollowTheFormAndTheRecordNumberNotThePosition) {

@@ -78,6 +78,17 @@ TEST_F(DirectoryReadingTest, EmptyMasksListEveryVisibleEntryOnceIn83Form) {
     EXPECT_EQ(window.texts[4].y, 4 * FakeUi::FakeLineHeight);
 }
 
+TEST_F(DirectoryReadingTest, AListingReadIntoAStoreWithoutRecordsMakesRecordOne) {
+    program.records.recordCount = 0;
+    program.records.visibleCount = 0;
+    program.records.setField(1, 20, "");
+    masks("TXT", "", "");
+    readDrive(1);
+    EXPECT_EQ(program.records.recordCount, 1);
+    EXPECT_EQ(program.records.visibleCount, 1);
+    EXPECT_EQ(program.records.field(1, 20), "NOTIZ.TXT\rREADME.TXT\r");
+}
+
 TEST_F(DirectoryReadingTest, MasksAppendTheirEntriesInTurn) {
     masks("TXT", "doc", "");
     readDrive(1);

@@ -134,6 +134,8 @@ public:
         if (text.size() > static_cast<std::size_t>(ControlTextLimit)) text.resize(ControlTextLimit);
         return text;
     }
+    // True when the control holds exactly the text, however long.
+    bool controlHolds(int dialog, int id, const std::string& text) const { return fullControlText(dialog, id) == text; }
     virtual void setChecked(int dialog, int id, bool checked) = 0;
     [[nodiscard]] virtual bool isChecked(int dialog, int id) const = 0;
     virtual void setScrollRange(int dialog, int id, int minimum, int maximum) = 0;

@@ -61,8 +61,22 @@ void DataDialog::build() {
 }
 
 void DataDialog::storeEdits() {
+    if (store_.recordCount == 0) {
+        // Typing into a store without records makes its first record.
+        bool typed = false;
+        for (int f = 1; f <= EditableFieldCount; ++f) {
+            typed = typed || !ui_.controlText(DataDialogNumber, DataControl::rowEdit(f)).empty();
+        }
+        if (!typed) return;
+        store_.startFirstRecord();
+        syncScrollBar();
+    }
     for (int f = 1; f <= EditableFieldCount; ++f) {
-        store_.setField(store_.currentRecord, f, ui_.controlText(DataDialogNumber, DataControl::rowEdit(f)));
+        // A row the user left as it was keeps its value whole, also beyond
+        // what a row takes; only typing is cut to fit.
+        const int row = DataControl::rowEdit(f);
+        if (ui_.controlHolds(DataDialogNumber, row, store_.field(store_.currentRecord, f))) continue;
+        store_.setField(store_.currentRecord, f, ui_.controlText(DataDialogNumber, row));
     }
 }
 

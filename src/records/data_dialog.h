@@ -19,7 +19,8 @@ public:
     // Creates the window and every control; called once at start-up.
     void build();
 
-    // Edit rows into the current record.
+    // The edit rows the user changed into the current record; typing into a
+    // store without records makes its record 1.
     void storeEdits();
     // Scroll bar range and position from the visible list; current record after it.
     void syncScrollBar();

@@ -83,6 +83,7 @@ void DirectoryReading::readDirectory() {
                        1, " Ok ");
         return;
     }
+    if (store_.recordCount == 0) store_.startFirstRecord();
     store_.setField(store_.currentRecord, DirectoryListingField, "");
     const int masks[] = {FieldText::Param2, FieldText::Param3, FieldText::Param4};
     for (int k = 0; k < 3; ++k) {

@@ -11,6 +11,7 @@ void newRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
         return;
     }
     store.recordCount += 1;
+    store.records[store.recordCount] = DataRecord{};
     store.appendVisible(store.recordCount);
     dialog.syncScrollBar();
     dialog.showRecord();

@@ -48,6 +48,14 @@ RebuildOutcome RecordStore::rebuildVisibleList() {
     return matchedNothing ? RebuildOutcome::FilterMatchedNothing : RebuildOutcome::Done;
 }
 
+void RecordStore::startFirstRecord() {
+    records[1] = DataRecord{};
+    recordCount = 1;
+    visibleCount = 0;
+    appendVisible(1);
+    currentRecord = 1;
+}
+
 void RecordStore::appendVisible(int record) {
     visibleList[++visibleCount] = record;
     currentPosition = visibleCount;

@@ -49,6 +49,9 @@ struct RecordStore {
     // True when a record in use holds a value.
     [[nodiscard]] bool holdsValues() const;
 
+    // A store without records gets its first one, empty, as the only
+    // visible and the current record.
+    void startFirstRecord();
     // Appends a record to the visible list and makes it the current position.
     void appendVisible(int record);
     // Current position clamped to 1..visibleCount, current record after it.
