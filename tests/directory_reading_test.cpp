@@ -5,6 +5,7 @@
 #include <set>
 
 #include "program_fixture.h"
+#include "text/cp1252_literal.h"
 #include "records/short_name.h"
 
 namespace orv::testing {
@@ -198,6 +199,41 @@ TEST_F(MediaImportTest, NothingHappensWithoutKindFieldOrMatches) {
     import(ImportControl::Sounds, "3", (folder.path() / "leer").string());
     EXPECT_EQ(program.records.recordCount, 1);
     EXPECT_TRUE(ui.messageBoxes.empty());
+}
+
+TEST_F(MediaImportTest, TheFieldNumberIsCheckedAsTheWholeNumberItGives) {
+    struct Case {
+        const char* typed;
+        int field;  // 0: nothing is imported
+    };
+    const Case cases[] = {{"0", 0}, {"0.5", 0}, {"-1", 0}, {"19.9", 19}, {"20", 0}, {"1e308", 0}, {"abc", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        program.records.records.fill(DataRecord{});
+        fillRecords(1);
+        ui.fileDialogs.clear();
+        ui.type(DataDialogNumber, DataControl::rowEdit(1), "getippt");
+        import(ImportControl::Pictures, c.typed, c.field ? (folder.path() / "bilder").string() : "");
+        EXPECT_EQ(program.records.field(1, 1), "getippt");
+        EXPECT_EQ(ui.fileDialogs.size(), c.field ? 1u : 0u);
+        EXPECT_EQ(program.records.recordCount, c.field ? 3 : 1);
+        if (c.field) EXPECT_EQ(program.records.field(3, c.field), picture("c.bmp"));
+    }
+}
+
+TEST_F(MediaImportTest, NamesWithALineBreakOrForeignCharactersAreSkippedAndCountedOnce) {
+    for (const char* name : {"zeilen\numbruch.bmp", "wagen\rr\xC3\xBCck.bmp", "\xC5\x81\xC3\xB3d\xC5\xBA.bmp"}) {
+        writeFile(std::filesystem::path("bilder") / name, "x");
+    }
+    writeFile(std::filesystem::path("bilder") / "M\xC3\xBCller.bmp", "x");  // held in Windows-1252
+    ui.answerMessageBox(1);
+    import(ImportControl::Pictures, "1", (folder.path() / "bilder").string());
+    EXPECT_EQ(program.records.recordCount, 4);
+    EXPECT_EQ(program.records.field(4, 1), picture("c.bmp"));
+    EXPECT_EQ(program.records.field(2, 1), picture("M\xFCller.bmp"));
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text, cp1252(u8"Nicht importiert: 3 Dateinamen mit Zeilenumbruch oder mit Zeichen,"
+                                              u8"|die das Programm nicht darstellen kann."));
 }
 
 TEST_F(MediaImportTest, AFullStoreTakesWhatFits) {

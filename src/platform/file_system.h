@@ -18,6 +18,9 @@ struct DirectoryEntry {
     std::string name;
     bool isDirectory = false;
     bool hidden = false;  // hidden or system entries
+    // The system's name holds characters Windows-1252 has not; the name is
+    // then the system's bytes.
+    bool foreignName = false;
 };
 
 // What tells one state of a file on the disk from another: a rewrite, a

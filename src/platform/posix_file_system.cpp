@@ -271,7 +271,8 @@ std::optional<std::vector<DirectoryEntry>> PosixFileSystem::listDirectory(const 
         const std::string name = entry.path().filename().string();
         std::error_code kindError;
         // Names starting with a point are this system's hidden entries.
-        listing.push_back({programText(name), entry.is_directory(kindError), name.front() == '.'});
+        const std::optional<std::string> held = utf8ToCp1252(name);
+        listing.push_back({held.value_or(name), entry.is_directory(kindError), name.front() == '.', !held});
     }
     std::sort(listing.begin(), listing.end(),
               [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });

@@ -14,7 +14,7 @@ std::vector<FoundEntry> findEntries(const FileSystem& files, const std::string& 
     for (const DirectoryEntry& entry : *entries) {
         if (entry.hidden) continue;
         std::string shortName = shortFileName(entry.name, taken);
-        if (matchesPattern(shortName, pattern)) found.push_back({entry.name, std::move(shortName), entry.isDirectory});
+        if (matchesPattern(shortName, pattern)) found.push_back({entry.name, std::move(shortName), entry.isDirectory, entry.foreignName});
     }
     return found;
 }

@@ -15,6 +15,7 @@ struct FoundEntry {
     std::string name;       // as the system gives it
     std::string shortName;  // in 8.3 form
     bool isDirectory = false;
+    bool foreignName = false;  // see DirectoryEntry
 };
 
 // In byte order of the names; nothing when the folder cannot be read.

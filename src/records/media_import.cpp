@@ -6,6 +6,7 @@
 #include "platform/window_numbers.h"
 #include "records/directory_search.h"
 #include "records/import_controls.h"
+#include "text/cp1252_literal.h"
 #include "text/numbers.h"
 
 namespace orv {
@@ -46,21 +47,29 @@ void MediaImport::openImportDialog() {
 
 void MediaImport::importMediaPaths() {
     const std::string previousFolder = files_.currentDirectory();
-    const double n = parseNumber(ui_.controlText(ImportDialogNumber, ImportControl::FieldNumber));
+    // The field is the whole number typed, checked as such: 0.5 is field 0.
+    const int field = truncateToInt(parseNumber(ui_.controlText(ImportDialogNumber, ImportControl::FieldNumber)));
     const ImportKind* kind = ui_.isChecked(ImportDialogNumber, ImportControl::Pictures) ? &Pictures
                              : ui_.isChecked(ImportDialogNumber, ImportControl::Sounds) ? &Sounds
                                                                               : nullptr;
     ui_.closeDialog(ImportDialogNumber);
-    if (!kind || n <= 0 || n > EditableFieldCount) return;
-    const int field = truncateToInt(n);
+    if (!kind || field < 1 || field > EditableFieldCount) return;
     const std::string folder = folderOf(ui_.chooseFile(kind->pattern, ""));
     if (folder.empty() || !files_.setCurrentDirectory(folder)) {
         files_.setCurrentDirectory(previousFolder);
         return;
     }
     std::vector<std::string> found;
+    int skipped = 0;
     for (const FoundEntry& entry : findEntries(files_, ".", kind->pattern)) {
-        if (!entry.isDirectory) found.push_back(entry.name);
+        if (entry.isDirectory) continue;
+        // A line break would split the reference over two lines of the data
+        // file; a foreign name could not be found again.
+        if (entry.foreignName || entry.name.find_first_of("\r\n") != std::string::npos) {
+            ++skipped;
+        } else {
+            found.push_back(entry.name);
+        }
     }
     // A single record counts as an empty store, unless the user typed
     // something into the field the references go to.
@@ -77,6 +86,12 @@ void MediaImport::importMediaPaths() {
         dialog_.showRecord();
     }
     files_.setCurrentDirectory(previousFolder);
+    if (skipped > 0) {
+        ui_.messageBox(MessageIcon::Exclamation,
+                       "Nicht importiert: " + (skipped == 1 ? std::string("1 Dateiname") : formatNumber(skipped) + " Dateinamen") +
+                           cp1252(u8" mit Zeilenumbruch oder mit Zeichen,|die das Programm nicht darstellen kann."),
+                       1, " Ok ");
+    }
 }
 
 }  // namespace orv
