@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* PackageFolder = "/usr/share/libglabels-3.0/templates";
 constexpr std::string_view CatalogueFileEnd = ".xml";
+// The package's largest file holds less than 100 KB.
+constexpr std::size_t CatalogueFileSizeLimit = 16 << 20;
 
 // Windows-1252 letters in small type: A-Z, À-Þ but ×, and Š Œ Ž Ÿ.
 unsigned char smallLetter(unsigned char c) {
@@ -52,7 +54,7 @@ void SheetCatalogue::load() {
     if (const auto entries = files_.listDirectory(folder_)) {
         for (const DirectoryEntry& entry : *entries) {
             if (entry.isDirectory || !entry.name.ends_with(CatalogueFileEnd)) continue;
-            const FileContent file = files_.readAll(folder_ + "/" + entry.name);
+            const FileContent file = files_.readAll(folder_ + "/" + entry.name, CatalogueFileSizeLimit);
             // A damaged file still gives the sheets before its fault.
             if (file.content) static_cast<void>(reader.readFile(*file.content));
         }
