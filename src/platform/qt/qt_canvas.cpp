@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +28,19 @@ constexpr std::size_t BitmapLimit = 16;
 // A bitmap file and its pixels in memory: far more than a label needs.
 constexpr std::size_t BitmapFileSizeLimit = 64 << 20;
 constexpr int BitmapPixelMegabytes = 128;
+
+// Shaped lines kept, and lines remembered as seen once: a run of many
+// different texts, as a long mail merge is, keeps no more.
+constexpr std::size_t ShapedLineLimit = 4096;
+constexpr std::size_t SeenLineLimit = 65536;
+
+// Lines with control characters are left to the painter's own rules, and
+// so are underlined and struck-out ones: glyph runs measure the lines
+// through them a pixel shorter than the painter does.
+bool keepsItsShape(const QString& line, const LogicalFont& font) {
+    return !font.underline && !font.strikeOut &&
+           std::none_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
 
 double cellHeight(const QFont& font, QPaintDevice* device) {
     const QFontMetricsF metrics(font, device);
@@ -181,6 +195,7 @@ int QtCanvas::mappedIndex(const LogicalFont& font) {
     if (fonts_.size() >= MappedFontLimit) {
         fonts_.clear();
         fontInPainter_ = UnknownFont;
+        forgetShapes();
     }
     const QFont mapped = qtFontOf(font, QGuiApplication::font(), &device_);
     fonts_.push_back(MappedFont{font, mapped, QFontMetricsF(mapped, &device_)});
@@ -228,13 +243,13 @@ void QtCanvas::drawText(int x, int y, const std::string& text) {
     const QString shown = fromCp1252(text);
     const int escapement = font.logical.escapement;
     if (escapement == 0) {
-        painter_.drawText(QPointF(x, y + font.metrics.ascent()), shown);
+        drawLineOfText(QPointF(x, y + font.metrics.ascent()), shown);
         return;
     }
     painter_.save();
     painter_.translate(x, y);
     painter_.rotate(-escapement / 10.0);
-    painter_.drawText(QPointF(0, font.metrics.ascent()), shown);
+    drawLineOfText(QPointF(0, font.metrics.ascent()), shown);
     painter_.restore();
 }
 
@@ -251,7 +266,7 @@ void QtCanvas::drawTextInRect(int left, int top, int right, int bottom, const st
     widths.reserve(static_cast<std::size_t>(lines.size()));
     bool fits = lines.size() * lineHeight <= bottom - top;
     for (const QString& line : lines) {
-        widths.push_back(font.metrics.horizontalAdvance(line));
+        widths.push_back(advanceOf(line));
         fits = fits && widths.back() <= boxWidth;
     }
     // Clipping costs a state change on every device; most texts fit.
@@ -265,10 +280,49 @@ void QtCanvas::drawTextInRect(int left, int top, int right, int bottom, const st
         const double x = alignment == TextAlignment::Left    ? left
                          : alignment == TextAlignment::Right ? right - width
                                                              : left + (boxWidth - width) / 2;
-        painter_.drawText(QPointF(x, lineTop + font.metrics.ascent()), lines[i]);
+        drawLineOfText(QPointF(x, lineTop + font.metrics.ascent()), lines[i]);
         lineTop += lineHeight;
     }
     if (!fits) painter_.restore();
+}
+
+void QtCanvas::drawLineOfText(QPointF baseline, const QString& line) {
+    if (const ShapedLine* shaped = shapedLine(line)) {
+        const QPointF layoutTop(baseline.x(), baseline.y() - shaped->ascent);
+        for (const QGlyphRun& run : shaped->runs) painter_.drawGlyphRun(layoutTop, run);
+    } else {
+        painter_.drawText(baseline, line);
+    }
+}
+
+double QtCanvas::advanceOf(const QString& line) {
+    const auto found = shapes_.find(ShapeKey{currentFont_, line});
+    return found != shapes_.end() ? found->second.advance : currentFont().metrics.horizontalAdvance(line);
+}
+
+const QtCanvas::ShapedLine* QtCanvas::shapedLine(const QString& line) {
+    if (!shapingCache_ || !keepsItsShape(line, currentFont().logical)) return nullptr;
+    ShapeKey key{currentFont_, line};
+    if (const auto found = shapes_.find(key); found != shapes_.end()) return &found->second;
+    const std::size_t hash = ShapeKeyHash{}(key);
+    if (seenOnce_.insert(hash).second) {
+        if (seenOnce_.size() > SeenLineLimit) seenOnce_ = {hash};
+        return nullptr;
+    }
+    if (shapes_.size() >= ShapedLineLimit) shapes_.clear();
+    const MappedFont& font = currentFont();
+    QTextLayout layout(line, font.font, &device_);
+    layout.beginLayout();
+    QTextLine shapedLine = layout.createLine();
+    layout.endLayout();
+    shapedLine.setPosition(QPointF(0, 0));
+    ShapedLine shaped{layout.glyphRuns(), shapedLine.ascent(), font.metrics.horizontalAdvance(line)};
+    return &shapes_.emplace(std::move(key), std::move(shaped)).first->second;
+}
+
+void QtCanvas::forgetShapes() {
+    shapes_.clear();
+    seenOnce_.clear();
 }
 
 void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -53,6 +56,11 @@ public:
     [[nodiscard]] bool drawBitmap(const std::string& path, int x, int y) override;
     [[nodiscard]] bool drawBitmapStretched(const std::string& path, int left, int top, int width, int height) override;
 
+    // A text drawn again in the same font is shaped only once, from its
+    // second drawing on: its glyph runs are kept and drawn as they are, to
+    // the same bytes. Off, every text is shaped each time.
+    void setShapingCache(bool on) { shapingCache_ = on; }
+
 private:
     struct MappedFont {
         LogicalFont logical;
@@ -72,6 +80,19 @@ private:
     void useTextPen();
     void useLinePen();
     void applyBackground();
+    // A line of text in the current font, its baseline starting at the point.
+    void drawLineOfText(QPointF baseline, const QString& line);
+    // Its width in device pixels.
+    double advanceOf(const QString& line);
+    struct ShapedLine {
+        QList<QGlyphRun> runs;
+        double ascent = 0;
+        double advance = 0;
+    };
+    // The kept shape of a line in the current font, shaped now when it was
+    // seen before; null for a line seen the first time.
+    const ShapedLine* shapedLine(const QString& line);
+    void forgetShapes();
     // Null when the file is no Windows bitmap.
     const QImage* bitmap(const std::string& path);
 
@@ -93,6 +114,19 @@ private:
     PainterPen penInPainter_ = PainterPen::Unknown;
     std::optional<MappedFont> defaultFont_;
     std::map<std::string, QImage> bitmaps_;
+
+    struct ShapeKey {
+        int font;
+        QString line;
+        friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
+    };
+    struct ShapeKeyHash {
+        std::size_t operator()(const ShapeKey& key) const { return qHash(key.line, static_cast<std::size_t>(key.font)); }
+    };
+    bool shapingCache_ = true;
+    std::unordered_map<ShapeKey, ShapedLine, ShapeKeyHash> shapes_;
+    // Hashes of the lines drawn once so far.
+    std::unordered_set<std::size_t> seenOnce_;
 };
 
 }  // namespace orv
