@@ -120,6 +120,14 @@ TEST_F(TextFileTest, PrintsEveryLineAtTheLineStep) {
     EXPECT_EQ(drawnTexts(), (Lines{"text 100,200 Sehr geehrte", "text 100,212 Damen 3"}));
 }
 
+TEST_F(TextFileTest, ReadsTheFileOnceForAllLabelsOfARun) {
+    writeFile("brief.txt", "alt");
+    drawFile();
+    writeFile("brief.txt", "neu");
+    drawFile();
+    EXPECT_EQ(drawnTexts(), (Lines{"text 100,200 alt", "text 100,200 alt"}));
+}
+
 TEST_F(TextFileTest, TakesFilesOfTwoToFewerThan32000Bytes) {
     const std::string refusal = cp1252(u8"Die Datei darf nur 32000 Bytes groß sein!");
     struct Case {
@@ -132,6 +140,7 @@ TEST_F(TextFileTest, TakesFilesOfTwoToFewerThan32000Bytes) {
         ui.messageBoxes.clear();
         ui.answerMessageBox(1);
         writeFile("brief.txt", std::string(c.size, 'x'));
+        state.textFiles.clear();  // each size in a print run of its own
         drawFile();
         EXPECT_EQ(drawnTexts().size(), c.printed ? 1u : 0u) << c.size;
         if (c.printed) continue;

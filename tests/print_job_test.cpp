@@ -240,6 +240,20 @@ TEST_F(LabelSheetTest, DrawsPrintOnceFieldsOncePerSheet) {
     EXPECT_EQ(sheets[1].size(), 3u);
 }
 
+// A text-file slot's file is read once per run: a change shows in the next.
+TEST_F(LabelSheetTest, ReadsATextFileOncePerRun) {
+    fillRecords(2);
+    place(60, "100", "200");
+    text(60, FieldText::Param1) = "absender.txt";
+    writeFile("absender.txt", "alt");
+    text(1, FieldText::PosX) = "";
+    printAll();
+    writeFile("absender.txt", "neu");
+    printAll();
+    EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"text 120,240 alt", "text 1320,240 alt", "text 120,240 neu",
+                                                      "text 1320,240 neu"}));
+}
+
 TEST_F(LabelSheetTest, DrawsLinesAtTheSamePlaceOnEveryLabel) {
     fillRecords(2);
     place(45, "100", "100");

@@ -73,6 +73,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
 
     printer_ = std::move(dialog.device);
     state_.output = printer_.get();
+    state_.textFiles.clear();
     const bool started = printer_->startDocument(DocumentName);
     state_.scale = deviceScaleOf(printer_->caps(), form_);
     PrintRun run(context, pageCount, dialog.request.firstLabel, progress);
@@ -146,6 +147,7 @@ void PrintEngine::renderFirstLabel(Canvas& canvas, double scrollOffsetX, double 
     state_.pitchX = 0;
     state_.pitchY = 0;
     state_.printedOnce.fill(false);
+    state_.textFiles.clear();
     RenderContext context = this->context();
     drawLabel(context, slotsOfPage(form_, 1), 1, 1);
     // Printing is never shifted.

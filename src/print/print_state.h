@@ -1,7 +1,12 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "form/form_model.h"
 #include "platform/canvas.h"
+#include "platform/file_system.h"
 #include "print/device_scale.h"
 #include "text/table.h"
 
@@ -9,6 +14,12 @@ namespace orv {
 
 // Form pages are bands of 10000 tenths of a millimetre in y.
 constexpr double PageBandHeight = 10000;
+
+// A text-file slot's file as found and read.
+struct TextFileRead {
+    std::optional<std::string> found;  // the file the path names, nothing when there is none
+    FileContent file;
+};
 
 // The print engine's state, one object for the whole run of the program.
 struct PrintState {
@@ -29,6 +40,9 @@ struct PrintState {
     // Tenths of a millimetre from one label to the next in the grid.
     double pitchX = 0;
     double pitchY = 0;
+    // The files of text-file slots by the path the slot gives, read once
+    // per print run or preview drawing rather than once per label.
+    std::map<std::string, TextFileRead> textFiles;
 };
 
 }  // namespace orv

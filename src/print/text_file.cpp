@@ -30,18 +30,31 @@ std::vector<std::string> textFileLines(std::string_view content) {
     }
 }
 
+namespace {
+
+const TextFileRead& textFileOf(RenderContext& context, const std::string& path) {
+    std::map<std::string, TextFileRead>& read = context.state.textFiles;
+    if (const auto found = read.find(path); found != read.end()) return found->second;
+    TextFileRead file;
+    file.found = context.services.files.findIgnoringCase(path);
+    // A larger file is not read beyond the limit.
+    if (file.found) file.file = context.services.files.readAll(*file.found, TextFileSizeLimit);
+    return read.emplace(path, std::move(file)).first->second;
+}
+
+}  // namespace
+
 void drawTextFile(RenderContext& context, int slot, DevicePoint at) {
     const std::string& path = context.form.text(slot, FieldText::Param1);
     const double step = parseNumber(context.form.text(slot, FieldText::Param2));
     const double lineStep = step > 0 ? step : DefaultLineStep;
-    const std::optional<std::string> found = context.services.files.findIgnoringCase(path);
-    if (!found) {
+    const TextFileRead& read = textFileOf(context, path);
+    if (!read.found) {
         context.reportMissingFile(path);
         return;
     }
     selectFieldFont(context, slot);
-    // A larger file is not read beyond the limit.
-    const FileContent file = context.services.files.readAll(*found, TextFileSizeLimit);
+    const FileContent& file = read.file;
     if (!file.content && !file.tooLarge) {
         context.alert("Die Datei " + path + "|konnte nicht gelesen werden:|" + file.failure, " Ok ");
         return;
