@@ -5,7 +5,8 @@
 # wall time of each, and the instructions of one run each under callgrind,
 # which load does not change.
 # Usage: benchmarks/compare_runs.sh BEFORE AFTER [OPTIONS...]
-# OPTIONS replace "--data labels.dat", e.g. "--csv labels.csv".
+# OPTIONS replace "--data labels.dat", e.g. "--csv labels.csv"; FORM=labels_file.frm
+# takes the form with a text-file slot.
 set -euo pipefail
 before=$(realpath "$1")
 after=$(realpath "$2")
@@ -13,18 +14,19 @@ shift 2
 options=("${@:---data labels.dat}")
 read -r -a options <<<"${options[*]}"
 runs=${RUNS:-7}
+form=${FORM:-labels.frm}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 here=$(dirname "$(realpath "$0")")
 python3 "$here/make_label_run.py" "$work" 1000
 cd "$work"
-run() { /usr/bin/time -f "%e" -a -o "$2" "$1" --print out.pdf --form labels.frm "${options[@]}" 2>/dev/null; }
+run() { /usr/bin/time -f "%e" -a -o "$2" "$1" --print out.pdf --form "$form" "${options[@]}" 2>/dev/null; }
 for _ in $(seq "$runs"); do
     run "$before" before.txt
     run "$after" after.txt
 done
 instructions() {
-    valgrind --tool=callgrind --callgrind-out-file=callgrind.out "$1" --print out.pdf --form labels.frm \
+    valgrind --tool=callgrind --callgrind-out-file=callgrind.out "$1" --print out.pdf --form "$form" \
         "${options[@]}" >/dev/null 2>&1
     awk '/^summary:/ {print $2}' callgrind.out
 }

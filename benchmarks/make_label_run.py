@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The label benchmark's form and 1000 records, written into the given folder;
-with a row count, also that many addresses as labels.csv for a mail merge."""
+"""The label benchmark's form (labels.frm; labels_file.frm adds a text-file
+slot) and 1000 records, written into the given folder; with a row count, also
+that many addresses as labels.csv for a mail merge."""
 import os
 import sys
 
@@ -22,6 +23,10 @@ form.slot(4, x=60, y=210)
 form.slot(40, x=25, y=25, param2=675, param3=345, param4=2)
 form.slot(45, x=60, y=280, param2=640, param3=280, param4=1)
 form.save("labels.frm")
+# The same labels with a sender of two lines from a text file.
+form.slot(60, x=400, y=60, param1="absender.txt", param2=40)
+form.save("labels_file.frm")
+make_examples.write("absender.txt", ["Kontor Hansen", "Speicherstadt 4"])
 lines = ["Version 1.1", "", "", "", ""]
 for r in range(1, 1001):
     lines += address(r)

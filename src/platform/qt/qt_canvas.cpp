@@ -165,16 +165,21 @@ bool QtCanvas::ready() {
     return true;
 }
 
+// Every field sets its colour: the painter keeps its pen while it stays.
 void QtCanvas::setPen(PenStyle style, int width, Colour colour) {
     const Qt::PenStyle qtStyle = style == PenStyle::Dotted   ? Qt::DotLine
                                  : style == PenStyle::Dashed ? Qt::DashLine
                                                              : Qt::SolidLine;
-    linePen_ = QPen(colourOf(colour), std::max(1, width), qtStyle, Qt::FlatCap, Qt::MiterJoin);
+    const QPen pen(colourOf(colour), std::max(1, width), qtStyle, Qt::FlatCap, Qt::MiterJoin);
+    if (pen == linePen_) return;
+    linePen_ = pen;
     if (penInPainter_ == PainterPen::Line) penInPainter_ = PainterPen::Unknown;
 }
 
 void QtCanvas::setTextColour(Colour colour) {
-    textColour_ = colourOf(colour);
+    const QColor textColour = colourOf(colour);
+    if (textColour == textColour_) return;
+    textColour_ = textColour;
     if (penInPainter_ == PainterPen::Text) penInPainter_ = PainterPen::Unknown;
 }
 
