@@ -80,7 +80,7 @@ TEST_F(ArticleFileTest, AFileShorterThanItsLinesIsReportedAndChangesNothing) {
     EXPECT_EQ(ledger, before);
     EXPECT_EQ(session.reservedLineScratch, "");
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
-    EXPECT_EQ(ui.messageBoxes[0].text, cp1252(u8"Die Datei|kurz.art|ist unvollständig und wurde nicht geladen."));
+    EXPECT_EQ(ui.messageBoxes[0].text, u8"Die Datei|kurz.art|ist unvollständig und wurde nicht geladen."_cp1252);
 }
 
 TEST_F(ArticleFileTest, UnattendedLoadTakesTheDefaultFileAndSaveWithoutANameWritesNothing) {

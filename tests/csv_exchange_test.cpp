@@ -85,29 +85,29 @@ TEST_F(CsvExchangeTest, ImportReplacesTheRecordsAndTakesTheFirstLineAsDesignatio
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.csv");
     ASSERT_EQ(ui.messageBoxes.size(), 3u) << ui.messageBoxes.back().text;
     EXPECT_EQ(ui.messageBoxes[1].icon, MessageIcon::Question);
-    EXPECT_EQ(ui.messageBoxes[1].text, cp1252(u8"Datensätze ersetzen oder anhängen?"));
+    EXPECT_EQ(ui.messageBoxes[1].text, u8"Datensätze ersetzen oder anhängen?"_cp1252);
     EXPECT_EQ(ui.messageBoxes[1].defaultButton, Append);
-    EXPECT_EQ(ui.messageBoxes[1].buttons, cp1252(u8"Ersetzen|Anhängen|Abbruch"));
+    EXPECT_EQ(ui.messageBoxes[1].buttons, u8"Ersetzen|Anhängen|Abbruch"_cp1252);
     EXPECT_EQ(ui.messageBoxes[2].icon, MessageIcon::Question);
-    EXPECT_EQ(ui.messageBoxes[2].text, cp1252(u8"Erste Zeile als Feldbezeichnungen übernehmen?"));
+    EXPECT_EQ(ui.messageBoxes[2].text, u8"Erste Zeile als Feldbezeichnungen übernehmen?"_cp1252);
     EXPECT_EQ(ui.messageBoxes[2].buttons, " Ja |Nein");
 
     ASSERT_EQ(store().recordCount, 2);
     EXPECT_EQ(store().visibleCount, 2);
-    const std::string expected[2][3] = {{cp1252(u8"Müller"), "Hauptstr. 1", "Berlin"},
-                                        {"Schmidt; Anna", "Weg \"2\"", cp1252(u8"Köln")}};
+    const std::string expected[2][3] = {{u8"Müller"_cp1252, "Hauptstr. 1", "Berlin"},
+                                        {"Schmidt; Anna", "Weg \"2\"", u8"Köln"_cp1252}};
     for (int r = 1; r <= 2; ++r) {
         for (int f = 1; f <= 3; ++f) EXPECT_EQ(store().field(r, f), expected[r - 1][f - 1]) << r << "." << f;
         for (int f = 4; f <= 20; ++f) EXPECT_EQ(store().field(r, f), "") << r << "." << f;
     }
     EXPECT_EQ(store().field(5, 3), "");
     EXPECT_EQ(designation(1), "Name");
-    EXPECT_EQ(designation(2), cp1252(u8"Straße"));
+    EXPECT_EQ(designation(2), u8"Straße"_cp1252);
     EXPECT_EQ(designation(4), "");
     EXPECT_EQ(designation(7), "Telefon");  // beyond the file's columns
     EXPECT_EQ(shown(DataControl::rowCaption(1)), "Name");
-    EXPECT_EQ(shown(DataControl::rowCaption(2)), cp1252(u8"Straße"));
-    EXPECT_EQ(shown(DataControl::rowEdit(1)), cp1252(u8"Müller"));
+    EXPECT_EQ(shown(DataControl::rowCaption(2)), u8"Straße"_cp1252);
+    EXPECT_EQ(shown(DataControl::rowEdit(1)), u8"Müller"_cp1252);
     EXPECT_EQ(shown(DataControl::RecordNumber), "Nummer 1");
 }
 
@@ -135,9 +135,9 @@ TEST_F(CsvExchangeTest, AFilterThatMatchesNothingIsToldOnce) {
 
 TEST_F(CsvExchangeTest, ExportWritesFieldsOneToNineteenAndImportsBackTheSame) {
     setDesignation(1, "Name");
-    setDesignation(2, cp1252(u8"Straße, Nr."));
+    setDesignation(2, u8"Straße, Nr."_cp1252);
     setDesignation(19, "Notiz");
-    program.records.setField(1, 1, cp1252(u8"Jörg \"JJ\" Meier"));
+    program.records.setField(1, 1, u8"Jörg \"JJ\" Meier"_cp1252);
     program.records.setField(2, 1, " Anna ");
     program.records.setField(2, 19, "Ende");
     program.records.setField(3, 20, "A.TXT\r");
@@ -185,20 +185,20 @@ TEST_F(CsvExchangeTest, WhatDoesNotFitIsCutOrLeftOutAndReportedInOneMessage) {
     const MessageBoxCall& report = ui.messageBoxes[3];
     EXPECT_EQ(report.icon, MessageIcon::Exclamation);
     EXPECT_EQ(report.buttons, " Ok ");
-    EXPECT_EQ(report.text, cp1252(u8"Nicht alles aus der Datei|gross.csv|passte in die Datensätze:"
+    EXPECT_EQ(report.text, u8"Nicht alles aus der Datei|gross.csv|passte in die Datensätze:"
                                   u8"|4 Werte nach Spalte 19: weggelassen"
                                   u8"|2 Werte nach dem 1000. Datensatz: weggelassen"
                                   u8"|1 Wert über 254 Zeichen: auf 254 Zeichen gekürzt"
                                   u8"|1 Wert mit Zeilenumbruch: Umbrüche durch Leerzeichen ersetzt"
                                   u8"|1 Wert mit Zeichen, die das Programm nicht darstellen kann: "
                                   u8"durch \"?\" ersetzt"
-                                  u8"|Alles andere ist geladen."));
+                                  u8"|Alles andere ist geladen."_cp1252);
     ASSERT_EQ(store().recordCount, 1000);
     EXPECT_EQ(designation(19), "h19");
     EXPECT_EQ(store().field(1, 19), "");
     EXPECT_EQ(store().field(2, 1), std::string(254, 'x'));
     EXPECT_EQ(store().field(3, 1), "x y");
-    EXPECT_EQ(store().field(4, 1), cp1252(u8"?ód?"));
+    EXPECT_EQ(store().field(4, 1), u8"?ód?"_cp1252);
     EXPECT_EQ(store().field(1000, 1), "v1000");
 }
 
@@ -284,7 +284,7 @@ TEST_F(CsvExchangeTest, AFileThatCannotBeReadOrIsEmptyChangesNothing) {
         {"fehlt.csv", [] {}, "Die Datei existiert nicht!"},
         {"socket.csv", [] { makeSocket("socket.csv"); }, "Die Datei|socket.csv|konnte nicht gelesen werden:|"},
         {"leer.csv", [] { writeFile("leer.csv", "\r\n\r\n"); },
-         cp1252(u8"Die Datei|leer.csv|ist leer.|Die Datensätze bleiben unverändert.")},
+         u8"Die Datei|leer.csv|ist leer.|Die Datensätze bleiben unverändert."_cp1252},
     };
     fillRecords(2);
     program.records.setField(2, 1, "bleibt");
@@ -312,9 +312,9 @@ TEST_F(CsvExchangeTest, AFailedExportNamesTheFileAndTheReason) {
     EXPECT_EQ(ui.messageBoxes[1].icon, MessageIcon::Exclamation);
     EXPECT_EQ(ui.messageBoxes[1].buttons, " Ok ");
     EXPECT_EQ(ui.messageBoxes[1].text,
-              cp1252(u8"Die Datei|fehlt/liste.csv|konnte nicht gespeichert werden:|"
+              u8"Die Datei|fehlt/liste.csv|konnte nicht gespeichert werden:|"
                      u8"Der Ordner oder die Datei existiert nicht.|"
-                     u8"Eine bisherige Datei dieses Namens bleibt unverändert."));
+                     u8"Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
     EXPECT_FALSE(std::filesystem::exists("fehlt"));
 }
 

@@ -214,7 +214,7 @@ TEST_F(DataDialogTest, FilterMatchingNothingIsReportedAndShowsAll) {
     program.dataDialog().rebuildAndShow();
 
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
-    EXPECT_EQ(ui.messageBoxes[0].text, cp1252(u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."));
+    EXPECT_EQ(ui.messageBoxes[0].text, u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."_cp1252);
     EXPECT_EQ(ui.messageBoxes[0].buttons, "Filter aus");
     EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(program.records.visibleCount, 3);

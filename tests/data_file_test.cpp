@@ -32,7 +32,7 @@ TEST_F(DataFileTest, LoadKeepsEveryByteOfTheValuesAndSavingGivesTheSameFile) {
     std::vector<std::string> lines = dataHeader("Version 1.1");
     std::vector<std::string> first(20, "");
     first[0] = "  Anna ";
-    first[1] = cp1252(u8"Müller, \"Hans\"");
+    first[1] = u8"Müller, \"Hans\""_cp1252;
     first[2] = std::string(200, 'x');
     first[19] = "A.TXT\rB.TXT\r";
     std::vector<std::string> second(20, "zwei");
@@ -132,7 +132,7 @@ std::string oneRecord() {
 }
 const std::string OneRecord = oneRecord();
 const std::string EndsInsideRecord2 =
-    cp1252(u8"Die Datei|ende.dat|endet mitten im Datensatz 2.|Geladen sind nur die vollständigen Datensätze davor.");
+    u8"Die Datei|ende.dat|endet mitten im Datensatz 2.|Geladen sind nur die vollständigen Datensätze davor."_cp1252;
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, DataFileEndTest,
@@ -155,7 +155,7 @@ TEST_F(DataFileTest, AFileEndingInItsHeaderIsReportedAndChangesNothing) {
     EXPECT_EQ(store().field(2, 1), "bleibt");
     EXPECT_EQ(program.dataFile.dataFileName, "vorher.dat");
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
-    EXPECT_EQ(ui.messageBoxes[0].text, cp1252(u8"Die Datei|kaputt.dat|ist unvollständig und wurde nicht geladen."));
+    EXPECT_EQ(ui.messageBoxes[0].text, u8"Die Datei|kaputt.dat|ist unvollständig und wurde nicht geladen."_cp1252);
 }
 
 TEST_F(DataFileTest, OfMoreThanAThousandRecordsTheFirstThousandAreLoadedAndTheUserIsTold) {
@@ -167,7 +167,7 @@ TEST_F(DataFileTest, OfMoreThanAThousandRecordsTheFirstThousandAreLoadedAndTheUs
     EXPECT_EQ(store().field(1000, 20), "v1000.20");
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text,
-              cp1252(u8"Die Datei|viele.dat|enthält mehr als 1000 Datensätze.|Geladen sind die ersten 1000."));
+              u8"Die Datei|viele.dat|enthält mehr als 1000 Datensätze.|Geladen sind die ersten 1000."_cp1252);
 }
 
 TEST_F(DataFileTest, AMissingFileIsReportedAndKeepsTheRecords) {
@@ -256,8 +256,8 @@ TEST_F(DataFileTest, ASaveThatCannotWriteEveryByteKeepsThePreviousFile) {
     EXPECT_EQ(left, std::vector<std::string>{"kunden.dat"});
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text,
-              cp1252(u8"Die Datei|kunden.dat|konnte nicht gespeichert werden:|Die Datei wird zu groß.|Eine "
-                     u8"bisherige Datei dieses Namens bleibt unverändert."));
+              u8"Die Datei|kunden.dat|konnte nicht gespeichert werden:|Die Datei wird zu groß.|Eine "
+                     u8"bisherige Datei dieses Namens bleibt unverändert."_cp1252);
 }
 
 }  // namespace

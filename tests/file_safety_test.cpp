@@ -43,7 +43,7 @@ TEST_F(FileSafetyTest, ARefusedDefaultFileIsOverwrittenOnlyAfterAQuestionThatNam
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "default.dat");
     EXPECT_EQ(lastMessage().icon, MessageIcon::Question);
     EXPECT_EQ(lastMessage().text, "Die Datei " + inFolder("default.dat") +
-                                      cp1252(u8"|wurde beim Laden nicht übernommen.|Trotzdem überschreiben?"));
+                                      u8"|wurde beim Laden nicht übernommen.|Trotzdem überschreiben?"_cp1252);
     EXPECT_EQ(lastMessage().defaultButton, Nein);
     EXPECT_EQ(lastMessage().buttons, "Ja|Nein");
     EXPECT_EQ(readFile("default.dat"), "");
@@ -133,7 +133,7 @@ TEST_F(FileSafetyTest, AFileChangedOnTheDiskSinceTheLoadIsOverwrittenOnlyOnJa) {
 
     endWith(All, {Nein});
     const std::string question = "Die Datei " + inFolder("default.dat") +
-                                 cp1252(u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?");
+                                 u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?"_cp1252;
     ASSERT_EQ(ui.messageBoxes.size(), 2u);  // the article file, unchanged, asks nothing
     EXPECT_EQ(lastMessage().text, question);
     EXPECT_EQ(lastMessage().defaultButton, Nein);
@@ -181,8 +181,8 @@ TEST_F(FileSafetyTest, AValueWithALineFeedStopsTheSaveAndTheOldFileStays) {
         EXPECT_EQ(lastMessage().text,
                   std::string("Die Datei|") + c.name + "|wird nicht gespeichert: der Wert in Zeile " +
                       std::to_string(c.line) +
-                      cp1252(u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben."
-                             u8"|Eine bisherige Datei dieses Namens bleibt unverändert."));
+                      u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben."
+                             u8"|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
         EXPECT_EQ(readFile(c.name), before);
         EXPECT_FALSE(program->shell.finished);
     }

@@ -87,7 +87,7 @@ TEST_F(FormFileTest, NumberLinesEndAtACommaOutsideQuotesAndTextLinesAreTakenWhol
     std::vector<std::string> lines = formFileLines("Version 1.11", 25, 15);
     const std::size_t slot1Numbers = 5 + 20 + 25;  // zero-based index of slot 1's first number line
     for (std::size_t k = 0; k < std::size(numbers); ++k) lines[slot1Numbers + k] = numbers[k].line;
-    const std::string text = cp1252(u8"Müller, \"Hans\", 7,5");
+    const std::string text = u8"Müller, \"Hans\", 7,5"_cp1252;
     lines[5 + 20] = text;
     writeFile("muster.frm", crlfLines(lines));
 
@@ -171,7 +171,7 @@ TEST_F(FormFileTest, AFileShorterThanItsLayoutIsReportedAndChangesNothing) {
     EXPECT_EQ(form, before);
     EXPECT_EQ(session.reservedLineScratch, "vorher");
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
-    EXPECT_EQ(ui.messageBoxes[0].text, cp1252(u8"Die Datei|kurz.frm|ist unvollständig und wurde nicht geladen."));
+    EXPECT_EQ(ui.messageBoxes[0].text, u8"Die Datei|kurz.frm|ist unvollständig und wurde nicht geladen."_cp1252);
     EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
 }
 
@@ -195,8 +195,8 @@ TEST_F(FormFileTest, ASaveThatFailsNamesTheFileAndTheReason) {
     EXPECT_FALSE(saveForm(session, form));
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text,
-              cp1252(u8"Die Datei|muster.frm|konnte nicht gespeichert werden:|Unter diesem Namen gibt es einen "
-                     u8"Ordner.|Eine bisherige Datei dieses Namens bleibt unverändert."));
+              u8"Die Datei|muster.frm|konnte nicht gespeichert werden:|Unter diesem Namen gibt es einen "
+                     u8"Ordner.|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
     EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
 }
 

@@ -70,7 +70,7 @@ TEST_F(FormInfoTest, ListsWhatTheDialogShowsInItsColumns) {
     EXPECT_EQ((Texts{deviceLog[0], deviceLog[1], deviceLog[2]}),
               (Texts{"defaultPrinter", "startDocument K&M", "font Arial 26"}));
     const auto sheet = sheetsOf(deviceLog).front();
-    EXPECT_EQ(textsOn(sheet, 1), Texts{cp1252(u8"text 120,1 Info über das Formular ")});
+    EXPECT_EQ(textsOn(sheet, 1), Texts{u8"text 120,1 Info über das Formular "_cp1252});
     EXPECT_EQ(textsOn(sheet, 109),
               (Texts{"text 120,109 x - Kalibrierung", "text 360,109 15", "text 480,109 y - Kalibrierung",
                      "text 720,109 ", "text 840,109 Startpunk x", "text 1080,109 ", "text 1200,109 Startpunkt y",
@@ -78,7 +78,7 @@ TEST_F(FormInfoTest, ListsWhatTheDialogShowsInItsColumns) {
                      "text 1920,109 Listenausgabe", "text 2160,109 aus"}));
     const Texts settings2 = textsOn(sheet, 193);
     ASSERT_EQ(settings2.size(), 12u);
-    EXPECT_EQ(settings2[2], cp1252(u8"text 480,193 Etikettenhöhe"));
+    EXPECT_EQ(settings2[2], u8"text 480,193 Etikettenhöhe"_cp1252);
     EXPECT_EQ(settings2[10], "text 1920,193 Etikettenabstand s.");
     EXPECT_EQ(textsOn(sheet, 241),
               (Texts{"text 120,241 Datensatznummer", "text 360,241 1", "text 480,241 Datensatztyp",
@@ -96,7 +96,7 @@ TEST_F(FormInfoTest, ListsWhatTheDialogShowsInItsColumns) {
     EXPECT_EQ(textsOn(sheet, 385),
               (Texts{"text 120,385 Ausrichtung", "text 360,385 links", "text 480,385 Einmaliger Druck",
                      "text 720,385 aus", "text 840,385 Schriftart", "text 1080,385 Arial",
-                     cp1252(u8"text 1200,385 Schriftgröße"), "text 1440,385 140", "text 1560,385 Schriftwinkel",
+                     u8"text 1200,385 Schriftgröße"_cp1252, "text 1440,385 140", "text 1560,385 Schriftwinkel",
                      "text 1800,385 900"}));
     // Slot 2 follows 7 mm below row D.
     EXPECT_EQ(textsOn(sheet, 517).at(1), "text 360,517 2");

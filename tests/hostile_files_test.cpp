@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(HostileFilesTest, EveryLoaderRefusesDevicesPipesFoldersAndGiants) {
-    const std::string notRegular = cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
-    const std::string tooLarge = cp1252(u8"Die Datei ist größer als 16777216 Bytes; so große Dateien liest das Programm nicht.");
+    const std::string notRegular = u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252;
+    const std::string tooLarge = u8"Die Datei ist größer als 16777216 Bytes; so große Dateien liest das Programm nicht."_cp1252;
     const std::pair<std::string, std::string> files[] = {
         {"/dev/zero", "Die Datei|/dev/zero|konnte nicht gelesen werden:|" + notRegular},
         {"pipe", "Die Datei|pipe|konnte nicht gelesen werden:|" + notRegular},
@@ -72,7 +72,7 @@ TEST_F(HostileFilesTest, AJournalOfMoreThan32MiBIsNotShown) {
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text,
               "Das Journal jou konnte nicht gelesen werden:|" +
-                  cp1252(u8"Die Datei ist größer als 33554432 Bytes; so große Dateien liest das Programm nicht."));
+                  u8"Die Datei ist größer als 33554432 Bytes; so große Dateien liest das Programm nicht."_cp1252);
     EXPECT_FALSE(ui.windowOpen(JournalWindowNumber));
 }
 

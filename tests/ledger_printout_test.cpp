@@ -53,9 +53,9 @@ TEST_F(LedgerPrintoutTest, AsksForOverviewOrJournalAndAbbruchStartsNoJob) {
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Question);
     EXPECT_EQ(ui.messageBoxes[0].text,
-              cp1252(u8"Wollen Sie die Artikel- und Kontenübersicht|oder das Journal ausdrucken?"));
+              u8"Wollen Sie die Artikel- und Kontenübersicht|oder das Journal ausdrucken?"_cp1252);
     EXPECT_EQ(ui.messageBoxes[0].defaultButton, 1);
-    EXPECT_EQ(ui.messageBoxes[0].buttons, cp1252(u8"Übersicht|Journal|Abbruch"));
+    EXPECT_EQ(ui.messageBoxes[0].buttons, u8"Übersicht|Journal|Abbruch"_cp1252);
     EXPECT_TRUE(deviceLog.empty());
     EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "openWindow 3"), 0);
 }
@@ -70,7 +70,7 @@ TEST_F(LedgerPrintoutTest, WithoutUsedArticlesPrintsLayoutOnTheFirstSheetAndAcco
 
     EXPECT_EQ(deviceLog,
               (Texts{"defaultPrinter", "startDocument K&M", "font Arial 26",
-                     cp1252(u8"text 120,1 Info über Artikel lager.art"), "text 120,109 Anzahl x", "text 360,109 100",
+                     u8"text 120,1 Info über Artikel lager.art"_cp1252, "text 120,109 Anzahl x", "text 360,109 100",
                      "text 480,109 Einzel x", "text 720,109 ", "text 840,109 Nummer x", "text 1080,109 ",
                      "text 1200,109 Artikel x", "text 1440,109 ", "text 1560,109 Gesamt x", "text 1800,109 ",
                      "text 1920,109 Abstand y", "text 2160,109 50", "endPage", "font Arial 26",

@@ -37,7 +37,7 @@ TEST_F(PosixFileSystemTest, FindsAPathWhateverTheCaseOfItsPartsButNeverAFolder) 
         {"a.Txt", "A.TXT"},  // else the first in byte order
         {"sub/bild.bmp", "sub/Bild.BMP"},
         {(folder.path() / "Kunden.Frm").string(), (folder.path() / "kunden.frm").string()},
-        {cp1252(u8"MÜLLER.frm"), cp1252(u8"Müller.FRM")},
+        {u8"MÜLLER.frm"_cp1252, u8"Müller.FRM"_cp1252},
         {"ORDNER.FRM", std::nullopt},
         {"fehlt.frm", std::nullopt},
         {"SUB/bild.bmp", "sub/Bild.BMP"},  // every part of the path ignores case
@@ -65,7 +65,7 @@ TEST_F(PosixFileSystemTest, ReplacingKeepsThePermissionsAndLeavesNoTemporaryFile
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 
     fs::create_directory("ordner.dat");
-    EXPECT_EQ(files.replaceFile("ordner.dat", "x"), cp1252(u8"Unter diesem Namen gibt es einen Ordner."));
+    EXPECT_EQ(files.replaceFile("ordner.dat", "x"), u8"Unter diesem Namen gibt es einen Ordner."_cp1252);
     EXPECT_EQ(files.replaceFile("fehlt/neu.dat", "x"), "Der Ordner oder die Datei existiert nicht.");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 3);
 }
@@ -123,7 +123,7 @@ TEST_F(PosixFileSystemTest, AFileMarkedReadOnlyIsNotReplaced) {
     ::chmod("fest.dat", 0444);
     fs::create_symlink("fest.dat", "verweis.dat");
     for (const char* name : {"fest.dat", "verweis.dat"}) {
-        EXPECT_EQ(files.replaceFile(name, "neu"), cp1252(u8"Die Datei ist schreibgeschützt.")) << name;
+        EXPECT_EQ(files.replaceFile(name, "neu"), u8"Die Datei ist schreibgeschützt."_cp1252) << name;
     }
     EXPECT_EQ(readFile("fest.dat"), "alt");
     EXPECT_EQ(entriesIn(folder.path()), 2u);
@@ -164,8 +164,8 @@ TEST_F(PosixFileSystemTest, AFileSizeLimitIsReportedLikeAFullDiskAndAnAppendLeav
     writeFile("kunden.dat", "alt");
     writeFile("lager.jou", std::string(900, 'j'));
     EXPECT_TRUE(holdsUnderSizeLimit(1000, [](PosixFileSystem& own) {
-        return own.replaceFile("kunden.dat", std::string(5000, 'x')) == cp1252(u8"Die Datei wird zu groß.") &&
-               own.appendToFile("lager.jou", std::string(500, 'k')) == cp1252(u8"Die Datei wird zu groß.");
+        return own.replaceFile("kunden.dat", std::string(5000, 'x')) == u8"Die Datei wird zu groß."_cp1252 &&
+               own.appendToFile("lager.jou", std::string(500, 'k')) == u8"Die Datei wird zu groß."_cp1252;
     }));
     EXPECT_EQ(readFile("kunden.dat"), "alt");
     EXPECT_EQ(readFile("lager.jou"), std::string(900, 'j'));
@@ -189,8 +189,8 @@ TEST_F(PosixFileSystemTest, ReadsOnlyRegularFilesUpToTheirLimit) {
     fs::create_directory("ordner.dat");
     writeFile("gross.dat", std::string(101, 'x'));
     writeFile("genau.dat", std::string(100, 'x'));
-    const std::string notRegular = cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
-    const std::string tooLarge = cp1252(u8"Die Datei ist größer als 100 Bytes; so große Dateien liest das Programm nicht.");
+    const std::string notRegular = u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252;
+    const std::string tooLarge = u8"Die Datei ist größer als 100 Bytes; so große Dateien liest das Programm nicht."_cp1252;
     struct Case {
         const char* path;
         std::optional<std::string> content;
@@ -202,7 +202,7 @@ TEST_F(PosixFileSystemTest, ReadsOnlyRegularFilesUpToTheirLimit) {
         {"gross.dat", std::nullopt, tooLarge, true},
         {"/dev/zero", std::nullopt, notRegular, false},
         {"pipe.dat", std::nullopt, notRegular, false},
-        {"ordner.dat", std::nullopt, cp1252(u8"Unter diesem Namen gibt es einen Ordner."), false},
+        {"ordner.dat", std::nullopt, u8"Unter diesem Namen gibt es einen Ordner."_cp1252, false},
     };
     for (const Case& c : cases) {
         const FileContent read = files.readAll(c.path, 100);

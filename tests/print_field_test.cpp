@@ -129,7 +129,7 @@ TEST_F(TextFileTest, ReadsTheFileOnceForAllLabelsOfARun) {
 }
 
 TEST_F(TextFileTest, TakesFilesOfTwoToFewerThan32000Bytes) {
-    const std::string refusal = cp1252(u8"Die Datei darf nur 32000 Bytes groß sein!");
+    const std::string refusal = u8"Die Datei darf nur 32000 Bytes groß sein!"_cp1252;
     struct Case {
         std::size_t size;
         bool printed;
@@ -155,11 +155,11 @@ TEST_F(TextFileTest, TakesFilesOfTwoToFewerThan32000Bytes) {
 TEST_F(TextFileTest, RefusesWhatIsNoRegularFileOfItsSize) {
     ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
     writeFile("gross.txt", std::string(100000, 'x'));
-    const std::string notRegular = cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
+    const std::string notRegular = u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252;
     const std::pair<const char*, std::string> cases[] = {
         {"/dev/zero", "Die Datei /dev/zero|konnte nicht gelesen werden:|" + notRegular},
         {"pipe.txt", "Die Datei pipe.txt|konnte nicht gelesen werden:|" + notRegular},
-        {"gross.txt", cp1252(u8"Die Datei darf nur 32000 Bytes groß sein!")},
+        {"gross.txt", u8"Die Datei darf nur 32000 Bytes groß sein!"_cp1252},
     };
     for (const auto& [path, message] : cases) {
         ui.messageBoxes.clear();

@@ -146,8 +146,8 @@ TEST_F(FormPagesTest, ConflictsWithALabelGrid) {
             EXPECT_EQ(outcome, PrintOutcome::NotPrinted);
             ASSERT_EQ(ui.messageBoxes.size(), 1u);
             EXPECT_EQ(ui.messageBoxes[0].text,
-                      cp1252(u8"Angbabenkonflikt! Ein Etikettendruck kann|nicht über mehrere Seiten erfolgen!"));
-            EXPECT_EQ(ui.messageBoxes[0].buttons, cp1252(u8"Angaben ändern!"));
+                      u8"Angbabenkonflikt! Ein Etikettendruck kann|nicht über mehrere Seiten erfolgen!"_cp1252);
+            EXPECT_EQ(ui.messageBoxes[0].buttons, u8"Angaben ändern!"_cp1252);
             EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Exclamation);
             EXPECT_EQ(ui.messageBoxes[0].defaultButton, 1);
             EXPECT_EQ(calls, std::vector<std::string>{"printDialog"});
@@ -205,7 +205,7 @@ TEST_F(ListOutputTest, WithoutLineSpacingEndsWithAnEmptySheet) {
     EXPECT_EQ(printAll(), PrintOutcome::Printed);
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text,
-              cp1252(u8"Bei der Listsenausgabe müssen Sie den|Parameter Zeilenabstand angeben!"));
+              u8"Bei der Listsenausgabe müssen Sie den|Parameter Zeilenabstand angeben!"_cp1252);
     EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
     EXPECT_TRUE(drawnTexts().empty());
     EXPECT_EQ(callsOf(calls, "endPage").size(), 1u);

@@ -148,7 +148,7 @@ TEST_F(SearchTest, SortByTheRowPressedInByteOrderMovingWholeRecords) {
     }
     EXPECT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text,
-              cp1252(u8"Bitte wählen Sie mit der Maus das Feld an|nach welchem Sie sortieren wollen."));
+              u8"Bitte wählen Sie mit der Maus das Feld an|nach welchem Sie sortieren wollen."_cp1252);
     EXPECT_FALSE(program.search.searchRunning);
     EXPECT_EQ(program.records.currentPosition, 1);
 }

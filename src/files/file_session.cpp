@@ -89,8 +89,8 @@ bool FileSession::save(HeldFile held, const SaveKind& kind, const ValueLines& li
     }
     if (const int line = lines.firstBrokenLine(); line != 0) {
         tell("Die Datei|" + name + "|wird nicht gespeichert: der Wert in Zeile " + formatNumber(line) +
-             cp1252(u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben.") +
-             cp1252(u8"|Eine bisherige Datei dieses Namens bleibt unverändert."));
+             u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben."_cp1252 +
+             u8"|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
         return false;
     }
     // A declined overwrite is a cancelled save: the name stays.
@@ -106,19 +106,19 @@ bool FileSession::writeSavedFile(const std::string& target, std::string_view con
 
 bool FileSession::mayOverwrite(const std::string& target, const FileOrigin& origin) {
     if (refusedFiles.count(target) != 0) {
-        return confirm("Die Datei " + target + cp1252(u8"|wurde beim Laden nicht übernommen.|Trotzdem überschreiben?"));
+        return confirm("Die Datei " + target + u8"|wurde beim Laden nicht übernommen.|Trotzdem überschreiben?"_cp1252);
     }
     if (origin.path != target) return true;
     const std::optional<FileIdentity> now = files.identityOf(target);
     return !now || now == origin.identity ||
-           confirm("Die Datei " + target + cp1252(u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?"));
+           confirm("Die Datei " + target + u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?"_cp1252);
 }
 
 bool FileSession::replaceWith(const std::string& target, std::string_view content, FileOrigin& origin,
                               const std::string& shownName) {
     if (const std::optional<std::string> failure = files.replaceFile(target, content)) {
         tell("Die Datei|" + shownName + "|konnte nicht gespeichert werden:|" + *failure +
-             cp1252(u8"|Eine bisherige Datei dieses Namens bleibt unverändert."));
+             u8"|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
         return false;
     }
     refusedFiles.erase(target);
@@ -133,7 +133,7 @@ bool FileSession::confirm(const std::string& text) {
 }
 
 void FileSession::tellIncompleteFile(const std::string& name) {
-    tell("Die Datei|" + name + cp1252(u8"|ist unvollständig und wurde nicht geladen."));
+    tell("Die Datei|" + name + u8"|ist unvollständig und wurde nicht geladen."_cp1252);
 }
 
 }  // namespace orv

@@ -15,25 +15,25 @@ struct GroupRow {
 };
 
 constexpr std::array<GroupRow, 12> Groups{{
-    {1, 19, FieldType::DataText},
-    {20, 39, FieldType::FixedText},
-    {40, 44, FieldType::Frame},
-    {45, 49, FieldType::Line},
-    {50, 54, FieldType::Circle},
-    {55, 59, FieldType::Picture},
-    {60, 61, FieldType::TextFile},
-    {62, 63, FieldType::Date},
-    {64, 65, FieldType::Time},
-    {66, 67, FieldType::RecordNumber},
-    {68, 68, FieldType::WaveSound},
-    {69, 69, FieldType::Directory},
+    {FieldSlot::FirstDataText, FieldSlot::LastDataText, FieldType::DataText},
+    {FieldSlot::FirstFixedText, FieldSlot::LastFixedText, FieldType::FixedText},
+    {FieldSlot::FirstFrame, FieldSlot::LastFrame, FieldType::Frame},
+    {FieldSlot::FirstLine, FieldSlot::LastLine, FieldType::Line},
+    {FieldSlot::FirstCircle, FieldSlot::LastCircle, FieldType::Circle},
+    {FieldSlot::FirstPicture, FieldSlot::LastPicture, FieldType::Picture},
+    {FieldSlot::FirstTextFile, FieldSlot::LastTextFile, FieldType::TextFile},
+    {FieldSlot::FirstDate, FieldSlot::LastDate, FieldType::Date},
+    {FieldSlot::FirstTime, FieldSlot::LastTime, FieldType::Time},
+    {FieldSlot::FirstRecordNumber, FieldSlot::LastRecordNumber, FieldType::RecordNumber},
+    {FieldSlot::WaveSound, FieldSlot::WaveSound, FieldType::WaveSound},
+    {FieldSlot::Directory, FieldSlot::Directory, FieldType::Directory},
 }};
 
 const GroupRow& groupOf(int slot) {
     for (const GroupRow& row : Groups) {
         if (slot >= row.first && slot <= row.last) return row;
     }
-    tableIndexFault(slot, 69);
+    tableIndexFault(slot, FieldSlot::Directory);
 }
 
 }  // namespace
@@ -45,13 +45,17 @@ SlotGroup slotGroupOf(int slot) {
     return {row.first, row.last};
 }
 
+bool isShape(FieldType type) {
+    return type == FieldType::Frame || type == FieldType::Line || type == FieldType::Circle;
+}
+
 const FieldTypeCaptions& captionsOf(FieldType type) {
     static const std::array<FieldTypeCaptions, 12> captions{{
         {"Edit", "Edit", {"(Text davor)", "", "", ""}},
         {"Fester Text", "Fest", {"Text", "", "", ""}},
-        {"Rahmen", "Box", {"(Linienart)", "x 2", "y 2", cp1252(u8"(Stärke)")}},
-        {"Linie", "Linie", {"(Linienart)", "x 2", "y 2", cp1252(u8"(Stärke)")}},
-        {"Kreis", "Kreis", {"(Linienart)", "x - D.", "y - D.", cp1252(u8"(Stärke)")}},
+        {"Rahmen", "Box", {"(Linienart)", "x 2", "y 2", u8"(Stärke)"_cp1252}},
+        {"Linie", "Linie", {"(Linienart)", "x 2", "y 2", u8"(Stärke)"_cp1252}},
+        {"Kreis", "Kreis", {"(Linienart)", "x - D.", "y - D.", u8"(Stärke)"_cp1252}},
         {"Bild", "Bild", {"Pfad", "(x 2)", "(y 2)", ""}},
         {"Textfile", "Textfile", {"Pfad", "(y-Abstand)", "", ""}},
         {"Datum", "Datum", {"", "", "", ""}},

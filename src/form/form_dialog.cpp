@@ -8,7 +8,10 @@
 #include "form/form_sheet.h"
 #include "platform/control_table.h"
 #include "platform/window_numbers.h"
+#include "text/cp1252_literal.h"
+#include "text/file_words.h"
 #include "text/numbers.h"
+#include "text/program_version.h"
 
 namespace orv {
 namespace {
@@ -35,7 +38,7 @@ constexpr ControlRow FormDialogRows[] = {
     {K::LabelCentred, C::LabelHeading, "Etiketteneinstellungen", 10, 95, 620, 20},
     {K::PushButton, C::SheetChoice, "Vorlage...", 550, 96, 70, 20},
     {K::LabelLeft, C::LabelWidthCaption, "Breite", 20, 120, 40, 20},
-    {K::LabelLeft, C::LabelHeightCaption, "H\xF6he", 20, 140, 30, 20},
+    {K::LabelLeft, C::LabelHeightCaption, u8"Höhe"_cp1252, 20, 140, 30, 20},
     {K::Edit, C::settingEdit(FormSetting::LabelWidth), "123", 70, 120, 30, 17, true},
     {K::Edit, C::settingEdit(FormSetting::LabelHeight), "123", 70, 140, 30, 17, true},
     {K::LabelLeft, C::CountAcrossCaption, "Anzahl waagerecht", 145, 120, 115, 20},
@@ -78,24 +81,24 @@ constexpr ControlRow FormDialogRows[] = {
     {K::LabelRight, C::RepeatGapYCaption, "Abstand", 225, 295, 53, 15},
     {K::Edit, C::RepeatGapX, "123", 282, 265, 30, 17, true},
     {K::Edit, C::RepeatGapY, "123", 282, 295, 30, 17, true},
-    {K::RadioButton, C::AlignLeft, "Linksb\xFCndig", 330, 200, 110, 20},
-    {K::RadioButton, C::AlignRight, "Rechtsb\xFCndig", 330, 230, 110, 20},
+    {K::RadioButton, C::AlignLeft, u8"Linksbündig"_cp1252, 330, 200, 110, 20},
+    {K::RadioButton, C::AlignRight, u8"Rechtsbündig"_cp1252, 330, 230, 110, 20},
     {K::RadioButton, C::AlignCentred, "Zentriert", 330, 260, 110, 20},
     {K::CheckBox, C::PrintOnce, "Einmaliger Druck", 330, 290, 125, 20},
     {K::LabelRight, C::Param1Caption, "Parameter", 20, 325, 75, 15},
     {K::ScrollingEdit, C::Param1, "TEXT", 100, 325, 207, 17, true},
-    {K::LabelRight, C::Param2Caption, "st\xE4rke", 20, 355, 75, 15},
+    {K::LabelRight, C::Param2Caption, u8"stärke"_cp1252, 20, 355, 75, 15},
     {K::ScrollingEdit, C::Param2, "TEXT", 100, 355, 30, 17, true},
-    {K::LabelRight, C::Param3Caption, "st\xE4rke", 137, 355, 48, 15},
+    {K::LabelRight, C::Param3Caption, u8"stärke"_cp1252, 137, 355, 48, 15},
     {K::ScrollingEdit, C::Param3, "TEXT", 189, 355, 30, 17, true},
-    {K::LabelRight, C::Param4Caption, "st\xE4rke", 225, 355, 53, 15},
+    {K::LabelRight, C::Param4Caption, u8"stärke"_cp1252, 225, 355, 53, 15},
     {K::ScrollingEdit, C::Param4, "TEXT", 282, 355, 30, 17, true},
     {K::LabelLeft, C::AngleCaption, "Schriftwinkel", 330, 355, 80, 15},
     {K::Edit, C::Angle, "TEXT", 410, 355, 30, 17, true},
     {K::PushButton, C::Font, "Schriftart", 545, 348, 70, 20},
     {K::Frame, C::SlotFrame, "", 5, 175, 630, 240},
     {K::LabelLeft, C::FontFamilyCaption, "Schriftfamilie", 450, 200, 80, 17},
-    {K::LabelLeft, C::FontSizeCaption, "Schriftgr\xF6\xDF" "e", 450, 230, 80, 17},
+    {K::LabelLeft, C::FontSizeCaption, u8"Schriftgröße"_cp1252, 450, 230, 80, 17},
     {K::LabelLeft, C::FontStyleCaption, "Schriftart", 450, 260, 80, 17},
     {K::LabelLeft, C::FontName, "", 530, 200, 80, 17},
     {K::LabelLeft, C::FontSize, "", 530, 230, 80, 17},
@@ -144,7 +147,7 @@ int pageRightFrom(int slot) {
 }  // namespace
 
 void FormDialog::build() {
-    ui_.createDialog(FormDialogNumber, DialogDef{0, 0, 640, 480, "ORVANTI 1.11 Formulardialog", "Arial", 13, true});
+    ui_.createDialog(FormDialogNumber, DialogDef{0, 0, 640, 480, std::string(ProgramTitle) + " Formulardialog", "Arial", 13, true});
     addControls(ui_, FormDialogNumber, FormDialogRows);
     built_ = true;
 }
@@ -156,12 +159,12 @@ void FormDialog::showFieldInDialog() {
     for (int n = 1; n <= C::EditedSettingCount; ++n) {
         ui_.setControlText(FormDialogNumber, C::settingEdit(n), form_.setting(n));
     }
-    ui_.setChecked(FormDialogNumber, C::ListOutput, form_.setting(FormSetting::ListOutput) == "an");
+    ui_.setChecked(FormDialogNumber, C::ListOutput, form_.setting(FormSetting::ListOutput) == FileWord::On);
     for (const auto& [edit, text] : SlotEdits) ui_.setControlText(FormDialogNumber, edit, slot.fieldText[text]);
-    ui_.setChecked(FormDialogNumber, C::PrintOnce, slot.fieldText[FieldText::PrintOnce] == "an");
+    ui_.setChecked(FormDialogNumber, C::PrintOnce, slot.fieldText[FieldText::PrintOnce] == FileWord::On);
 
     const std::string& alignment = slot.fieldText[FieldText::Alignment];
-    const int chosen = alignment == "rechts" ? C::AlignRight : alignment == "zentriert" ? C::AlignCentred : C::AlignLeft;
+    const int chosen = alignment == FileWord::Right ? C::AlignRight : alignment == FileWord::Centred ? C::AlignCentred : C::AlignLeft;
     for (int button : {C::AlignLeft, C::AlignRight, C::AlignCentred}) {
         ui_.setChecked(FormDialogNumber, button, button == chosen);
     }
@@ -182,19 +185,19 @@ void FormDialog::storeDialogToModel() {
     for (int n = 1; n <= C::EditedSettingCount; ++n) {
         form_.settings[n] = ui_.controlText(FormDialogNumber, C::settingEdit(n));
     }
-    form_.settings[FormSetting::ListOutput] = ui_.isChecked(FormDialogNumber, C::ListOutput) ? "an" : "aus";
+    form_.settings[FormSetting::ListOutput] = ui_.isChecked(FormDialogNumber, C::ListOutput) ? FileWord::On : FileWord::Off;
     for (const auto& [edit, text] : SlotEdits) slot.fieldText[text] = ui_.controlText(FormDialogNumber, edit);
     const std::string& angle = slot.fieldText[FieldText::AngleText];
     slot.fieldFont[FieldFont::Angle] = parseNumber(angle);
     slot.fieldFont[FieldFont::Pitch] = 2;
-    slot.fieldText[FieldText::PrintOnce] = ui_.isChecked(FormDialogNumber, C::PrintOnce) ? "an" : "aus";
+    slot.fieldText[FieldText::PrintOnce] = ui_.isChecked(FormDialogNumber, C::PrintOnce) ? FileWord::On : FileWord::Off;
     // Right and centred alignment exist only for text without an angle.
     if (ui_.isChecked(FormDialogNumber, C::AlignRight) && angle.empty()) {
-        slot.fieldText[FieldText::Alignment] = "rechts";
+        slot.fieldText[FieldText::Alignment] = FileWord::Right;
     } else if (ui_.isChecked(FormDialogNumber, C::AlignCentred) && angle.empty()) {
-        slot.fieldText[FieldText::Alignment] = "zentriert";
+        slot.fieldText[FieldText::Alignment] = FileWord::Centred;
     } else {
-        slot.fieldText[FieldText::Alignment] = "links";
+        slot.fieldText[FieldText::Alignment] = FileWord::Left;
     }
 }
 

@@ -6,7 +6,9 @@
 #include "ledger/article_controls.h"
 #include "platform/control_table.h"
 #include "platform/window_numbers.h"
+#include "text/file_words.h"
 #include "text/numbers.h"
+#include "text/program_version.h"
 
 namespace orv {
 namespace {
@@ -90,7 +92,7 @@ constexpr int PageStep = 10;
 }  // namespace
 
 void ArticleDialog::build() {
-    ui_.createDialog(ArticleDialogNumber, DialogDef{0, 0, 640, 480, "ORVANTI 1.11 Artikeldialog", "Arial", 13, true});
+    ui_.createDialog(ArticleDialogNumber, DialogDef{0, 0, 640, 480, std::string(ProgramTitle) + " Artikeldialog", "Arial", 13, true});
     addControls(ui_, ArticleDialogNumber, ArticleDialogRows);
     built_ = true;
 }
@@ -104,7 +106,7 @@ void ArticleDialog::storeArticleDialog() {
     }
     for (int k = 1; k <= C::AccountEditCount; ++k) account[k] = ui_.controlText(ArticleDialogNumber, C::accountEdit(k));
     ledger_.journalKeyFields = ui_.controlText(ArticleDialogNumber, C::JournalKey);
-    ledger_.journalSwitch = ui_.isChecked(ArticleDialogNumber, C::Journal) ? "an" : "aus";
+    ledger_.journalSwitch = ui_.isChecked(ArticleDialogNumber, C::Journal) ? FileWord::On : FileWord::Off;
 }
 
 void ArticleDialog::showArticleDialog() {
@@ -120,7 +122,7 @@ void ArticleDialog::showArticleDialog() {
     ui_.setControlText(ArticleDialogNumber, C::ArticleNumber, "Nr " + formatNumber(ledger_.currentArticle));
     ui_.setControlText(ArticleDialogNumber, C::AccountNumber, "Nr " + formatNumber(ledger_.currentAccount));
     ui_.setControlText(ArticleDialogNumber, C::JournalKey, ledger_.journalKeyFields);
-    ui_.setChecked(ArticleDialogNumber, C::Journal, ledger_.journalSwitch == "an");
+    ui_.setChecked(ArticleDialogNumber, C::Journal, ledger_.journalSwitch == FileWord::On);
 }
 
 void ArticleDialog::setArticleScrollBars() {

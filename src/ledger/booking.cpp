@@ -2,6 +2,7 @@
 
 #include "ledger/money.h"
 #include "platform/window_numbers.h"
+#include "text/file_words.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
 
@@ -95,7 +96,7 @@ void Booking::bookAccounts(const Article& article) {
             if (!numbered(account[AccountField::AccountNumber], wanted)) continue;
             const double balance = parseNumber(account[AccountField::Balance]);
             account[AccountField::Balance] = formatNumber(link.credit ? balance + amount : balance - amount);
-            if (ledger_.journalSwitch == "an") {
+            if (ledger_.journalSwitch == FileWord::On) {
                 journal_.appendJournalEntry(article, account, link.credit ? " auf Konto " : " weg Konto ");
             }
             log("Verbuchung mit Konto " + formatNumber(wanted) + "  -  neuer Stand: " +

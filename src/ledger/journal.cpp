@@ -94,7 +94,7 @@ void Journal::showJournal() {
         if (static_cast<int>(lines_.size()) == JournalListCapacity) {
             ui_.messageBox(MessageIcon::Exclamation,
                            "Sie haben die maximal Datenmenge|von " + formatNumber(JournalListCapacity) +
-                               cp1252(u8" Buchungen überschritten!"),
+                               u8" Buchungen überschritten!"_cp1252,
                            1, " Ok ");
             break;
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/file_words.h"
+
 namespace orv {
 
 bool Ledger::holdsEntries() const {
@@ -11,7 +13,7 @@ bool Ledger::holdsEntries() const {
                            [&empty](const auto& row) { return std::all_of(row.begin(), row.end(), empty); });
     };
     return !rowsEmpty(articles) || !rowsEmpty(accounts) || !std::all_of(layout.begin(), layout.end(), empty) ||
-           !journalKeyFields.empty() || journalSwitch == "an";
+           !journalKeyFields.empty() || journalSwitch == FileWord::On;
 }
 
 }  // namespace orv

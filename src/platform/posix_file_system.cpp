@@ -165,7 +165,7 @@ std::optional<std::string> PosixFileSystem::replaceFile(const std::string& path,
     struct stat previous {};
     const bool replacesFile = ::stat(target.c_str(), &previous) == 0 && S_ISREG(previous.st_mode);
     if (replacesFile && (previous.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        return cp1252(u8"Die Datei ist schreibgeschützt.");
+        return u8"Die Datei ist schreibgeschützt."_cp1252;
     }
     std::string temporary = (folder / ("." + target.filename().native() + TemporarySuffix)).native();
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);

@@ -34,17 +34,17 @@ int readUpTo(int descriptor, std::size_t limit, std::string& content) {
 // The system's reason in the program's language.
 std::string systemReason(int error) {
     switch (error) {
-        case ENOENT: return cp1252(u8"Der Ordner oder die Datei existiert nicht.");
+        case ENOENT: return u8"Der Ordner oder die Datei existiert nicht."_cp1252;
         case EACCES:
-        case EPERM: return cp1252(u8"Der Zugriff wurde verweigert.");
+        case EPERM: return u8"Der Zugriff wurde verweigert."_cp1252;
         case ENOSPC:
-        case EDQUOT: return cp1252(u8"Auf dem Datenträger ist kein Platz mehr.");
-        case EROFS: return cp1252(u8"Der Datenträger ist schreibgeschützt.");
-        case EISDIR: return cp1252(u8"Unter diesem Namen gibt es einen Ordner.");
-        case ENOTDIR: return cp1252(u8"Ein Teil des Pfades ist kein Ordner.");
-        case EFBIG: return cp1252(u8"Die Datei wird zu groß.");
-        case ENAMETOOLONG: return cp1252(u8"Der Name ist zu lang.");
-        case EIO: return cp1252(u8"Der Datenträger meldet einen Ein- oder Ausgabefehler.");
+        case EDQUOT: return u8"Auf dem Datenträger ist kein Platz mehr."_cp1252;
+        case EROFS: return u8"Der Datenträger ist schreibgeschützt."_cp1252;
+        case EISDIR: return u8"Unter diesem Namen gibt es einen Ordner."_cp1252;
+        case ENOTDIR: return u8"Ein Teil des Pfades ist kein Ordner."_cp1252;
+        case EFBIG: return u8"Die Datei wird zu groß."_cp1252;
+        case ENAMETOOLONG: return u8"Der Name ist zu lang."_cp1252;
+        case EIO: return u8"Der Datenträger meldet einen Ein- oder Ausgabefehler."_cp1252;
         default: {
             const std::string system = utf8ToCp1252(std::strerror(error)).value_or("");
             return "Systemfehler " + std::to_string(error) + (system.empty() ? "" : ": " + system);
@@ -54,7 +54,7 @@ std::string systemReason(int error) {
 
 std::string notRegularReason(mode_t mode) {
     if (S_ISDIR(mode)) return systemReason(EISDIR);
-    return cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
+    return u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252;
 }
 
 FileContent readRegularFile(const char* native, std::size_t sizeLimit) {
@@ -76,8 +76,8 @@ FileContent readRegularFile(const char* native, std::size_t sizeLimit) {
     if (error != 0) return {std::nullopt, systemReason(error)};
     if (content.size() > sizeLimit) {
         return {std::nullopt,
-                cp1252(u8"Die Datei ist größer als ") + std::to_string(sizeLimit) +
-                    cp1252(u8" Bytes; so große Dateien liest das Programm nicht."),
+                u8"Die Datei ist größer als "_cp1252 + std::to_string(sizeLimit) +
+                    u8" Bytes; so große Dateien liest das Programm nicht."_cp1252,
                 true};
     }
     return {std::move(content), {}};

@@ -1,5 +1,6 @@
 #include "print/aligned_text.h"
 
+#include "text/file_words.h"
 #include "text/numbers.h"
 #include "text/shown_text.h"
 
@@ -22,8 +23,8 @@ private:
 
 TextAlignment alignmentOf(const FormModel& form, int slot) {
     const std::string& alignment = form.text(slot, FieldText::Alignment);
-    if (alignment == "zentriert") return TextAlignment::Centred;
-    if (alignment == "rechts") return TextAlignment::Right;
+    if (alignment == FileWord::Centred) return TextAlignment::Centred;
+    if (alignment == FileWord::Right) return TextAlignment::Right;
     return TextAlignment::Left;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "print/field_drawing.h"
+#include "text/file_words.h"
 #include "text/numbers.h"
 
 namespace orv {
@@ -55,7 +56,7 @@ LabelGrid labelGridOf(const FormModel& form, const DeviceScale& scale) {
     grid.labelsDown = std::max(1.0, setting(form, FormSetting::CountDown));
     grid.pitchX = setting(form, FormSetting::LabelWidth) + setting(form, FormSetting::GapAcross);
     grid.pitchY = setting(form, FormSetting::LabelHeight) + setting(form, FormSetting::GapDown);
-    if (form.setting(FormSetting::ListOutput) == "an") {
+    if (form.setting(FormSetting::ListOutput) == FileWord::On) {
         grid.pitchY = setting(form, FormSetting::LineSpacing);
         grid.labelsAcross = 1;
         if (grid.pitchY > 0) {

@@ -12,7 +12,7 @@ namespace orv {
 
 namespace {
 
-constexpr int LastCounterSlot = 39;  // "#Add" counts in data and fixed texts only
+constexpr int LastCounterSlot = FieldSlot::LastFixedText;  // "#Add" counts in data and fixed texts only
 
 std::string currentDate(const RenderContext& context) {
     const LocalTime now = context.services.clock.now();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "form/field_type.h"
 #include "platform/window_numbers.h"
 #include "print/media.h"
 #include "print/page_layout.h"
@@ -13,7 +14,6 @@ namespace orv {
 
 namespace {
 
-constexpr int WaveSoundSlot = 68;
 constexpr const char* DocumentName = "K&M";
 // The corner of the calibration mark and the end of its arms, in tenths of
 // a millimetre from the calibrated paper corner.
@@ -61,14 +61,14 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     RenderContext context = this->context();
     const bool conflict = gridConflictsWithPages(form_, pageCount);
     if (conflict) {
-        context.alert(cp1252(u8"Angbabenkonflikt! Ein Etikettendruck kann|nicht über mehrere Seiten erfolgen!"),
-                      cp1252(u8"Angaben ändern!"));
+        context.alert(u8"Angbabenkonflikt! Ein Etikettendruck kann|nicht über mehrere Seiten erfolgen!"_cp1252,
+                      u8"Angaben ändern!"_cp1252);
     }
     if (!dialog.confirmed || !dialog.device || range.last < range.first || range.first <= 0 || conflict) {
         closeStatusWindow();
         return PrintOutcome::NotPrinted;
     }
-    const std::string& wave = form_.text(WaveSoundSlot, FieldText::Param1);
+    const std::string& wave = form_.text(FieldSlot::WaveSound, FieldText::Param1);
     if (!wave.empty()) playWave(context, wave);
 
     printer_ = std::move(dialog.device);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/cp1252_literal.h"
+#include "text/file_words.h"
 
 namespace orv {
 
@@ -14,7 +15,7 @@ constexpr double MostPlacesPerLine = 1e9;
 
 long long placesOf(double labels) { return static_cast<long long>(std::min(labels, MostPlacesPerLine)); }
 
-bool isListOutput(const FormModel& form) { return form.setting(FormSetting::ListOutput) == "an"; }
+bool isListOutput(const FormModel& form) { return form.setting(FormSetting::ListOutput) == FileWord::On; }
 
 }  // namespace
 
@@ -71,7 +72,7 @@ void PrintRun::beginSheet(int page, const std::vector<PageSlot>& slots) {
     state.pitchY = grid_.pitchY;
     place_ = 0;
     if (grid_.listWithoutSpacing) {
-        context_.alert(cp1252(u8"Bei der Listsenausgabe müssen Sie den|Parameter Zeilenabstand angeben!"), " Ok ");
+        context_.alert(u8"Bei der Listsenausgabe müssen Sie den|Parameter Zeilenabstand angeben!"_cp1252, " Ok ");
         finished_ = true;
     }
     if (firstSheet && labelsToSkip_ > 0) skipFirstPlaces(slots);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/file_words.h"
 #include "text/numbers.h"
 
 namespace orv {
@@ -37,9 +38,9 @@ FieldRepeat repeatOf(const FormModel& form, int slot) {
                        atLeastOne(FieldText::RepeatGapX), atLeastOne(FieldText::RepeatGapY)};
 }
 
-bool printsOnce(const FormModel& form, int slot) { return form.text(slot, FieldText::PrintOnce) != "aus"; }
+bool printsOnce(const FormModel& form, int slot) { return form.text(slot, FieldText::PrintOnce) != FileWord::Off; }
 
-bool placedFromCorner(const FormModel& form, int slot) { return form.text(slot, FieldText::PrintOnce) == "an"; }
+bool placedFromCorner(const FormModel& form, int slot) { return form.text(slot, FieldText::PrintOnce) == FileWord::On; }
 
 DevicePoint devicePosition(const RenderContext& context, const FieldCopy& copy, double tenthsX, double tenthsY) {
     const DeviceScale& scale = context.state.scale;

@@ -60,7 +60,7 @@ void drawTextFile(RenderContext& context, int slot, DevicePoint at) {
         return;
     }
     if (file.tooLarge || file.content->size() < 2 || file.content->size() >= TextFileSizeLimit) {
-        context.alert(cp1252(u8"Die Datei darf nur 32000 Bytes groß sein!"), " Ok ");
+        context.alert(u8"Die Datei darf nur 32000 Bytes groß sein!"_cp1252, " Ok ");
         return;
     }
     DevicePoint lineAt = at;

@@ -20,7 +20,7 @@ void writeSettings(PrinterListing& listing, const FormModel& form) {
                         {1600, "Listenausgabe", setting(FormSetting::ListOutput)}});
     listing.advance(70);
     listing.writePairs({{100, "Etikettenbreite", setting(FormSetting::LabelWidth)},
-                        {400, cp1252(u8"Etikettenhöhe"), setting(FormSetting::LabelHeight)},
+                        {400, u8"Etikettenhöhe"_cp1252, setting(FormSetting::LabelHeight)},
                         {700, "Anzahl waagerecht", setting(FormSetting::CountAcross)},
                         {1000, "Anzahl senkrecht", setting(FormSetting::CountDown)},
                         {1300, "Etikettenabstand w.", setting(FormSetting::GapAcross)},
@@ -50,7 +50,7 @@ void writeSlot(PrinterListing& listing, const FormModel& form, int slot) {
     listing.writePairs({{100, "Ausrichtung", text(FieldText::Alignment)},
                         {400, "Einmaliger Druck", text(FieldText::PrintOnce)},
                         {700, "Schriftart", text(FieldText::FontName)},
-                        {1000, cp1252(u8"Schriftgröße"), formatNumber(form.font(slot, FieldFont::Size))},
+                        {1000, u8"Schriftgröße"_cp1252, formatNumber(form.font(slot, FieldFont::Size))},
                         {1300, "Schriftwinkel", formatNumber(form.font(slot, FieldFont::Angle))}});
 }
 
@@ -60,7 +60,7 @@ PrintOutcome printFormInfo(PrintEngine& engine, const FormModel& form) {
     Canvas* printer = engine.beginPrinterOutput();
     if (!printer) return PrintOutcome::DeviceFailed;
     PrinterListing listing(*printer, engine.state().scale);
-    listing.write(100, cp1252(u8"Info über das Formular ") + form.formFileName);
+    listing.write(100, u8"Info über das Formular "_cp1252 + form.formFileName);
     listing.advance(90);
     writeSettings(listing, form);
     for (int slot = 1; slot <= FieldSlotCount; ++slot) {

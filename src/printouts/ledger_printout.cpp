@@ -82,8 +82,8 @@ void writeJournal(PrinterListing& listing, Ui& ui, const FileSystem& files, cons
 
 PrintOutcome printLedger(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger) {
     const int choice = ui.messageBox(MessageIcon::Question,
-                                     cp1252(u8"Wollen Sie die Artikel- und Kontenübersicht|oder das Journal ausdrucken?"),
-                                     1, cp1252(u8"Übersicht|Journal|Abbruch"));
+                                     u8"Wollen Sie die Artikel- und Kontenübersicht|oder das Journal ausdrucken?"_cp1252,
+                                     1, u8"Übersicht|Journal|Abbruch"_cp1252);
     switch (choice) {
         case Overview: return printArticleOverview(engine, ledger);
         case JournalFile: return printJournalFile(ui, files, engine, ledger);
@@ -95,7 +95,7 @@ PrintOutcome printArticleOverview(PrintEngine& engine, const Ledger& ledger) {
     Canvas* printer = engine.beginPrinterOutput();
     if (!printer) return PrintOutcome::DeviceFailed;
     PrinterListing listing(*printer, engine.state().scale);
-    listing.write(100, cp1252(u8"Info über Artikel ") + ledger.articleFileName);
+    listing.write(100, u8"Info über Artikel "_cp1252 + ledger.articleFileName);
     listing.advance(90);
     writeLayout(listing, ledger.layout);
     listing.advance(90);

@@ -30,7 +30,7 @@ void showFirstImported(const RecordStore& store, DataDialog& dialog, int kept) {
 void tellWhatDidNotFit(FileSession& session, const std::string& name, const FitReport& report) {
     const std::string lines = whatDidNotFit(report);
     if (lines.empty()) return;
-    session.tell("Nicht alles aus der Datei|" + name + cp1252(u8"|passte in die Datensätze:") + lines +
+    session.tell("Nicht alles aus der Datei|" + name + u8"|passte in die Datensätze:"_cp1252 + lines +
                  "|Alles andere ist geladen.");
 }
 
@@ -51,11 +51,11 @@ void CsvExchange::importCsv() {
     if (!file) return;
     const CsvTable table = readCsv(file->content);
     if (table.rows.empty()) {
-        session_.tell("Die Datei|" + name + cp1252(u8"|ist leer.|Die Datensätze bleiben unverändert."));
+        session_.tell("Die Datei|" + name + u8"|ist leer.|Die Datensätze bleiben unverändert."_cp1252);
         return;
     }
-    const int how = session_.ui.messageBox(MessageIcon::Question, cp1252(u8"Datensätze ersetzen oder anhängen?"),
-                                           AppendRecords, cp1252(u8"Ersetzen|Anhängen|Abbruch"));
+    const int how = session_.ui.messageBox(MessageIcon::Question, u8"Datensätze ersetzen oder anhängen?"_cp1252,
+                                           AppendRecords, u8"Ersetzen|Anhängen|Abbruch"_cp1252);
     if (how != ReplaceRecords && how != AppendRecords) return;
     // Records that hold nothing are no loss: an append starts in their place.
     const int kept = how == AppendRecords && store_.holdsValues() ? store_.recordCount : 0;
@@ -67,7 +67,7 @@ void CsvExchange::importCsv() {
     store_.rebuildVisibleList();  // a filter that matches nothing is told once, below
     showFirstImported(store_, dialog_, kept);
     const int answer = session_.ui.messageBox(MessageIcon::Question,
-                                              cp1252(u8"Erste Zeile als Feldbezeichnungen übernehmen?"), 1,
+                                              u8"Erste Zeile als Feldbezeichnungen übernehmen?"_cp1252, 1,
                                               " Ja |Nein");
     if (answer == 1) {
         report = FitReport{};

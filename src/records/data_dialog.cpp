@@ -8,6 +8,7 @@
 #include "platform/window_numbers.h"
 #include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/program_version.h"
 
 namespace orv {
 namespace {
@@ -18,7 +19,7 @@ constexpr int RecordPageStep = 10;
 // Buttons and the scroll bar, in the order they are created.
 constexpr ControlRow ButtonRows[] = {
     {ControlKind::PushButton, DataControl::Search, "Suchen", 20, 400, 70, 20},
-    {ControlKind::PushButton, DataControl::Delete, "L\xF6schen", 100, 400, 70, 20},
+    {ControlKind::PushButton, DataControl::Delete, u8"Löschen"_cp1252, 100, 400, 70, 20},
     {ControlKind::PushButton, DataControl::Filter, "Filter", 180, 400, 70, 20},
     {ControlKind::VerticalScrollBar, DataControl::RecordScrollBar, "", 600, 20, 20, 377},
     {ControlKind::PushButton, DataControl::Load, "Laden", 20, 422, 70, 20},
@@ -40,7 +41,7 @@ constexpr ControlRow ButtonRows[] = {
 
 void DataDialog::build() {
     ui_.createDialog(DataDialogNumber,
-                     DialogDef{0, 0, 640, 480, "ORVANTI 1.11 Datendialog", "Arial", 13, true});
+                     DialogDef{0, 0, 640, 480, std::string(ProgramTitle) + " Datendialog", "Arial", 13, true});
     ui_.addControl(DataDialogNumber,
                    {ControlKind::LabelCentred, DataControl::Heading, "Dateneingabe", 20, 0, 595, 20});
     for (int k = 1; k <= EditableFieldCount; ++k) {
@@ -126,7 +127,7 @@ void DataDialog::showPosition(int position) {
 void DataDialog::rebuildAndShow() {
     if (store_.rebuildVisibleList() == RebuildOutcome::FilterMatchedNothing) {
         ui_.messageBox(MessageIcon::Exclamation,
-                       cp1252(u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."), 1,
+                       u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."_cp1252, 1,
                        "Filter aus");
     }
     syncScrollBar();

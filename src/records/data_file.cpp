@@ -70,9 +70,9 @@ RecordsRead readRecords(std::string_view content) {
 void tellWhatWasLeftOut(FileSession& session, const std::string& name, const RecordsRead& read) {
     if (read.end == DataFileEnd::InsideRecord) {
         session.tell("Die Datei|" + name + "|endet mitten im Datensatz " + formatNumber(read.count + 1) +
-                     cp1252(u8".|Geladen sind nur die vollständigen Datensätze davor."));
+                     u8".|Geladen sind nur die vollständigen Datensätze davor."_cp1252);
     } else if (read.end == DataFileEnd::BeyondCapacity) {
-        session.tell("Die Datei|" + name + cp1252(u8"|enthält mehr als 1000 Datensätze.|") +
+        session.tell("Die Datei|" + name + u8"|enthält mehr als 1000 Datensätze.|"_cp1252 +
                      "Geladen sind die ersten 1000.");
     }
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/field_type.h"
 #include "platform/window_numbers.h"
 #include "records/directory_search.h"
 #include "text/cp1252_literal.h"
@@ -76,9 +77,9 @@ void DirectoryReading::readDirectory() {
     if (!folder || !files_.isDirectory(*folder)) {
         const std::string name(1, letter);
         ui_.messageBox(MessageIcon::Exclamation,
-                       cp1252(u8"Das Laufwerk ") + name +
-                           cp1252(u8": ist nicht eingerichtet oder nicht vorhanden.|Sein Ordner wird in der "
-                                  u8"Einstellungsdatei orvanti/orvanti.conf unter [drives] mit ") +
+                       u8"Das Laufwerk "_cp1252 + name +
+                           u8": ist nicht eingerichtet oder nicht vorhanden.|Sein Ordner wird in der "
+                                  u8"Einstellungsdatei orvanti/orvanti.conf unter [drives] mit "_cp1252 +
                            name + "=... oder mit der Umgebungsvariablen ORVANTI_DRIVE_" + name + " festgelegt.",
                        1, " Ok ");
         return;
@@ -87,7 +88,7 @@ void DirectoryReading::readDirectory() {
     store_.setField(store_.currentRecord, DirectoryListingField, "");
     const int masks[] = {FieldText::Param2, FieldText::Param3, FieldText::Param4};
     for (int k = 0; k < 3; ++k) {
-        std::string mask = form_.text(69, masks[k]);
+        std::string mask = form_.text(FieldSlot::Directory, masks[k]);
         if (k == 0 && mask.size() != 3) mask = "*";
         if (mask.empty()) continue;
         appendMatches(*folder, "*." + mask);

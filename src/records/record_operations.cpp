@@ -18,7 +18,7 @@ void newRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
 }
 
 void deleteRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
-    if (ui.messageBox(MessageIcon::Question, cp1252(u8"Wollen Sie wirklich diesen Datensatz löschen?"), 1,
+    if (ui.messageBox(MessageIcon::Question, u8"Wollen Sie wirklich diesen Datensatz löschen?"_cp1252, 1,
                       " Ja |Nein") != 1 ||
         store.recordCount < 1) {
         return;

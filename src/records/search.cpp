@@ -91,7 +91,7 @@ int RecordSearch::sortFieldAt(std::optional<ControlRef> pressed) {
 
 void RecordSearch::sortRecords() {
     if (ui_.messageBox(MessageIcon::Exclamation,
-                       cp1252(u8"Bitte wählen Sie mit der Maus das Feld an|nach welchem Sie sortieren wollen."), 1,
+                       u8"Bitte wählen Sie mit der Maus das Feld an|nach welchem Sie sortieren wollen."_cp1252, 1,
                        " Ok |Abbruch") != OkAnswer) {
         dialog_.rebuildAndShow();
         return;

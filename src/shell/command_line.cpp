@@ -6,9 +6,7 @@
 #include <charconv>
 #include <limits>
 
-#ifndef ORVANTI_VERSION
-#define ORVANTI_VERSION "unbekannt"
-#endif
+#include "text/program_version.h"
 
 namespace orv {
 namespace {
@@ -215,7 +213,7 @@ std::string commandLineUsage() {
     return usage;
 }
 
-std::string versionText() { return "orvanti " ORVANTI_VERSION "\n"; }
+std::string versionText() { return std::string("orvanti ") + ProgramVersion + "\n"; }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;

@@ -1,3 +1,4 @@
+#include "form/field_type.h"
 #include "platform/window_numbers.h"
 #include "shell/program.h"
 #include "text/numbers.h"
@@ -29,7 +30,7 @@ void Program::placeWithMouse() {
     field.fieldText[firstPoint ? FieldText::PosY : FieldText::Param3] = py;
     preview_.redrawPreview();
     formDialog_.showFieldInDialog();
-    if (firstPoint && slot >= 40 && slot <= 54) {
+    if (firstPoint && isShape(fieldTypeOf(slot))) {
         shell.placementState = PlacementState::AwaitSecondPoint;
     } else {
         shell.placementState = PlacementState::Idle;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +12,77 @@
 
 namespace orv {
 
-char32_t cp1252ToUnicode(unsigned char byte);
+namespace codepage {
+
+// Bytes 0x80..0x9F; the rest of the code page equals Latin-1. The five
+// undefined bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D keep their C1 controls.
+inline constexpr std::array<char32_t, 32> HighControlRange = {
+    U'\u20AC', U'\u0081', U'\u201A', U'\u0192', U'\u201E', U'\u2026', U'\u2020', U'\u2021',
+    U'\u02C6', U'\u2030', U'\u0160', U'\u2039', U'\u0152', U'\u008D', U'\u017D', U'\u008F',
+    U'\u0090', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2013', U'\u2014',
+    U'\u02DC', U'\u2122', U'\u0161', U'\u203A', U'\u0153', U'\u009D', U'\u017E', U'\u0178',
+};
+inline constexpr unsigned char HighControlFirst = 0x80;
+
+// Decodes one UTF-8 sequence at position and advances past it; nothing for
+// a malformed, overlong or truncated sequence, a surrogate or a value
+// beyond U+10FFFF.
+template <typename Char>
+constexpr std::optional<char32_t> decodeUtf8(std::basic_string_view<Char> text, std::size_t& position) {
+    const auto lead = static_cast<unsigned char>(text[position]);
+    if (lead < 0x80) {
+        ++position;
+        return lead;
+    }
+    int continuation = 0;
+    char32_t codePoint = 0;
+    char32_t smallest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        continuation = 1;
+        codePoint = lead & 0x1F;
+        smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        continuation = 2;
+        codePoint = lead & 0x0F;
+        smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        continuation = 3;
+        codePoint = lead & 0x07;
+        smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() - position <= static_cast<std::size_t>(continuation)) return std::nullopt;
+    for (int i = 1; i <= continuation; ++i) {
+        const auto next = static_cast<unsigned char>(text[position + static_cast<std::size_t>(i)]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return std::nullopt;
+    position += static_cast<std::size_t>(continuation) + 1;
+    return codePoint;
+}
+
+}  // namespace codepage
+
+constexpr char32_t cp1252ToUnicode(unsigned char byte) {
+    using codepage::HighControlFirst, codepage::HighControlRange;
+    if (byte >= HighControlFirst && byte < HighControlFirst + HighControlRange.size())
+        return HighControlRange[byte - HighControlFirst];
+    return byte;
+}
+
 // The byte for a code point, or nothing when Windows-1252 cannot hold it.
-[[nodiscard]] std::optional<unsigned char> unicodeToCp1252(char32_t codePoint);
+[[nodiscard]] constexpr std::optional<unsigned char> unicodeToCp1252(char32_t codePoint) {
+    using codepage::HighControlFirst, codepage::HighControlRange;
+    if (codePoint < HighControlFirst || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return static_cast<unsigned char>(codePoint);
+    for (std::size_t i = 0; i < HighControlRange.size(); ++i) {
+        if (HighControlRange[i] == codePoint) return static_cast<unsigned char>(HighControlFirst + i);
+    }
+    return std::nullopt;
+}
 
 std::string cp1252ToUtf8(std::string_view text);
 // Nothing when the text is not valid UTF-8 or holds a character that

@@ -203,7 +203,7 @@ TEST(PdfCanvasTest, PagesTextAndFramesLandWhereTheyWereDrawn) {
         font.face = "Arial";
         font.height = 100;
         canvas->selectFont(font);
-        canvas->drawText(600, 900, cp1252(u8"Größe"));
+        canvas->drawText(600, 900, u8"Größe"_cp1252);
         canvas->drawRectangle(300, 300, 1501, 1201);
         canvas->endPage();
         canvas->drawText(600, 600, "Zwei");
@@ -314,7 +314,7 @@ TEST(SoundTest, AWaveFileEitherPlaysOrReportsThatThereIsNoSoundOutput) {
     const auto failure = sound.playWave(path);
     if (failure) {
         EXPECT_EQ(*failure,
-                  "Die Datei " + path + cp1252(u8"|kann nicht abgespielt werden.|Es ist keine Tonausgabe erreichbar."));
+                  "Die Datei " + path + u8"|kann nicht abgespielt werden.|Es ist keine Tonausgabe erreichbar."_cp1252);
     }
 }
 
@@ -324,7 +324,7 @@ TEST(SoundTest, WithoutItsLibrariesThereIsNoSoundOutput) {
     std::ofstream(path, std::ios::binary) << "RIFF";
     QtSound sound("libfehlt-decoder.so.1", "libfehlt-server.so.0");
     const std::string expected =
-        "Die Datei " + path + cp1252(u8"|kann nicht abgespielt werden.|Es ist keine Tonausgabe erreichbar.");
+        "Die Datei " + path + u8"|kann nicht abgespielt werden.|Es ist keine Tonausgabe erreichbar."_cp1252;
     EXPECT_EQ(sound.playWave(path), expected);
     EXPECT_EQ(sound.playWave(path), expected);
 }

@@ -66,7 +66,7 @@ std::string cannotPlay(const std::string& path) {
 }
 
 std::string noSoundOutput(const std::string& path) {
-    return cannotPlay(path) + cp1252(u8"|Es ist keine Tonausgabe erreichbar.");
+    return cannotPlay(path) + u8"|Es ist keine Tonausgabe erreichbar."_cp1252;
 }
 
 // Only a regular file: a pipe would block the opening, a device never end.
