@@ -71,7 +71,7 @@ TEST_F(HostileFilesTest, AJournalOfMoreThan32MiBIsNotShown) {
     ui.runUntilIdle();
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text,
-              "Das Journal jou konnte nicht gelesen werden:|" +
+              std::string("Das Journal jou konnte nicht gelesen werden:|") +
                   u8"Die Datei ist größer als 33554432 Bytes; so große Dateien liest das Programm nicht."_cp1252);
     EXPECT_FALSE(ui.windowOpen(JournalWindowNumber));
 }
