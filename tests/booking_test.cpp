@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+
 #include "ledger/account_balance.h"
 #include "ledger/money.h"
 #include "ledger_fixture.h"
@@ -55,7 +59,9 @@ TEST_F(BookingTest, BinaryFractionsDoNotLoseAHundredth) {
         double cut;
     };
     const Case table[] = {{0.29, 0.29}, {0.29 * 3, 0.87}, {1.15, 1.15}, {1.998, 1.99}, {-1.998, -2.0},
-                          {-0.29, -0.29}, {19.98 / 100 * 10, 1.99}, {1e6 + 0.07, 1e6 + 0.07}};
+                          {-0.29, -0.29}, {19.98 / 100 * 10, 1.99}, {1e6 + 0.07, 1e6 + 0.07},
+                          {1000000.0099, 1000000}, {-1000000.0099, -1000000.01}, {12345678.999, 12345678.99},
+                          {1e12 + 0.29, 1e12 + 0.29}};
     for (const Case& c : table) EXPECT_DOUBLE_EQ(cutToHundredths(c.amount), c.cut) << c.amount;
 
     article(1, "1", "Stift", "0.29", "3");
@@ -75,6 +81,50 @@ TEST_F(BookingTest, ThresholdAlertOnlyBelowTheThreshold) {
     EXPECT_EQ(stock(1), "4");
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text, "Der Bestand des Artikels Papier|ist unter dem Schwellwert. Neubestellung!");
+}
+
+TEST_F(BookingTest, TheThresholdIsComparedWithTheStockAsStored) {
+    article(1, "4", "Papier", "1", "0.3", "0.2");
+    book("#Artikel(4*0.1)");  // 0.3 - 0.1 is just below 0.2 in binary
+    EXPECT_EQ(stock(1), "0.2");
+    EXPECT_TRUE(ui.messageBoxes.empty());
+}
+
+TEST_F(BookingTest, ABookingWhoseJournalCannotBeWrittenBooksNothing) {
+    article(1, "1", "Schrauben", "0.25", "10");
+    article(2, "2", "Muttern", "0.1", "10");
+    ledger.articles[1][ArticleField::AddAccount1] = "1";
+    ledger.articles[1][ArticleField::AddArticle1] = "2";
+    account(1, "1", "Kasse", "5");
+    ledger.articleFileName = "lager.art";
+    ledger.journalSwitch = "an";
+    ledger.journalKeyFields = "2";
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a folder in the journal's place", [] { std::filesystem::create_directory("lager.jou"); },
+         "Unter diesem Namen gibt es einen Ordner."},
+        {"a line feed in the customer key", [this] { store.setField(1, 2, "M\xFCller\nHamburg"); },
+         "Ein Wert der Buchung enth\xE4lt einen Zeilenumbruch."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        ui.messageBoxes.clear();
+        ui.answerMessageBox(1);
+        book("#Artikel(1*2)");
+        ASSERT_EQ(ui.messageBoxes.size(), 1u);
+        EXPECT_EQ(ui.messageBoxes[0].text,
+                  "Das Journal lager.jou konnte nicht geschrieben werden:|" + c.reason + "|Es wurde nichts gebucht.");
+        EXPECT_EQ(stock(1), "10");
+        EXPECT_EQ(stock(2), "10");
+        EXPECT_EQ(balance(1), "5");
+        std::filesystem::remove("lager.jou");
+    }
+    EXPECT_FALSE(std::filesystem::exists("lager.jou"));
 }
 
 TEST_F(BookingTest, NumbersAreReadAsNumbers) {

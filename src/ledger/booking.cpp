@@ -32,11 +32,17 @@ void Booking::runBookingActions() {
     ui_.openWindow(BookingLogWindowNumber, WindowDef{50, 50, 400, 400, "Buchungsaktionen", WindowCaption});
     ui_.clearWindow(BookingLogWindowNumber);
     logLines_ = 0;
+    // The booking changes a copy of the ledger and collects its journal
+    // entries; the ledger takes the copy only once the journal holds them.
+    staged_ = ledger_;
+    journalEntries_ = ValueLines{};
     for (int f = 1; f <= EditableFieldCount; ++f) {
         const std::string& text = store_.field(store_.currentRecord, f);
         const int start = findText(text, "#Artikel");
         if (start != 0) bookExpression(text, start);
     }
+    if (journal_.appendEntries(journalEntries_)) ledger_ = std::move(*staged_);
+    staged_.reset();
     dialog_.showArticleDialog();
     ui_.waitForMousePress();
     ui_.closeWindow(BookingLogWindowNumber);
@@ -47,19 +53,19 @@ void Booking::bookExpression(const std::string& text, int start) {
     const auto after = [&](int p) { return parseNumber(midText(text, p + 1, length)); };
     const auto at = [&](int p) { return p >= 1 && p <= length ? text[static_cast<std::size_t>(p - 1)] : '\0'; };
 
-    ledger_.bookingQuantity = 1;
+    book().bookingQuantity = 1;
     int p = findText(text, "(", start);
-    ledger_.bookingArticleNumber = after(p);
+    book().bookingArticleNumber = after(p);
     // A later "*" replaces an earlier one; without the closing ")" the last
     // item is left unbooked.
     while (at(p) != ')' && p < length) {
         ++p;
         switch (at(p)) {
             case ')': bookArticle(); break;
-            case '*': ledger_.bookingQuantity = after(p); break;
+            case '*': book().bookingQuantity = after(p); break;
             case '+':
                 bookArticle();
-                ledger_.bookingArticleNumber = after(p);
+                book().bookingArticleNumber = after(p);
                 break;
             default: break;
         }
@@ -68,12 +74,13 @@ void Booking::bookExpression(const std::string& text, int start) {
 
 void Booking::bookArticle() {
     for (int i = 1; i <= ArticleCapacity; ++i) {
-        Article& article = ledger_.articles[i];
-        if (!numbered(article[ArticleField::ArticleNumber], ledger_.bookingArticleNumber)) continue;
-        const double stock = parseNumber(article[ArticleField::Stock]) - ledger_.bookingQuantity;
-        article[ArticleField::Stock] = formatNumber(stock);
+        Article& article = book().articles[i];
+        if (!numbered(article[ArticleField::ArticleNumber], book().bookingArticleNumber)) continue;
+        article[ArticleField::Stock] = formatNumber(parseNumber(article[ArticleField::Stock]) - book().bookingQuantity);
+        // The threshold is compared with the stock as stored, not with the
+        // binary difference before it was written.
         const std::string& threshold = article[ArticleField::Threshold];
-        if (!threshold.empty() && parseNumber(threshold) > stock) {
+        if (!threshold.empty() && parseNumber(threshold) > parseNumber(article[ArticleField::Stock])) {
             ui_.messageBox(MessageIcon::Exclamation,
                            "Der Bestand des Artikels " + article[ArticleField::ArticleName] +
                                "|ist unter dem Schwellwert. Neubestellung!",
@@ -82,7 +89,7 @@ void Booking::bookArticle() {
         bookAccounts(article);
         bookLinkedArticles(article);
     }
-    ledger_.bookingQuantity = 1;
+    book().bookingQuantity = 1;
 }
 
 void Booking::bookAccounts(const Article& article) {
@@ -91,13 +98,14 @@ void Booking::bookAccounts(const Article& article) {
         const double wanted = linkValue(text);
         if (wanted <= 0) continue;
         const double amount = cutToHundredths(
-            scaledByLink(parseNumber(article[ArticleField::UnitPrice]) * ledger_.bookingQuantity, text));
-        for (Account& account : ledger_.accounts) {
+            scaledByLink(parseNumber(article[ArticleField::UnitPrice]) * book().bookingQuantity, text));
+        for (Account& account : book().accounts) {
             if (!numbered(account[AccountField::AccountNumber], wanted)) continue;
             const double balance = parseNumber(account[AccountField::Balance]);
             account[AccountField::Balance] = formatNumber(link.credit ? balance + amount : balance - amount);
-            if (ledger_.journalSwitch == FileWord::On) {
-                journal_.appendJournalEntry(article, account, link.credit ? " auf Konto " : " weg Konto ");
+            if (book().journalSwitch == FileWord::On) {
+                journal_.addEntry(journalEntries_, article, account, link.credit ? " auf Konto " : " weg Konto ",
+                                  book().bookingQuantity);
             }
             log("Verbuchung mit Konto " + formatNumber(wanted) + "  -  neuer Stand: " +
                 account[AccountField::Balance]);
@@ -109,9 +117,9 @@ void Booking::bookLinkedArticles(const Article& article) {
     for (int field : {ArticleField::AddArticle1, ArticleField::AddArticle2}) {
         const double wanted = linkValue(article[field]);
         if (wanted <= 0) continue;
-        for (Article& linked : ledger_.articles) {
+        for (Article& linked : book().articles) {
             if (!numbered(linked[ArticleField::ArticleNumber], wanted)) continue;
-            linked[ArticleField::Stock] = formatNumber(parseNumber(linked[ArticleField::Stock]) + ledger_.bookingQuantity);
+            linked[ArticleField::Stock] = formatNumber(parseNumber(linked[ArticleField::Stock]) + book().bookingQuantity);
             log("Verbuchung mit Artikel: " + formatNumber(wanted) + " neuer Stand: " + linked[ArticleField::Stock]);
         }
     }

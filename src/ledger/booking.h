@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "files/value_lines.h"
 #include "ledger/article_dialog.h"
 #include "ledger/journal.h"
 #include "ledger/ledger.h"
@@ -18,15 +21,18 @@ public:
 
     // "Buchen": books every expression of the current record, shows the log
     // and waits for a mouse press before it closes the log.
+    // A booking whose journal entries cannot be written books nothing.
     void runBookingActions();
-    // Books BookingQuantity units of every article numbered BookingArticleNumber.
-    void bookArticle();
 
 private:
+    // Books BookingQuantity units of every article numbered BookingArticleNumber.
+    void bookArticle();
     void bookExpression(const std::string& text, int start);
     void bookAccounts(const Article& article);
     void bookLinkedArticles(const Article& article);
     void log(const std::string& line);
+    // The ledger the booking under way changes.
+    Ledger& book() { return *staged_; }
 
     Ui& ui_;
     Ledger& ledger_;
@@ -34,6 +40,8 @@ private:
     Journal& journal_;
     ArticleDialog& dialog_;
     int logLines_ = 0;
+    std::optional<Ledger> staged_;
+    ValueLines journalEntries_;
 };
 
 }  // namespace orv

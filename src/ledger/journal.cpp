@@ -41,20 +41,30 @@ std::string journalKeyLine(const std::string& keyFields, const RecordStore& stor
     return key;
 }
 
-bool Journal::appendJournalEntry(const Article& article, const Account& account, const std::string& direction) {
+void Journal::addEntry(ValueLines& entries, const Article& article, const Account& account,
+                       const std::string& direction, double quantity) const {
     const LocalTime now = clock_.now();
-    std::string entry;
-    writeLine(entry, journalKeyLine(ledger_.journalKeyFields, store_));
-    writeLine(entry, dateText(now.day, now.month, now.year) + " " + formatNumber(ledger_.bookingQuantity) + " " +
-                         article[ArticleField::ArticleName] + " je " + article[ArticleField::UnitPrice] +
-                         direction + account[AccountField::AccountName]);
+    entries.add(journalKeyLine(ledger_.journalKeyFields, store_));
+    entries.add(dateText(now.day, now.month, now.year) + " " + formatNumber(quantity) + " " +
+                article[ArticleField::ArticleName] + " je " + article[ArticleField::UnitPrice] + direction +
+                account[AccountField::AccountName]);
+}
+
+bool Journal::appendEntries(const ValueLines& entries) {
+    if (entries.text().empty()) return true;
     const std::string name = journalFileName(ledger_.articleFileName);
-    if (const auto failure = files_.appendToFile(name, entry)) {
-        ui_.messageBox(MessageIcon::Exclamation,
-                       "Das Journal " + name + " konnte nicht geschrieben werden:|" + *failure, 1, " Ok ");
-        return false;
+    std::optional<std::string> failure;
+    if (entries.firstBrokenLine() != 0) {
+        failure = cp1252(u8"Ein Wert der Buchung enthält einen Zeilenumbruch.");
+    } else {
+        failure = files_.appendToFile(name, entries.text());
     }
-    return true;
+    if (!failure) return true;
+    ui_.messageBox(MessageIcon::Exclamation,
+                   "Das Journal " + name + " konnte nicht geschrieben werden:|" + *failure +
+                       "|Es wurde nichts gebucht.",
+                   1, " Ok ");
+    return false;
 }
 
 void Journal::showJournal() {

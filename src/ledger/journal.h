@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "files/value_lines.h"
 #include "ledger/ledger.h"
 #include "platform/clock.h"
 #include "platform/event.h"
@@ -33,9 +34,15 @@ public:
     Journal(Ui& ui, FileSystem& files, const Clock& clock, const Ledger& ledger, const RecordStore& store)
         : ui_(ui), files_(files), clock_(clock), ledger_(ledger), store_(store) {}
 
-    // One booking of an article on an account, both lines in one write.
-    // False when the journal could not be written; the user has been told.
-    bool appendJournalEntry(const Article& article, const Account& account, const std::string& direction);
+    // The two lines of one booking of an article on an account, for the
+    // customer of the current record.
+    void addEntry(ValueLines& entries, const Article& article, const Account& account, const std::string& direction,
+                  double quantity) const;
+    // Appends the entries of one booking in one write. False when they were
+    // not written, the journal being left as long as it was: a failed write,
+    // or a value with a line feed that would put the entries out of step.
+    // The user has been told, with the journal's name.
+    [[nodiscard]] bool appendEntries(const ValueLines& entries);
 
     // "Konto" of the data dialog: opens the viewer on the current customer.
     void showJournal();

@@ -1,18 +1,24 @@
 #include "ledger/money.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "text/numbers.h"
 
 namespace orv {
+namespace {
+
+// How many units in the last place of a product count as representation.
+constexpr double RepresentationUnits = 4;
+
+}  // namespace
 
 double cutToHundredths(double amount) {
     double hundredths = amount * 100;
     const double nearest = std::round(hundredths);
-    // Typed prices hold at most a few decimals; a distance of a few units in
-    // the last place from a whole hundredth is representation, not value.
-    if (std::fabs(hundredths - nearest) <= 1e-9 * std::max(1.0, std::fabs(nearest))) hundredths = nearest;
+    // A product a few units in its last place from a whole hundredth is that
+    // hundredth: the distance is the binary representation, not the value.
+    const double lastPlace = std::nextafter(std::fabs(hundredths), HUGE_VAL) - std::fabs(hundredths);
+    if (std::fabs(hundredths - nearest) <= RepresentationUnits * lastPlace) hundredths = nearest;
     return std::floor(hundredths) / 100;
 }
 
