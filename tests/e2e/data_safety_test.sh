@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Where a user can lose records, driven in the real program by real clicks
+# and keys: an import into field 0.5 keeps the program and the typing; a
+# refused default.dat is saved at "Ende" only under a name the user gives and
+# after a question; typing into a store without records makes record 1; a
+# CSV import appends to the records when asked.
+# Usage: data_safety_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
+program=$1
+examples=$2
+control_places=$3
+source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/x_session.sh"
+need iconv
+make_scratch
+start_display
+folder=$scratch/examples
+cd "$folder"
+
+# line N of default.dat, as UTF-8 without its line end.
+data_line() { LC_ALL=C sed -n "$1p" default.dat | tr -d '\r' | iconv -f WINDOWS-1252 -t UTF-8; }
+expect_data_line() {
+    [ "$(data_line "$1")" = "$2" ] || fail "line $1 of default.dat is \"$(data_line "$1")\", expected \"$2\""
+}
+expect_records() {
+    local lines
+    lines=$(wc -l <default.dat)
+    [ "$lines" -eq $((5 + 20 * $1)) ] || fail "default.dat has $lines lines, not $1 records"
+}
+
+# click_in_window X Y: a click at a point of the window $window.
+click_in_window() {
+    xdotool mousemove --sync --window "$window" "$1" "$2"
+    xdotool click 1
+}
+
+# Answers the message box that is shown with the button reached by the keys.
+answer_message() {
+    wait_window '^ORVANTI$'
+    keys "$@"
+    wait_window_gone '^ORVANTI$'
+}
+
+# Types a whole path into the file dialog and takes it.
+choose_file() {
+    wait_window '^Fileselect$'
+    keys ctrl+a
+    type_text "$1"
+    keys Return
+    wait_window_gone '^Fileselect$'
+}
+
+# 1. "Import" into field 0.5: nothing is imported, the program goes on and
+# the typing of row 1 is saved at the end.
+start_program_in "$folder"
+replace_text "DataControl::rowEdit(1)" "Getippt vor dem Import"
+click_control DataControl::Import
+wait_window '^Datenimport$'
+click_in_window 40 50  # "BMP - Bilderpfade"
+click_in_window 230 140 # the field number
+type_text 0.5
+click_in_window 150 190 # "Ok"
+wait_window_gone '^Datenimport$'
+sleep 1
+not_shown '^Fileselect$' || fail "the import asked for a folder although field 0.5 is none"
+program_running || fail "the program ended on an import into field 0.5: $(cat "$scratch/orvanti.log")"
+quit_with Daten
+expect_program_ends_well
+expect_records 30
+expect_data_line 6 "Getippt vor dem Import"
+
+# 2. A default.dat that cannot be loaded: the typed record is not dropped at
+# "Ende"; the file is overwritten only after the question that names it.
+: >default.dat
+start_program_in "$folder" # answers "ist unvollständig" with " Ok "
+
+replace_text "DataControl::rowEdit(1)" "Anna Neu"
+click_control DataControl::NewRecord # stores the row
+quit_with Daten
+wait_window '^Fileselect$'
+keys Return # the name offered is default.dat
+wait_window_gone '^Fileselect$'
+answer_message Return # "Nein", the default: the program goes on
+[ ! -s default.dat ] || fail "default.dat was overwritten although the user said Nein"
+program_running || fail "the program ended although nothing was saved"
+quit_with Daten
+wait_window '^Fileselect$'
+keys Return
+wait_window_gone '^Fileselect$'
+answer_message shift+Tab space # "Ja"
+expect_program_ends_well
+expect_records 2
+expect_data_line 6 "Anna Neu"
+
+# 3. A data file of its header lines only: typing makes record 1.
+printf 'Version 1.1\r\n\r\n\r\n\r\n\r\n' >default.dat
+start_program_in "$folder"
+replace_text "DataControl::rowEdit(1)" "Bert Erster"
+click_control DataControl::Save
+wait_window '^Fileselect$'
+keys Return
+wait_window_gone '^Fileselect$'
+quit_with Nein
+expect_program_ends_well
+expect_records 1
+expect_data_line 6 "Bert Erster"
+
+# 7. A CSV import appends after the last record, with the header row as the
+# designations of its columns.
+cp "$examples/default.dat" default.dat
+printf 'Name,Strasse\r\nCarla Csv,Weg 7\r\nDora Csv,Weg 8\r\n' >neu.csv
+start_program_in "$folder"
+click_control DataControl::Csv
+answer_message Return # "Import"
+choose_file "$folder/neu.csv"
+answer_message Return # "Anhängen", the default
+answer_message Return # the first line names the fields: "Ja"
+quit_with Daten
+expect_program_ends_well
+expect_records 32
+expect_data_line $((5 + 30 * 20 + 1)) "Carla Csv"
+expect_data_line $((5 + 31 * 20 + 2)) "Weg 8"
+cmp -s <(head -c 200 default.dat) <(head -c 200 "$examples/default.dat") || fail "the first records changed"
+echo "PASS"
