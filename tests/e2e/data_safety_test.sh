@@ -33,11 +33,14 @@ click_in_window() {
     xdotool click 1
 }
 
-# Answers the message box that is shown with the button reached by the keys.
+# Answers the message box that is shown with the button reached by the keys;
+# the next one may follow at once under the same title.
+box_open() { xdotool search --onlyvisible --name '^ORVANTI$' 2>/dev/null | grep -qx "$1"; }
 answer_message() {
     wait_window '^ORVANTI$'
+    local box=$window
     keys "$@"
-    wait_window_gone '^ORVANTI$'
+    wait_until 20 eval '! box_open "$box"' || fail "the message box stayed open"
 }
 
 # Types a whole path into the file dialog and takes it.
