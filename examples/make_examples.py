@@ -6,6 +6,8 @@ Windows-1252 text, one value per line, CR LF line ends.
     rechnung.frm                              an invoice with article lines, totals and a
                                               self-incrementing invoice number
     liste.frm                                 the addresses as a list
+    artikel.frm / artikel.dat                 article labels with EAN-13, Code 128, QR and
+                                              Data Matrix codes
 
 Run it from this folder after changing it; the files it writes are committed."""
 
@@ -209,9 +211,52 @@ def save_articles():
     write("default.art", lines)
 
 
+def check_digit(digits):
+    """The check digit of EAN, UPC and ITF numbers: weights 3 and 1 from the right."""
+    total = sum(int(d) * (3 if i % 2 == 0 else 1) for i, d in enumerate(reversed(digits)))
+    return str((10 - total % 10) % 10)
+
+
+ARTICLE_DESIGNATIONS = ["Artnr", "Bezeichnung", "Preis", "EAN", "Internet", "Charge"]
+
+
+def article_records():
+    """One label record per article: number, name, price, EAN-13 (in-store prefix 20), web address, batch."""
+    records = []
+    for number, name, price, _, _ in ARTICLES:
+        article = "1000%s" % number
+        ean = "20%010d" % int(article)
+        records.append([article, name, price.replace(".", ",") + " EUR", ean + check_digit(ean),
+                        "https://example.de/artikel/" + article, "CH-2026-%04d" % (400 + int(number))])
+    return records
+
+
+def save_article_labels():
+    lines = ["Version 1.1", "", "", "", ""]
+    for record in article_records():
+        lines += record + [""] * (20 - len(record))
+    write("artikel.dat", lines)
+    # A4 in 2 x 4 labels of 105 x 74 mm.
+    form = Form(labelWidth=1050, labelHeight=742, countAcross=2, countDown=4, gapAcross=0, gapDown=0)
+    for slot, designation in enumerate(ARTICLE_DESIGNATIONS, start=1):
+        form.slot(slot, designation=designation)
+    form.slot(2, x=60, y=50, size=100, weight=700)
+    form.slot(3, x=60, y=120, size=160, weight=700)
+    # A data slot whose text before the value is the marker encodes the value...
+    form.slot(4, param1="#Strichcode(EAN13,400,200)", x=90, y=260, size=90)
+    form.slot(1, param1="#Strichcode(CODE128,450,110)", x=90, y=560)
+    # ... a fixed text encodes what follows the marker, designations and all.
+    form.slot(20, param1="#Strichcode(QR,270) #Internet", x=720, y=60)
+    form.slot(21, param1="#Strichcode(DATAMATRIX,180) #Artnr/#Charge", x=765, y=420)
+    form.slot(22, param1="Art.-Nr. #Artnr · Charge #Charge", x=90, y=680, size=70)
+    form.slot(40, x=20, y=20, param2=1030, param3=722, param4=1, colour=0xC0C0C0)
+    form.save("artikel.frm")
+
+
 if __name__ == "__main__":
     save_label_form()
     save_data()
     save_articles()
     save_invoice_form()
     save_list_form()
+    save_article_labels()

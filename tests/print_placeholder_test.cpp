@@ -27,7 +27,7 @@ protected:
         text(20, FieldText::Param1) = source;
         return build(20);
     }
-    std::string build(int slot) { return buildFieldText(context, slot, DevicePoint{100, 200}); }
+    std::string build(int slot) { return buildFieldText(context, slot, DevicePoint{100, 200}).text; }
     double value(int slot) const { return state.fieldValue[slot]; }
 };
 
@@ -158,7 +158,7 @@ TEST_F(PlaceholderTest, IncompleteOrMisplacedCountersStayAsTheyAre) {
     records.setField(1, 1, "#Add (3,1");
     EXPECT_EQ(build(1), "#Add (3,1");
     EXPECT_EQ(records.field(1, 1), "#Add (3,1");
-    EXPECT_EQ(applyMarkers(context, 60, "#Add (1,1)", DevicePoint{}), "#Add (1,1)");  // a text-file line
+    EXPECT_EQ(applyMarkers(context, 60, "#Add (1,1)", DevicePoint{}).text, "#Add (1,1)");  // a text-file line
     EXPECT_TRUE(rewrittenFields.empty());
 }
 

@@ -83,6 +83,10 @@ public:
     // The inside is not filled.
     virtual void drawRectangle(int left, int top, int right, int bottom) = 0;
     virtual void drawEllipse(int left, int top, int right, int bottom) = 0;
+    // Fills left .. right - 1 and top .. bottom - 1 in the colour, without
+    // an outline and without touching the pen: the bars and modules of a
+    // barcode. Nothing is filled when the rectangle is empty.
+    virtual void fillRectangle(int left, int top, int right, int bottom, Colour colour) = 0;
 
     // A Windows bitmap file at its own size in device pixels, or stretched
     // into a rectangle. False when the file cannot be read as a bitmap.

@@ -2,6 +2,7 @@
 
 #include "form/field_type.h"
 #include "print/aligned_text.h"
+#include "print/barcode_drawing.h"
 #include "print/field_font.h"
 #include "print/media.h"
 #include "print/placeholders.h"
@@ -17,8 +18,7 @@ constexpr int DirectoryRightEdge = 5000;
 
 void drawTextField(RenderContext& context, int slot, DevicePoint at) {
     selectFieldFont(context, slot);
-    const std::string text = buildFieldText(context, slot, at);
-    drawAlignedText(context, slot, text, at);
+    drawFinishedText(context, slot, buildFieldText(context, slot, at), at);
 }
 
 // Field 20 of the record, its file names ended by carriage returns, as one

@@ -99,9 +99,10 @@ std::string pathAfter(const std::string& text, int markerAndBlank) {
 
 }  // namespace
 
-std::string applyMarkers(RenderContext& context, int slot, std::string text, DevicePoint at) {
+FinishedText applyMarkers(RenderContext& context, int slot, std::string text, DevicePoint at) {
     double& value = context.state.fieldValue[slot];
     value = 0;
+    std::optional<BarcodeMarker> barcode;
     // Every marker starts with "#".
     if (text.find('#') != std::string::npos) {
         if (findText(text, "#Datum") != 0) replaceFirst(text, "#Datum", currentDate(context));
@@ -122,13 +123,14 @@ std::string applyMarkers(RenderContext& context, int slot, std::string text, Dev
             drawPicture(context, slot, pathAfter(text, 6), at);
             text.clear();
         }
+        barcode = takeBarcodeMarker(text);
         applyDesignations(context, text);
     }
     if (value == 0) value = parseNumber(text);
-    return text;
+    return FinishedText{std::move(text), std::move(barcode)};
 }
 
-std::string buildFieldText(RenderContext& context, int slot, DevicePoint at) {
+FinishedText buildFieldText(RenderContext& context, int slot, DevicePoint at) {
     return applyMarkers(context, slot, sourceText(context, slot), at);
 }
 

@@ -35,6 +35,7 @@ void Preview::openPreviewAt(int scrollX, int scrollY) {
     ui_.setWindowScrollRange(PreviewWindowNumber, Orientation::Vertical, 0, PreviewScrollRange);
     ui_.setWindowScrollPos(PreviewWindowNumber, Orientation::Vertical, scrollY_);
     open_ = true;
+    engine_.startPreviewRun();
     redrawPreview();
 }
 

@@ -74,6 +74,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     printer_ = std::move(dialog.device);
     state_.output = printer_.get();
     state_.textFiles.clear();
+    state_.barcodeProblemShown.fill(false);
     const bool started = printer_->startDocument(DocumentName);
     state_.scale = deviceScaleOf(printer_->caps(), form_);
     PrintRun run(context, pageCount, dialog.request.firstLabel, progress);

@@ -51,6 +51,10 @@ public:
     // scroll offsets in device pixels.
     const DeviceScale& measure(const Canvas& canvas);
     void renderFirstLabel(Canvas& canvas, double scrollOffsetX, double scrollOffsetY);
+    // Barcodes that cannot be made are reported once per print run and
+    // slot; the preview's run starts when its window opens, not at every
+    // redraw.
+    void startPreviewRun() { state_.barcodeProblemShown.fill(false); }
 
     const PrintState& state() const { return state_; }
 

@@ -28,6 +28,9 @@ struct PrintState {
     Table<double, FieldSlotCount> fieldValue;
     // Print-once slots already drawn on the current page.
     Table<bool, FieldSlotCount> printedOnce;
+    // Slots whose barcode could not be made and was reported in this print
+    // run or since the preview opened.
+    Table<bool, FieldSlotCount> barcodeProblemShown;
 
     // Set for the duration of a drawing: the device drawn on, the preview's
     // scroll offsets in device pixels, the form page and the position in

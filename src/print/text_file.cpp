@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "print/aligned_text.h"
+#include "print/barcode_drawing.h"
 #include "print/field_font.h"
 #include "print/placeholders.h"
 #include "text/cp1252_literal.h"
@@ -65,7 +65,7 @@ void drawTextFile(RenderContext& context, int slot, DevicePoint at) {
     }
     DevicePoint lineAt = at;
     for (std::string& line : textFileLines(*file.content)) {
-        drawAlignedText(context, slot, applyMarkers(context, slot, std::move(line), lineAt), lineAt);
+        drawFinishedText(context, slot, applyMarkers(context, slot, std::move(line), lineAt), lineAt);
         lineAt.y += lineStep * context.state.scale.pixelsPerTenthY;
     }
 }

@@ -76,6 +76,10 @@ void RecordingCanvas::drawEllipse(int left, int top, int right, int bottom) {
     log_.push_back("ellipse " + points({left, top, right, bottom}));
 }
 
+void RecordingCanvas::fillRectangle(int left, int top, int right, int bottom, Colour colour) {
+    log_.push_back("fill " + points({left, top, right, bottom}) + " " + colourText(colour));
+}
+
 bool RecordingCanvas::drawBitmap(const std::string& path, int x, int y) {
     log_.push_back("bitmap " + path + " " + points({x, y}));
     return true;

@@ -13,6 +13,7 @@
 //   "font Arial 45"  "defaultFont"
 //   "text 10,20 Hallo"  "textRect centred 0,100,1000,5100 Hallo"
 //   "line 240,240,480,240"  "rectangle 10,10,51,51"  "ellipse 0,0,11,11"
+//   "fill 10,10,20,60 0,0,0"
 //   "bitmap a.bmp 10,20"  "bitmapStretched a.bmp 10,20 50x60"
 
 namespace orv::testing {
@@ -39,6 +40,7 @@ public:
     void drawLine(int x1, int y1, int x2, int y2) override;
     void drawRectangle(int left, int top, int right, int bottom) override;
     void drawEllipse(int left, int top, int right, int bottom) override;
+    void fillRectangle(int left, int top, int right, int bottom, Colour colour) override;
     bool drawBitmap(const std::string& path, int x, int y) override;
     bool drawBitmapStretched(const std::string& path, int left, int top, int width, int height) override;
 

@@ -1,5 +1,5 @@
 // The placeholders of a record field and of a fixed text, drawn in the
-// preview: "#Summe", "#Add", "#Artikel", "#Sound", "#Bild" and the
+// preview: "#Summe", "#Add", "#Artikel", "#Sound", "#Bild", "#Strichcode(" and the
 // designation markers on any text.
 
 #include <cstddef>

@@ -73,6 +73,18 @@ TEST_F(ImageCanvasTest, RectanglesAndEllipsesExcludeTheirFarEdges) {
     EXPECT_FALSE(black(79, 100) || black(121, 100) || black(100, 100));
 }
 
+TEST_F(ImageCanvasTest, FilledRectanglesCoverExactlyTheirAreaInTheirColour) {
+    canvas->setPen(PenStyle::Dotted, 1, rgb(0, 0, 255));
+    canvas->fillRectangle(20, 40, 23, 140, rgb(0, 128, 0));
+    canvas->fillRectangle(30, 40, 30, 140, rgb(0, 128, 0));  // empty
+    canvas->drawLine(100, 10, 200, 10);
+    const QImage& done = finished();
+    const auto green = [&done](int x, int y) { return done.pixelColor(x, y) == QColor(0, 128, 0); };
+    EXPECT_TRUE(green(20, 40) && green(22, 40) && green(20, 139) && green(22, 139));
+    EXPECT_FALSE(green(19, 40) || green(23, 40) || green(20, 39) || green(20, 140) || green(30, 40));
+    EXPECT_EQ(done.pixelColor(100, 10), QColor(0, 0, 255));  // the pen is as it was
+}
+
 TEST_F(ImageCanvasTest, PensHaveTheirStyleWidthAndColour) {
     canvas->setPen(PenStyle::Solid, 3, rgb(255, 0, 0));
     canvas->drawLine(150, 10, 150, 60);

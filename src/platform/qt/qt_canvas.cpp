@@ -350,6 +350,11 @@ void QtCanvas::drawEllipse(int left, int top, int right, int bottom) {
     painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
+void QtCanvas::fillRectangle(int left, int top, int right, int bottom, Colour colour) {
+    if (right <= left || bottom <= top || !ready()) return;
+    painter_.fillRect(QRect(left, top, right - left, bottom - top), colourOf(colour));
+}
+
 const QImage* QtCanvas::bitmap(const std::string& path) {
     auto found = bitmaps_.find(path);
     if (found == bitmaps_.end()) {

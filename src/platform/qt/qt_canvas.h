@@ -53,6 +53,7 @@ public:
     void drawLine(int x1, int y1, int x2, int y2) override;
     void drawRectangle(int left, int top, int right, int bottom) override;
     void drawEllipse(int left, int top, int right, int bottom) override;
+    void fillRectangle(int left, int top, int right, int bottom, Colour colour) override;
     [[nodiscard]] bool drawBitmap(const std::string& path, int x, int y) override;
     [[nodiscard]] bool drawBitmapStretched(const std::string& path, int left, int top, int width, int height) override;
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "print/barcode_marker.h"
+#include "print/placeholders.h"
+#include "print/render_context.h"
+
+namespace orv {
+
+// Draws the content as the marker's symbol: its top-left corner at the
+// position, the marker's size in tenths of a millimetre, the bars in the
+// slot's colour and the digits of EAN and UPC below them in the slot's
+// font, which is selected. A symbol that cannot be made is reported once
+// per run and slot, and the content is printed as text instead.
+void drawBarcode(RenderContext& context, int slot, const BarcodeMarker& marker, const std::string& content,
+                 DevicePoint at);
+
+// A slot's finished text: its barcode when it carries one, otherwise the
+// text by the slot's alignment.
+void drawFinishedText(RenderContext& context, int slot, const FinishedText& finished, DevicePoint at);
+
+}  // namespace orv

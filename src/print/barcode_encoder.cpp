@@ -1,0 +1,158 @@
+#include "print/barcode_encoder.h"
+
+#include <zint.h>
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "text/codepage.h"
+#include "text/cp1252_literal.h"
+
+namespace orv {
+
+namespace {
+
+// 15 % of a QR code may be lost and it still reads: labels get scratched.
+constexpr int QrErrorCorrectionM = 2;
+
+struct SymbolDeleter {
+    void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
+};
+using SymbolHandle = std::unique_ptr<zint_symbol, SymbolDeleter>;
+
+int libraryCode(Symbology symbology) {
+    switch (symbology) {
+        case Symbology::Ean13:
+        case Symbology::Ean8: return BARCODE_EANX;  // the length decides
+        case Symbology::UpcA: return BARCODE_UPCA;
+        case Symbology::Code128: return BARCODE_CODE128;
+        case Symbology::Code39: return BARCODE_CODE39;
+        case Symbology::Itf14: return BARCODE_ITF14;
+        case Symbology::Gs1_128: return BARCODE_GS1_128;
+        case Symbology::Qr: return BARCODE_QRCODE;
+        case Symbology::DataMatrix: return BARCODE_DATAMATRIX;
+        case Symbology::Pdf417: break;
+    }
+    return BARCODE_PDF417;
+}
+
+// The digits of the numbering codes with their check digit; 0 for the
+// others.
+std::size_t fullLength(Symbology symbology) {
+    switch (symbology) {
+        case Symbology::Ean13: return 13;
+        case Symbology::Ean8: return 8;
+        case Symbology::UpcA: return 12;
+        case Symbology::Itf14: return 14;
+        default: return 0;
+    }
+}
+
+// The check digit of the numbering codes: weights 3 and 1 alternating
+// from the right.
+char checkDigitOf(std::string_view digits) {
+    int sum = 0;
+    int weight = 3;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        sum += (*digit - '0') * weight;
+        weight = 4 - weight;
+    }
+    return static_cast<char>('0' + (10 - sum % 10) % 10);
+}
+
+// A numbering code is given with or without its check digit; the library
+// gets it without, as it pads shorter numbers and reads some lengths as
+// another code. Empty when the digits are right.
+std::string digitProblem(const std::string& content, std::size_t length) {
+    if (content.find_first_not_of("0123456789") != std::string::npos) return "Nur Ziffern sind erlaubt.";
+    if (content.size() != length && content.size() != length - 1) {
+        return "Es sind " + std::to_string(length - 1) + " oder " + std::to_string(length) + cp1252(u8" Ziffern nötig.");
+    }
+    if (content.size() == length) {
+        const char expected = checkDigitOf(std::string_view(content).substr(0, length - 1));
+        if (content.back() != expected) {
+            return cp1252(u8"Die Prüfziffer ist falsch, richtig wäre ") + std::string(1, expected) + ".";
+        }
+    }
+    return {};
+}
+
+std::string libraryProblem(int result) {
+    switch (result) {
+        case ZINT_ERROR_TOO_LONG: return "Der Inhalt ist zu lang.";
+        case ZINT_ERROR_INVALID_DATA: return cp1252(u8"Der Inhalt enthält Zeichen, die diese Art nicht darstellen kann.");
+        case ZINT_ERROR_INVALID_CHECK: return cp1252(u8"Die Prüfziffer ist falsch.");
+        default: return "Der Inhalt passt nicht zu dieser Art.";
+    }
+}
+
+SymbolHandle symbolFor(Symbology symbology, bool square, bool parenthesisedGs1) {
+    SymbolHandle symbol(ZBarcode_Create());
+    if (!symbol) return symbol;
+    symbol->symbology = libraryCode(symbology);
+    // The program places the symbol itself: no margins, no text of its own
+    // but the digits of EAN and UPC, whose places it takes over.
+    symbol->output_options = BARCODE_NO_QUIET_ZONES;
+    symbol->show_hrt = showsDigits(symbology) ? 1 : 0;
+    symbol->guard_descent = 0;
+    symbol->input_mode = UNICODE_MODE;
+    if (symbology == Symbology::Gs1_128) symbol->input_mode = GS1_MODE | (parenthesisedGs1 ? GS1PARENS_MODE : 0);
+    if (symbology == Symbology::Qr) symbol->option_1 = QrErrorCorrectionM;
+    if (symbology == Symbology::DataMatrix && square) symbol->option_3 = DM_SQUARE;
+    return symbol;
+}
+
+TextAlignment alignmentOf(int libraryAlignment) {
+    if (libraryAlignment == 1) return TextAlignment::Left;
+    if (libraryAlignment == 2) return TextAlignment::Right;
+    return TextAlignment::Centred;
+}
+
+// The library's vector output, moved so that the bars start at 0, 0.
+EncodedSymbol symbolOf(const zint_symbol& symbol) {
+    EncodedSymbol encoded;
+    encoded.modulesAcross = symbol.width;
+    const zint_vector& vector = *symbol.vector;
+    double left = vector.width, top = vector.height, right = 0, bottom = 0;
+    for (const zint_vector_rect* rect = vector.rectangles; rect; rect = rect->next) {
+        left = std::min<double>(left, rect->x);
+        top = std::min<double>(top, rect->y);
+        right = std::max<double>(right, rect->x + rect->width);
+        bottom = std::max<double>(bottom, rect->y + rect->height);
+    }
+    for (const zint_vector_rect* rect = vector.rectangles; rect; rect = rect->next) {
+        encoded.bars.push_back(SymbolBar{rect->x - left, rect->y - top, rect->width, rect->height});
+    }
+    for (const zint_vector_string* text = vector.strings; text; text = text->next) {
+        encoded.digits.push_back(SymbolDigits{text->x - left, alignmentOf(text->halign),
+                                              std::string(reinterpret_cast<const char*>(text->text),
+                                                          static_cast<std::size_t>(text->length))});
+    }
+    encoded.width = right - left;
+    encoded.height = bottom - top;
+    return encoded;
+}
+
+}  // namespace
+
+BarcodeEncoding encodeBarcode(Symbology symbology, const std::string& content, bool square) {
+    std::string data = content;
+    if (const std::size_t length = fullLength(symbology)) {
+        std::string problem = digitProblem(content, length);
+        if (!problem.empty()) return {std::nullopt, std::move(problem)};
+        data.resize(length - 1);
+    }
+    // The library reads UTF-8 and chooses the character set each code
+    // declares, Latin-1 where it can.
+    data = cp1252ToUtf8(data);
+    SymbolHandle symbol = symbolFor(symbology, square, !data.empty() && data.front() == '(');
+    if (!symbol) return {std::nullopt, libraryProblem(ZINT_ERROR_MEMORY)};
+    const int result = ZBarcode_Encode_and_Buffer_Vector(
+        symbol.get(), reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()), 0);
+    if (result >= ZINT_ERROR) return {std::nullopt, libraryProblem(result)};
+    if (!symbol->vector || !symbol->vector->rectangles) return {std::nullopt, libraryProblem(result)};
+    return {symbolOf(*symbol), {}};
+}
+
+}  // namespace orv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The barcode marker of a field's text: "#Strichcode(" kind, width and
+// height in tenths of a millimetre, ")", then the content.
+
+namespace orv {
+
+enum class Symbology { Ean13, Ean8, UpcA, Code128, Code39, Itf14, Gs1_128, Qr, DataMatrix, Pdf417 };
+
+// Matrix and stacked codes, whose height may be left out: they are square.
+bool isTwoDimensional(Symbology symbology);
+// EAN and UPC, which show their digits below the bars.
+bool showsDigits(Symbology symbology);
+
+struct BarcodeMarker {
+    std::string kindName;                 // as written, for messages
+    std::optional<Symbology> symbology;   // none: a kind the program does not know
+    double width = 0;                     // tenths of a millimetre
+    double height = 0;                    // 0 when left out
+};
+
+// Takes the first "#Strichcode(...)" out of the text together with what
+// stands before it and one blank after it, so that the text becomes the
+// content. Nothing, and the text unchanged, without a closing ")".
+[[nodiscard]] std::optional<BarcodeMarker> takeBarcodeMarker(std::string& text);
+
+// Why the marker cannot give a symbol; empty when it can.
+[[nodiscard]] std::string markerProblem(const BarcodeMarker& marker);
+
+// The height the symbol is drawn with: as given, or square for a
+// two-dimensional code without one.
+double symbolHeight(const BarcodeMarker& marker);
+
+}  // namespace orv

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "print/barcode_encoder.h"
+#include "print/barcode_marker.h"
+#include "print/field_drawing.h"
+#include "print/placeholders.h"
+#include "print/preview.h"
+#include "print_fixture.h"
+#include "text/cp1252_literal.h"
+
+// Barcodes in text slots: the marker, its place among the placeholders,
+// the symbol drawn as filled rectangles, and the message when a content
+// cannot be encoded.
+
+namespace orv::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(BarcodeMarkerTest, TakesKindSizeAndContentOutOfTheText) {
+    struct Case {
+        const char* text;
+        bool marked;
+        const char* kind;
+        double width;
+        double height;  // as drawn
+        const char* content;
+        std::u8string_view problem;
+    };
+    const Case cases[] = {
+        {"#Strichcode(EAN13,400,200) 4006381333931", true, "EAN13", 400, 200, "4006381333931", u8""},
+        {"#Strichcode(qr,300) Kunde", true, "qr", 300, 300, "Kunde", u8""},
+        {"#Strichcode( DataMatrix , 250 )x", true, "DataMatrix", 250, 250, "x", u8""},
+        {"#Strichcode(Pdf417,500,120)", true, "Pdf417", 500, 120, "", u8""},
+        {"#Strichcode(QR,300)  zwei Blanks", true, "QR", 300, 300, " zwei Blanks", u8""},
+        {"vorn #Strichcode(CODE128,600,150) K-1", true, "CODE128", 600, 150, "K-1", u8""},
+        {"#Strichcode(CODE128,600) K-1", true, "CODE128", 600, 0, "K-1", u8"Die Höhe fehlt."},
+        {"#Strichcode(QR) K", true, "QR", 0, 0, "K", u8"Die Breite fehlt."},
+        {"#Strichcode(QR,breit) K", true, "QR", 0, 0, "K", u8"Die Breite fehlt."},
+        {"#Strichcode(AZTEC,300) K", true, "AZTEC", 300, 0, "K", u8"Die Art „AZTEC“ ist unbekannt."},
+        {"#Strichcode(QR,300) a #Strichcode(EAN13,400,200) b", true, "QR", 300, 300,
+         "a #Strichcode(EAN13,400,200) b", u8""},
+        {"#Strichcode(EAN13,400,200 offen", false, "", 0, 0, "#Strichcode(EAN13,400,200 offen", u8""},
+        {"#strichcode(QR,300) x", false, "", 0, 0, "#strichcode(QR,300) x", u8""},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        const auto marker = takeBarcodeMarker(text);
+        EXPECT_EQ(text, c.content) << c.text;
+        ASSERT_EQ(marker.has_value(), c.marked) << c.text;
+        if (!marker) continue;
+        EXPECT_EQ(marker->kindName, c.kind) << c.text;
+        EXPECT_EQ(marker->width, c.width) << c.text;
+        EXPECT_EQ(symbolHeight(*marker), c.height) << c.text;
+        EXPECT_EQ(markerProblem(*marker), cp1252(c.problem)) << c.text;
+    }
+}
+
+TEST(BarcodeEncoderTest, NumberingCodesTakeTheirNumberWithOrWithoutTheCheckDigit) {
+    const BarcodeEncoding withCheck = encodeBarcode(Symbology::Ean13, "4006381333931", false);
+    const BarcodeEncoding withoutCheck = encodeBarcode(Symbology::Ean13, "400638133393", false);
+    ASSERT_TRUE(withCheck.symbol && withoutCheck.symbol);
+    EXPECT_EQ(withCheck.symbol->modulesAcross, 95);
+    EXPECT_EQ(withCheck.symbol->bars.size(), withoutCheck.symbol->bars.size());
+    std::vector<std::string> digits;
+    for (const SymbolDigits& group : withCheck.symbol->digits) digits.push_back(group.text);
+    EXPECT_EQ(digits, (Lines{"4", "006381", "333931"}));
+    EXPECT_EQ(withCheck.symbol->digits.front().alignment, TextAlignment::Right);  // left of the bars
+    EXPECT_LT(withCheck.symbol->digits.front().x, 0);
+
+    const BarcodeEncoding ean8 = encodeBarcode(Symbology::Ean8, "40063812", false);
+    ASSERT_TRUE(ean8.symbol);
+    EXPECT_EQ(ean8.symbol->modulesAcross, 67);
+    EXPECT_TRUE(encodeBarcode(Symbology::UpcA, "036000291452", false).symbol);
+    EXPECT_TRUE(encodeBarcode(Symbology::Itf14, "15400141288763", false).symbol);
+    EXPECT_TRUE(encodeBarcode(Symbology::Gs1_128, "[01]04006381333931[10]ABC", false).symbol);
+    EXPECT_TRUE(encodeBarcode(Symbology::Gs1_128, "(01)04006381333931", false).symbol);
+}
+
+TEST(BarcodeEncoderTest, MatrixCodesAreSquareAndStartAtTheirCorner) {
+    for (const Symbology symbology : {Symbology::Qr, Symbology::DataMatrix}) {
+        const BarcodeEncoding encoding = encodeBarcode(symbology, cp1252(u8"Bäckerei Sonnenkorn"), true);
+        ASSERT_TRUE(encoding.symbol);
+        const EncodedSymbol& symbol = *encoding.symbol;
+        EXPECT_EQ(symbol.width, symbol.height);
+        EXPECT_TRUE(symbol.digits.empty());
+        double left = symbol.width, top = symbol.height;
+        for (const SymbolBar& bar : symbol.bars) {
+            left = std::min(left, bar.x);
+            top = std::min(top, bar.y);
+        }
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(top, 0);
+    }
+}
+
+// Slot 20 at 1.2 pixels per tenth of a millimetre, placed at (100, 200)
+// device pixels; slots 1 to 19 designated "F1" to "F19".
+class BarcodeFieldTest : public FieldTest {
+protected:
+    BarcodeFieldTest() {
+        records.recordCount = 1;
+        records.rebuildVisibleList();
+        for (int k = 1; k <= EditableFieldCount; ++k) {
+            text(k, FieldText::Designation) = "F" + std::to_string(k);
+            records.setField(1, k, "wert" + std::to_string(k));
+        }
+    }
+
+    FinishedText finish(const std::string& source) {
+        text(20, FieldText::Param1) = source;
+        return buildFieldText(context, 20, at);
+    }
+    void draw(const std::string& source) {
+        text(20, FieldText::Param1) = source;
+        drawField(context, FieldCopy{20}, at);
+    }
+    // The box around every fill, "left,top,right,bottom".
+    std::string filledBox() const {
+        int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+        for (const std::string& fill : callsOf(calls, "fill")) {
+            int l = 0, t = 0, r = 0, b = 0;
+            std::sscanf(fill.c_str(), "fill %d,%d,%d,%d", &l, &t, &r, &b);
+            left = std::min(left, l);
+            top = std::min(top, t);
+            right = std::max(right, r);
+            bottom = std::max(bottom, b);
+        }
+        return std::to_string(left) + "," + std::to_string(top) + "," + std::to_string(right) + "," +
+               std::to_string(bottom);
+    }
+
+    const DevicePoint at{100, 200};
+};
+
+TEST_F(BarcodeFieldTest, TheMarkerLeavesTheDesignationsToTheContent) {
+    const FinishedText article = finish("#Strichcode(EAN13,400,200) #F1");
+    ASSERT_TRUE(article.barcode);
+    EXPECT_EQ(article.text, "wert1");
+
+    // The "#" of an empty designation would take the marker's.
+    text(1, FieldText::Designation) = "";
+    const FinishedText customer = finish("#Strichcode(QR,300) Nr. #Nummer");
+    ASSERT_TRUE(customer.barcode);
+    EXPECT_EQ(customer.barcode->kindName, "QR");
+    EXPECT_EQ(customer.text, "Nr. 1");
+
+    EXPECT_EQ(finish("#Strichcode(EAN13,400,200) 4006381333931").text, "4006381333931");
+    EXPECT_EQ(state.fieldValue[20], 4006381333931.0);
+
+    // A data slot whose text before the value is the marker encodes the value.
+    text(1, FieldText::Param1) = "#Strichcode(CODE128,600,150)";
+    const FinishedText value = buildFieldText(context, 1, at);
+    ASSERT_TRUE(value.barcode);
+    EXPECT_EQ(value.text, "wert1");
+
+    EXPECT_FALSE(finish("ohne Strichcode").barcode);
+}
+
+TEST_F(BarcodeFieldTest, DrawsBarsInTheSlotsColourAtTheFieldsSize) {
+    form.fields[20].fieldFont[FieldFont::TextColour] = 255;  // red
+    draw("#Strichcode(CODE128,600,150) K-1001");
+    const Lines fills = callsOf(calls, "fill");
+    ASSERT_FALSE(fills.empty());
+    EXPECT_TRUE(std::all_of(fills.begin(), fills.end(), [](const std::string& fill) {
+        return fill.ends_with(" 255,0,0");
+    }));
+    // 60 by 15 mm from the field's position; no text.
+    EXPECT_EQ(filledBox(), "100,200,820,380");
+    EXPECT_TRUE(callsOf(calls, "text").empty());
+
+    calls.clear();
+    draw("#Strichcode(QR,300) Kunde");
+    EXPECT_EQ(filledBox(), "100,200,460,560");  // square
+}
+
+TEST_F(BarcodeFieldTest, EanShowsItsDigitsBelowTheBarsInTheSlotsFont) {
+    draw("#Strichcode(EAN13,400,200) 4006381333931");
+    EXPECT_EQ(calls.front(), "font Arial 63");
+    EXPECT_EQ(filledBox(), "100,200,580,440");
+    // The first digit stands before the bars, ending left of them.
+    EXPECT_TRUE(callsOf(calls, "text").empty());
+    const Lines texts = callsOf(calls, "textRect");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_TRUE(texts[0].starts_with("textRect right 0,440,")) << texts[0];
+    EXPECT_TRUE(texts[0].ends_with(" 4"));
+    EXPECT_TRUE(texts[1].starts_with("textRect centred 0,440,")) << texts[1];
+    EXPECT_TRUE(texts[1].ends_with(" 006381"));
+    EXPECT_TRUE(texts[2].ends_with(" 333931"));
+}
+
+TEST_F(BarcodeFieldTest, WhatCannotBeEncodedIsReportedAndPrintedAsText) {
+    struct Case {
+        std::string source;
+        std::u8string_view message;
+        std::string printed;
+    };
+    const std::string longText(300, 'x');
+    const Case cases[] = {
+        {"#Strichcode(EAN13,400,200) 4006381333932",
+         u8"Der Strichcode EAN13 4006381333932|kann nicht erzeugt werden:|Die Prüfziffer ist falsch, richtig wäre 1.",
+         "text 100,200 4006381333932"},
+        {"#Strichcode(ean13,400,200) 40063813339A",
+         u8"Der Strichcode ean13 40063813339A|kann nicht erzeugt werden:|Nur Ziffern sind erlaubt.",
+         "text 100,200 40063813339A"},
+        {"#Strichcode(EAN8,300,200) 123",
+         u8"Der Strichcode EAN8 123|kann nicht erzeugt werden:|Es sind 7 oder 8 Ziffern nötig.", "text 100,200 123"},
+        {cp1252(u8"#Strichcode(CODE128,600,150) 5 €"),
+         u8"Der Strichcode CODE128 5 €|kann nicht erzeugt werden:|Der Inhalt enthält Zeichen, die diese Art nicht "
+         u8"darstellen kann.",
+         "text 100,200 5 \x80"},
+        {"#Strichcode(CODE128,600) #F1", u8"Der Strichcode CODE128 wert1|kann nicht erzeugt werden:|Die Höhe fehlt.",
+         "text 100,200 wert1"},
+        {"#Strichcode(QR,100) " + longText,
+         u8"Der Strichcode QR xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...|kann nicht erzeugt werden:|Der Inhalt ist "
+         u8"zu lang für die Breite.",
+         "text 100,200 " + longText},
+        {"#Strichcode(PDF417,600) ", u8"", ""},  // nothing to encode: nothing drawn, nothing said
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        ui.messageBoxes.clear();
+        state.barcodeProblemShown.fill(false);
+        if (!c.message.empty()) ui.answerMessageBox(1);
+        draw(c.source);
+        EXPECT_TRUE(callsOf(calls, "fill").empty()) << c.source;
+        EXPECT_EQ(callsOf(calls, "text"), c.printed.empty() ? Lines{} : Lines{c.printed}) << c.source;
+        if (c.message.empty()) {
+            EXPECT_TRUE(ui.messageBoxes.empty()) << c.source;
+            continue;
+        }
+        ASSERT_EQ(ui.messageBoxes.size(), 1u) << c.source;
+        EXPECT_EQ(ui.messageBoxes[0].text, cp1252(c.message));
+        EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
+    }
+    EXPECT_EQ(alertAnswers, (std::vector<int>(6, 1)));
+}
+
+// Every label of a run with a wrong check digit: one message per run and
+// slot, in print runs and in the preview, whose redraws are no new run.
+class BarcodeRunTest : public PrintJobTest {
+protected:
+    BarcodeRunTest() {
+        fillRecords(3);
+        form.settings[FormSetting::LabelWidth] = "700";
+        form.settings[FormSetting::LabelHeight] = "370";
+        form.settings[FormSetting::CountAcross] = "3";
+        form.settings[FormSetting::CountDown] = "1";
+        for (int slot : {20, 21}) {
+            place(slot, "50", slot == 20 ? "50" : "200");
+            text(slot, FieldText::Param1) = "#Strichcode(EAN13,400,100) 4006381333932";
+        }
+    }
+    std::size_t messages() const { return ui.messageBoxes.size(); }
+};
+
+TEST_F(BarcodeRunTest, ReportsOncePerRunAndSlot) {
+    for (int answer = 0; answer < 4; ++answer) ui.answerMessageBox(1);
+    EXPECT_EQ(printAll(), PrintOutcome::Printed);
+    EXPECT_EQ(messages(), 2u);
+    EXPECT_EQ(drawnTexts().size(), 6u);  // every label shows the number as text
+    EXPECT_EQ(printAll(), PrintOutcome::Printed);
+    EXPECT_EQ(messages(), 4u);
+}
+
+TEST_F(BarcodeRunTest, ThePreviewReportsWhenItOpensNotAtEveryRedraw) {
+    for (int answer = 0; answer < 4; ++answer) ui.answerMessageBox(1);
+    Preview preview(ui, printing, engine, form);
+    preview.openPreview();
+    preview.redrawPreview();
+    EXPECT_EQ(messages(), 2u);
+    preview.closePreview();
+    preview.openPreview();
+    EXPECT_EQ(messages(), 4u);
+}
+
+}  // namespace
+}  // namespace orv::testing
