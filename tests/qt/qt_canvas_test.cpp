@@ -74,15 +74,20 @@ TEST_F(ImageCanvasTest, RectanglesAndEllipsesExcludeTheirFarEdges) {
 }
 
 TEST_F(ImageCanvasTest, FilledRectanglesCoverExactlyTheirAreaInTheirColour) {
-    canvas->setPen(PenStyle::Dotted, 1, rgb(0, 0, 255));
+    canvas->setPen(PenStyle::Solid, 1, rgb(0, 0, 255));
     canvas->fillRectangle(20, 40, 23, 140, rgb(0, 128, 0));
     canvas->fillRectangle(30, 40, 30, 140, rgb(0, 128, 0));  // empty
     canvas->drawLine(100, 10, 200, 10);
+    canvas->drawRectangle(100, 100, 151, 151);
+    canvas->fillRectangle(300, 40, 310, 50, rgb(255, 0, 0));
     const QImage& done = finished();
     const auto green = [&done](int x, int y) { return done.pixelColor(x, y) == QColor(0, 128, 0); };
     EXPECT_TRUE(green(20, 40) && green(22, 40) && green(20, 139) && green(22, 139));
     EXPECT_FALSE(green(19, 40) || green(23, 40) || green(20, 39) || green(20, 140) || green(30, 40));
     EXPECT_EQ(done.pixelColor(100, 10), QColor(0, 0, 255));  // the pen is as it was
+    EXPECT_EQ(done.pixelColor(100, 120), QColor(0, 0, 255));
+    EXPECT_EQ(done.pixelColor(120, 120), QColor(Qt::white));  // outlines stay hollow after a fill
+    EXPECT_EQ(done.pixelColor(305, 45), QColor(255, 0, 0));
 }
 
 TEST_F(ImageCanvasTest, PensHaveTheirStyleWidthAndColour) {

@@ -229,6 +229,7 @@ void QtCanvas::useTextPen() {
         fontInPainter_ = currentFont_;
     }
     if (penInPainter_ != PainterPen::Text) {
+        dropFill();
         painter_.setPen(textColour_);
         penInPainter_ = PainterPen::Text;
     }
@@ -236,9 +237,23 @@ void QtCanvas::useTextPen() {
 
 void QtCanvas::useLinePen() {
     if (penInPainter_ != PainterPen::Line) {
+        dropFill();
         painter_.setPen(linePen_);
         penInPainter_ = PainterPen::Line;
     }
+}
+
+// The PDF writer writes the colour again whenever it changes; bars of one
+// colour in a row share it.
+void QtCanvas::useFill(const QColor& colour) {
+    if (penInPainter_ == PainterPen::Fill && painter_.brush().color() == colour) return;
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour);
+    penInPainter_ = PainterPen::Fill;
+}
+
+void QtCanvas::dropFill() {
+    if (penInPainter_ == PainterPen::Fill) painter_.setBrush(Qt::NoBrush);
 }
 
 void QtCanvas::drawText(int x, int y, const std::string& text) {
@@ -352,7 +367,8 @@ void QtCanvas::drawEllipse(int left, int top, int right, int bottom) {
 
 void QtCanvas::fillRectangle(int left, int top, int right, int bottom, Colour colour) {
     if (right <= left || bottom <= top || !ready()) return;
-    painter_.fillRect(QRect(left, top, right - left, bottom - top), colourOf(colour));
+    useFill(colourOf(colour));
+    painter_.drawRect(QRect(left, top, right - left, bottom - top));
 }
 
 const QImage* QtCanvas::bitmap(const std::string& path) {

@@ -71,7 +71,8 @@ private:
     // Fonts by their index in fonts_.
     static constexpr int DefaultFont = -1;
     static constexpr int UnknownFont = -2;
-    enum class PainterPen { Unknown, Text, Line };
+    // Fill: no pen and the fill colour as the brush; the others have no brush.
+    enum class PainterPen { Unknown, Text, Line, Fill };
 
     // The painter is active and the page open; false when the device
     // cannot be drawn on.
@@ -80,6 +81,9 @@ private:
     const MappedFont& currentFont();
     void useTextPen();
     void useLinePen();
+    void useFill(const QColor& colour);
+    // Leaves Fill: outlines are not filled.
+    void dropFill();
     void applyBackground();
     // A line of text in the current font, its baseline starting at the point.
     void drawLineOfText(QPointF baseline, const QString& line);
