@@ -11,6 +11,7 @@
 #include "print/placeholders.h"
 #include "print/preview.h"
 #include "print_fixture.h"
+#include "printouts/form_info.h"
 #include "text/cp1252_literal.h"
 
 // Barcodes in text slots: the marker, its place among the placeholders,
@@ -278,6 +279,18 @@ TEST_F(BarcodeRunTest, ThePreviewReportsWhenItOpensNotAtEveryRedraw) {
     preview.closePreview();
     preview.openPreview();
     EXPECT_EQ(messages(), 4u);
+}
+
+TEST_F(BarcodeRunTest, TheFormInfoListsTheMarkerAsText) {
+    ASSERT_EQ(printFormInfo(engine, form), PrintOutcome::Printed);
+    EXPECT_TRUE(callsOf(calls, "fill").empty());
+    const Lines texts = callsOf(calls, "text");
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& line) {
+                                return line.ends_with(" #Strichcode(EAN13,400,100) 4006381333932");
+                            }),
+              2);
+    EXPECT_TRUE(ui.messageBoxes.empty());
 }
 
 }  // namespace

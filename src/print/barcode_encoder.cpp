@@ -92,8 +92,10 @@ SymbolHandle symbolFor(Symbology symbology, bool square, bool parenthesisedGs1) 
     if (!symbol) return symbol;
     symbol->symbology = libraryCode(symbology);
     // The program places the symbol itself: no margins, no text of its own
-    // but the digits of EAN and UPC, whose places it takes over.
-    symbol->output_options = BARCODE_NO_QUIET_ZONES;
+    // but the digits of EAN and UPC, whose places it takes over. The bearer
+    // box of ITF-14 keeps its quiet zones inside, without which it cannot
+    // be read.
+    if (symbology != Symbology::Itf14) symbol->output_options = BARCODE_NO_QUIET_ZONES;
     symbol->show_hrt = showsDigits(symbology) ? 1 : 0;
     symbol->guard_descent = 0;
     symbol->input_mode = UNICODE_MODE;
