@@ -1,5 +1,6 @@
 // Speed of the program's own work on the scripted services: loading and
-// saving, filter and sort, start-up, and a preview redraw of a full form.
+// saving, filter and sort, start-up, a preview redraw of a full form and
+// of a label with barcodes.
 // Run: build/benchmarks/core_benchmarks
 
 #include <benchmark/benchmark.h>
@@ -153,6 +154,27 @@ void BM_PreviewRedrawAllSlots(benchmark::State& state) {
     for (auto _ : state) bench.program.preview().redrawPreview();
 }
 BENCHMARK(BM_PreviewRedrawAllSlots)->Unit(benchmark::kMicrosecond);
+
+// One label of the label benchmark with a Code 128 and a QR code (argument
+// 1), or with the same two values as texts (0): encoding and drawing.
+void BM_PreviewRedrawBarcodes(benchmark::State& state) {
+    Bench bench;
+    bench.fill(1);
+    bench.program.records.setField(1, 6, "K-0001");
+    bench.program.records.setField(1, 7, "https://example.de/kunde/0001");
+    FormModel& form = bench.program.form;
+    const bool barcodes = state.range(0) == 1;
+    for (int slot = 1; slot <= 7; ++slot) {
+        form.fields[slot].fieldText[FieldText::PosX] = slot == 7 ? "500" : "60";
+        form.fields[slot].fieldText[FieldText::PosY] = std::to_string(50 * slot);
+        form.fields[slot].fieldText[FieldText::PrintOnce] = "aus";
+    }
+    form.fields[6].fieldText[FieldText::Param1] = barcodes ? "#Strichcode(CODE128,450,50)" : "";
+    form.fields[7].fieldText[FieldText::Param1] = barcodes ? "#Strichcode(QR,150)" : "";
+    bench.program.preview().openPreview();
+    for (auto _ : state) bench.program.preview().redrawPreview();
+}
+BENCHMARK(BM_PreviewRedrawBarcodes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orv::testing
