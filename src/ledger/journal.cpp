@@ -1,6 +1,7 @@
 #include "ledger/journal.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/window_numbers.h"
 #include "text/cp1252_literal.h"
@@ -67,18 +68,24 @@ bool Journal::appendEntries(const ValueLines& entries) {
     return false;
 }
 
+std::optional<std::string> readJournalFile(Ui& ui, const FileSystem& files, const std::string& name,
+                                           const std::string& missingText, const std::string& missingButtons) {
+    if (!files.exists(name)) {
+        ui.messageBox(MessageIcon::Exclamation, missingText, 1, missingButtons);
+        return std::nullopt;
+    }
+    FileContent file = files.readAll(name, JournalSizeLimit);
+    if (!file.content) {
+        ui.messageBox(MessageIcon::Exclamation,
+                      "Das Journal " + name + " konnte nicht gelesen werden:|" + file.failure, 1, " Ok ");
+    }
+    return std::move(file.content);
+}
+
 void Journal::showJournal() {
     const std::string name = journalFileName(ledger_.articleFileName);
-    if (!files_.exists(name)) {
-        ui_.messageBox(MessageIcon::Exclamation, "Es wurde kein Journal angelegt!", 1, " Ok ");
-        return;
-    }
-    const FileContent file = files_.readAll(name, JournalSizeLimit);
-    if (!file.content) {
-        ui_.messageBox(MessageIcon::Exclamation,
-                       "Das Journal " + name + " konnte nicht gelesen werden:|" + file.failure, 1, " Ok ");
-        return;
-    }
+    const auto content = readJournalFile(ui_, files_, name, "Es wurde kein Journal angelegt!", " Ok ");
+    if (!content) return;
     const std::string key = journalKeyLine(ledger_.journalKeyFields, store_);
     if (key.empty()) {
         ui_.messageBox(MessageIcon::Exclamation, "Es sind keine Artikelparameter abgespeichert!", 1, " Ok ");
@@ -95,7 +102,7 @@ void Journal::showJournal() {
                          Size{client.width, JournalViewerRows * ui_.lineHeight(JournalWindowNumber)});
     }
     lines_.clear();
-    LineReader reader(*file.content);
+    LineReader reader(*content);
     std::string keyLine;
     std::string bookingLine;
     // A last entry without its booking line is incomplete and left out.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ std::string journalFileName(const std::string& articleFileName);
 // " " + the first key field, then " - " + each further key field of the
 // current record; empty when no key field is given.
 std::string journalKeyLine(const std::string& keyFields, const RecordStore& store);
+
+// The whole journal file; without one, or when it cannot be read, nothing,
+// and the user has been told: a missing file with missingText and its buttons.
+[[nodiscard]] std::optional<std::string> readJournalFile(Ui& ui, const FileSystem& files, const std::string& name,
+                                                         const std::string& missingText,
+                                                         const std::string& missingButtons);
 
 class Journal {
 public:

@@ -60,17 +60,9 @@ void writeAccount(PrinterListing& listing, const Account& account) {
 }
 
 void writeJournal(PrinterListing& listing, Ui& ui, const FileSystem& files, const std::string& name) {
-    if (!files.exists(name)) {
-        ui.messageBox(MessageIcon::Exclamation, "Keine Journaldatei gefunden!", 1, "Ok");
-        return;
-    }
-    const FileContent file = files.readAll(name, JournalSizeLimit);
-    if (!file.content) {
-        ui.messageBox(MessageIcon::Exclamation,
-                      "Das Journal " + name + " konnte nicht gelesen werden:|" + file.failure, 1, " Ok ");
-        return;
-    }
-    LineReader reader(*file.content);
+    const auto content = readJournalFile(ui, files, name, "Keine Journaldatei gefunden!", "Ok");
+    if (!content) return;
+    LineReader reader(*content);
     for (std::string line; reader.readLine(line);) {
         listing.writeAtPixel(JournalLineX, line);
         listing.advancePixels(JournalLineStep);
