@@ -36,9 +36,17 @@ TEST_F(BookingTest, ExpressionsBookEachItemWithItsQuantity) {
     }
 }
 
-TEST_F(BookingTest, TheLogOpensAndClosesOnAPressEvenWithoutAnExpression) {
+TEST_F(BookingTest, TheLogOpensAndIsDismissedEvenWithoutAnExpression) {
     book("kein Artikel");
-    EXPECT_EQ(ui.log, (std::vector<std::string>{"openWindow 1", "waitForMousePress", "closeWindow 1"}));
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"openWindow 1", "waitForDismissal 1", "closeWindow 1"}));
+}
+
+TEST_F(BookingTest, TheLogHasACloseBoxThatDismissesIt) {
+    store.setField(1, 1, "kein Artikel");
+    ui.queueEvent({EventKind::CloseRequest, 0, WindowRef::window(BookingLogWindowNumber), 0, ControlUse::None, 0, 0, 0});
+    booking.runBookingActions();
+    EXPECT_FALSE(ui.windowOpen(BookingLogWindowNumber));
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"openWindow 1", "waitForDismissal 1", "closeWindow 1"}));
 }
 
 TEST_F(BookingTest, AccountLinksMoveAmountsCutToHundredths) {

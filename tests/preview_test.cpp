@@ -62,6 +62,32 @@ TEST_F(PreviewTest, OpensOnTheCurrentRecordWithTheRedLabelOutline) {
     EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "openWindow 2"), 1);
 }
 
+// "Anzeigen" and "Setzen" raise an open preview and draw it anew, as an
+// uncovered window is drawn: it shows the record the data dialog shows now.
+TEST_F(PreviewTest, FoundOpenItIsRaisedAndRedrawn) {
+    place(1, "50", "50");
+    fillRecords(2);
+    program.records.setField(1, 1, "Schulze");
+    program.records.setField(2, 1, "Meier");
+    showPosition(1);
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
+    ui.runUntilIdle();
+    showPosition(2);
+    ui.log.clear();
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
+    ui.runUntilIdle();
+    EXPECT_NE(std::find(ui.log.begin(), ui.log.end(), "raiseWindow 2"), ui.log.end());
+    ASSERT_EQ(drawn("text").size(), 1u);
+    EXPECT_NE(drawn("text")[0].find("Meier"), std::string::npos);
+
+    showPosition(1);
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
+    ui.pressButton(FormDialogNumber, FormControl::Place);
+    ui.runUntilIdle();
+    ASSERT_EQ(drawn("text").size(), 1u);
+    EXPECT_NE(drawn("text")[0].find("Schulze"), std::string::npos);
+}
+
 TEST_F(PreviewTest, WithoutALabelWidthThePaperIsOutlinedOnePixelOutside) {
     printing.caps = DeviceCaps{210, 297, 2480, 3508};
     program.form.settings[FormSetting::CalibrationX] = "50";

@@ -151,6 +151,13 @@ TEST_F(SearchTest, SortByTheRowPressedInByteOrderMovingWholeRecords) {
               u8"Bitte wählen Sie mit der Maus das Feld an|nach welchem Sie sortieren wollen."_cp1252);
     EXPECT_FALSE(program.search.searchRunning);
     EXPECT_EQ(program.records.currentPosition, 1);
+    // A cross-hair while the press is awaited, the arrow after it.
+    const auto& log = ui.log;
+    const auto cross = std::find(log.begin(), log.end(), "cursor cross");
+    ASSERT_NE(cross, log.end());
+    EXPECT_EQ(*std::next(cross), "waitForMousePress");
+    EXPECT_EQ(std::count(cross, log.end(), "cursor arrow"), 1);
+    EXPECT_EQ(ui.cursorShape, CursorShape::Arrow);
 }
 
 TEST_F(SearchTest, NumbersSortAsTextAndADeclinedSortShowsTheFirstRecord) {

@@ -29,7 +29,10 @@ void Booking::log(const std::string& line) {
 }
 
 void Booking::runBookingActions() {
-    ui_.openWindow(BookingLogWindowNumber, WindowDef{50, 50, 400, 400, "Buchungsaktionen", WindowCaption});
+    // A close box beside the caption, so that the log closes the way every
+    // window closes.
+    ui_.openWindow(BookingLogWindowNumber,
+                   WindowDef{50, 50, 400, 400, "Buchungsaktionen", WindowCaption | WindowSystemMenu});
     ui_.clearWindow(BookingLogWindowNumber);
     logLines_ = 0;
     // The booking changes a copy of the ledger and collects its journal
@@ -44,7 +47,7 @@ void Booking::runBookingActions() {
     if (journal_.appendEntries(journalEntries_)) ledger_ = std::move(*staged_);
     staged_.reset();
     dialog_.showArticleDialog();
-    ui_.waitForMousePress();
+    ui_.waitForDismissal(BookingLogWindowNumber);
     ui_.closeWindow(BookingLogWindowNumber);
 }
 

@@ -186,6 +186,10 @@ public:
     // handling no other input meanwhile (windows keep their content).
     // Returns the screen position of the press.
     virtual Point waitForMousePress() = 0;
+    // Waits until the user dismisses the window: a mouse button pressed
+    // anywhere in the program, Esc or Enter, or its close box. No other
+    // input is handled meanwhile.
+    virtual void waitForDismissal(int window) = 0;
     virtual void setCursorShape(CursorShape shape) = 0;
     virtual void releaseCapture() = 0;
 

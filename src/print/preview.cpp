@@ -39,9 +39,12 @@ void Preview::openPreviewAt(int scrollX, int scrollY) {
     redrawPreview();
 }
 
+// An open preview is drawn anew, as an uncovered window would be: the
+// record or the form may have changed since.
 void Preview::openOrRaise() {
     if (open_) {
         ui_.raiseWindow(PreviewWindowNumber);
+        redrawPreview();
     } else {
         openPreview();
     }

@@ -23,7 +23,8 @@ public:
     void openPreview() { openPreviewAt(0, 0); }
     // The same, scrolled by whole centimetres before the one drawing.
     void openPreviewAt(int scrollX, int scrollY);
-    // Opens the preview, or brings it to the top when it is open.
+    // Opens the preview, or brings it to the top and draws it anew when it
+    // is open.
     void openOrRaise();
     void redrawPreview();
     void onPreviewScroll(const Event& event);

@@ -98,7 +98,10 @@ void RecordSearch::sortRecords() {
     }
     state_.searchRunning = true;
     int n = 0;
+    // The cross-hair shows that a press is asked for.
+    ui_.setCursorShape(CursorShape::Cross);
     while (n == 0) n = sortFieldAt(ui_.controlAt(ui_.waitForMousePress()));
+    ui_.setCursorShape(CursorShape::Arrow);
 
     const int count = store_.recordCount;
     std::vector<int> order(static_cast<std::size_t>(count));

@@ -71,6 +71,7 @@ public:
     Point cursorPosIn(int) const override { return Point{}; }
     MouseButtons mouseButtons() const override { return MouseButtons{}; }
     Point waitForMousePress() override { return Point{-1, -1}; }
+    void waitForDismissal(int) override {}
     void setCursorShape(CursorShape) override {}
     void releaseCapture() override {}
 

@@ -103,6 +103,23 @@ Point FakeUi::waitForMousePress() {
     throw ScriptExhausted("the program waits for a mouse press the script does not provide");
 }
 
+void FakeUi::waitForDismissal(int window) {
+    log.push_back("waitForDismissal " + std::to_string(window));
+    while (!script_.empty()) {
+        const Step step = std::move(script_.front());
+        script_.pop_front();
+        const std::optional<Event> event = step();
+        if (!event) continue;
+        const int message = event->message;
+        if (message == LeftButtonDownMessage || message == RightButtonDownMessage ||
+            message == MiddleButtonDownMessage ||
+            (event->kind == EventKind::CloseRequest && event->window == WindowRef::window(window))) {
+            return;
+        }
+    }
+    throw ScriptExhausted("the program waits for a window to be dismissed, which the script does not do");
+}
+
 const FakeControl& FakeUi::control(int dialog, int id) const {
     const auto& controls = dialogs.at(dialog).controls;
     const auto found = std::find_if(controls.begin(), controls.end(),

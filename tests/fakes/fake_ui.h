@@ -143,6 +143,8 @@ public:
     Point cursorPosIn(int window) const override;
     MouseButtons mouseButtons() const override { return {}; }
     Point waitForMousePress() override;
+    // Ends at the next scripted press or close request of the window.
+    void waitForDismissal(int window) override;
     void setCursorShape(CursorShape shape) override;
     void releaseCapture() override { log.push_back("releaseCapture"); }
 

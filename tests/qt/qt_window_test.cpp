@@ -1,6 +1,10 @@
-#include <QImage>
-
 #include "qt/qt_ui_fixture.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
 
 namespace orv::testing {
 namespace {
@@ -137,6 +141,48 @@ TEST_F(WindowTest, ACloseRequestIsAnEventAndTheWindowStays) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, EventKind::CloseRequest);
     EXPECT_EQ(events[0].window, WindowRef::window(Window));
+}
+
+// A window the program waits on, like the booking log, is dismissed by a
+// press, by Esc or Enter typed into any window of the program, or by its
+// close box; the close request then is no event of its own.
+TEST_F(WindowTest, AWaitedOnWindowIsDismissedByEscEnterOrItsCloseBox) {
+    ui_.createDialog(2, DialogDef{0, 0, 200, 100, "Datendialog"});
+    ui_.showDialog(2);
+    QWindow* dialog = shownTopLevel(QStringLiteral("Datendialog")).windowHandle();
+    const std::function<void(QWidget&)> dismissals[] = {
+        [dialog](QWidget&) { QTest::keyClick(dialog, Qt::Key_Escape); },
+        [dialog](QWidget&) { QTest::keyClick(dialog, Qt::Key_Return); },
+        [](QWidget& window) { window.close(); },
+    };
+    for (const auto& dismiss : dismissals) {
+        QWidget& window = open(WindowCaption | WindowSystemMenu);
+        bool dismissed = false;
+        QTimer::singleShot(0, &window, [&] {
+            dismissed = true;
+            dismiss(window);
+        });
+        // Should the dismissal not take, a press ends the wait all the same.
+        QTimer::singleShot(2000, &window, [&] {
+            dismissed = false;
+            QTest::mouseClick(&clientArea(window), Qt::LeftButton);
+        });
+        ui_.waitForDismissal(Window);
+        EXPECT_TRUE(dismissed);
+        EXPECT_TRUE(takeEvents().empty());
+        ui_.closeWindow(Window);
+    }
+}
+
+// While the program waits for a press the cross-hair stands over all its
+// windows, over the edits too, which have a cursor of their own.
+TEST_F(WindowTest, TheCrossHairStandsOverEveryWindowWhileAPressIsAwaited) {
+    ui_.setCursorShape(CursorShape::Cross);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    ui_.setCursorShape(CursorShape::Cross);
+    ui_.setCursorShape(CursorShape::Arrow);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(WindowTest, AThinBorderedPopUpHasNoFrameAndABlackBorder) {

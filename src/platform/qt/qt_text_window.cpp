@@ -63,6 +63,9 @@ QtTextWindow::QtTextWindow(int number, const WindowDef& def, EventSink sink)
       sizeable_((def.style & WindowSizingBorder) != 0),
       border_((def.style & WindowThinBorder) ? 1 : 0),
       client_(new WindowClientArea(this)) {
+    // The program's windows show what the dialogs do; typing stays with the
+    // dialog that opened them.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     if (def.style & WindowVerticalScroll) vertical_ = makeScrollBar(Qt::Vertical);
     if (def.style & WindowHorizontalScroll) horizontal_ = makeScrollBar(Qt::Horizontal);
     frameFit_ = new FrameFit(*this, QRect(def.x, def.y, def.width, def.height),

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -30,6 +31,7 @@ QtUi::QtUi() {
 
 QtUi::~QtUi() {
     qApp->removeEventFilter(this);
+    setCursorShape(CursorShape::Arrow);
 }
 
 void QtUi::installHandler(Handler handler) {
@@ -54,6 +56,10 @@ bool QtUi::processOneEvent(bool wait) {
 }
 
 void QtUi::post(const Event& event) {
+    if (dismissable_ && event.kind == EventKind::CloseRequest && event.window == WindowRef::window(*dismissable_)) {
+        dismissed_ = true;
+        return;
+    }
     queue_.push_back(event);
 }
 
@@ -96,6 +102,16 @@ Point QtUi::waitForMousePress() {
     return pointOf(*awaitedPress_);
 }
 
+void QtUi::waitForDismissal(int window) {
+    dismissable_ = window;
+    dismissed_ = false;
+    awaitedPress_.reset();
+    awaitingPress_ = true;
+    while (!awaitedPress_ && !dismissed_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    awaitingPress_ = false;
+    dismissable_.reset();
+}
+
 // While the program waits for a press, no input reaches a widget; the press
 // that ends the wait is kept from them up to its release.
 bool QtUi::takeAwaitedInput(const QEvent& event) {
@@ -115,6 +131,11 @@ bool QtUi::takeAwaitedInput(const QEvent& event) {
         case QEvent::Wheel:
             return true;
         case QEvent::KeyPress:
+            if (awaitingPress_ && dismissable_) {
+                const int key = static_cast<const QKeyEvent&>(event).key();
+                if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) dismissed_ = true;
+            }
+            return awaitingPress_;
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
             return awaitingPress_;
@@ -134,9 +155,7 @@ QtTextWindow* QtUi::textWindow(int window) const {
 }
 
 void QtUi::createDialog(int dialog, const DialogDef& def) {
-    auto created = std::make_unique<QtDialog>(dialog, def, [this](const Event& event) { post(event); });
-    applyCursorShape(*created);
-    dialogs_[dialog] = std::move(created);
+    dialogs_[dialog] = std::make_unique<QtDialog>(dialog, def, [this](const Event& event) { post(event); });
 }
 
 void QtUi::addControl(int dialog, const ControlDef& def) {
@@ -217,7 +236,6 @@ void QtUi::openWindow(int window, const WindowDef& def) {
     windows_.erase(window);
     auto opened = std::make_unique<QtTextWindow>(window, def, [this](const Event& event) { post(event); });
     opened->setWindowTitle(fromCp1252(def.title));
-    applyCursorShape(*opened);
     opened->show();
     windows_[window] = std::move(opened);
 }
@@ -230,8 +248,13 @@ void QtUi::setWindowTitle(int window, const std::string& title) {
     if (QtTextWindow* target = textWindow(window)) target->setWindowTitle(fromCp1252(title));
 }
 
+// On top, but the keyboard stays with the window that has it.
 void QtUi::raiseWindow(int window) {
-    if (QtTextWindow* target = textWindow(window)) target->raise();
+    QtTextWindow* target = textWindow(window);
+    if (!target) return;
+    QWidget* active = QApplication::activeWindow();
+    target->raise();
+    if (active && active != target) active->activateWindow();
 }
 
 void QtUi::closeWindow(int window) {
@@ -299,17 +322,15 @@ MouseButtons QtUi::mouseButtons() const {
                         buttons.testFlag(Qt::RightButton)};
 }
 
+// The cross-hair stands over every window of the program, its edits too,
+// which have a cursor of their own.
 void QtUi::setCursorShape(CursorShape shape) {
+    if (shape == cursorShape_) return;
     cursorShape_ = shape;
-    for (const auto& [number, dialog] : dialogs_) applyCursorShape(*dialog);
-    for (const auto& [number, window] : windows_) applyCursorShape(*window);
-}
-
-void QtUi::applyCursorShape(QWidget& widget) const {
-    if (cursorShape_ == CursorShape::Cross) {
-        widget.setCursor(Qt::CrossCursor);
+    if (shape == CursorShape::Cross) {
+        QGuiApplication::setOverrideCursor(Qt::CrossCursor);
     } else {
-        widget.unsetCursor();
+        QGuiApplication::restoreOverrideCursor();
     }
 }
 

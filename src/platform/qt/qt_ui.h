@@ -66,6 +66,7 @@ public:
     Point cursorPosIn(int window) const override;
     MouseButtons mouseButtons() const override;
     Point waitForMousePress() override;
+    void waitForDismissal(int window) override;
     void setCursorShape(CursorShape shape) override;
     void releaseCapture() override;
 
@@ -83,7 +84,6 @@ private:
     void post(const Event& event);
     void postLeftPress(QObject* window, QPoint screen);
     [[nodiscard]] bool takeAwaitedInput(const QEvent& event);
-    void applyCursorShape(QWidget& widget) const;
 
     Handler handler_;
     std::deque<Event> queue_;
@@ -93,6 +93,10 @@ private:
     bool awaitingPress_ = false;
     bool swallowingRelease_ = false;
     std::optional<QPoint> awaitedPress_;
+    // The window waitForDismissal waits on, and whether Esc, Enter or its
+    // close box has dismissed it.
+    std::optional<int> dismissable_;
+    bool dismissed_ = false;
 };
 
 }  // namespace orv
