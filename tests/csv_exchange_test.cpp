@@ -81,6 +81,7 @@ TEST_F(CsvExchangeTest, ImportReplacesTheRecordsAndTakesTheFirstLineAsDesignatio
 
     importCsv("kunden.csv", Yes);
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
+    EXPECT_EQ(ui.fileDialogs[0].mode, FileDialogMode::Open);
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.csv");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.csv");
     ASSERT_EQ(ui.messageBoxes.size(), 3u) << ui.messageBoxes.back().text;
@@ -145,6 +146,7 @@ TEST_F(CsvExchangeTest, ExportWritesFieldsOneToNineteenAndImportsBackTheSame) {
     ui.type(DataDialogNumber, DataControl::rowEdit(2), "Weg 1, Hof");
 
     exportCsv("liste");
+    EXPECT_EQ(ui.fileDialogs[0].mode, FileDialogMode::Save);
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.csv");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.csv");
     EXPECT_EQ(ui.messageBoxes.size(), 1u);

@@ -44,6 +44,7 @@ TEST_F(DataFileTest, LoadKeepsEveryByteOfTheValuesAndSavingGivesTheSameFile) {
     pressLoad((folder.path() / "sub/kunden.dat").string());
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.*");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.dat");
+    EXPECT_EQ(ui.fileDialogs[0].mode, FileDialogMode::Open);
     ASSERT_EQ(store().recordCount, 2);
     for (int f = 1; f <= 20; ++f) {
         EXPECT_EQ(store().field(1, f), first[f - 1]) << "field " << f;
@@ -66,6 +67,7 @@ TEST_F(DataFileTest, SavingStoresTheRowsFirstAndWritesFiveLinesAndTwentyPerRecor
     ui.type(DataDialogNumber, DataControl::rowEdit(1), "getippt");
     pressSave("drei.dat");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.dat");
+    EXPECT_EQ(ui.fileDialogs[0].mode, FileDialogMode::Save);
     EXPECT_EQ(program.dataFile.dataFileName, "drei.dat");
     std::vector<std::string> expected{"Version 1.1", "", "", "", "", "getippt"};
     expected.resize(5 + 60);

@@ -172,6 +172,7 @@ TEST_F(MediaImportTest, PicturesOfAFolderBecomeRecordsStartingWithTheOnlyOne) {
     import(ImportControl::Pictures, "2.7", (folder.path() / "bilder" / "a.bmp").string());
     EXPECT_EQ(ui.dialogs.count(ImportDialogNumber), 0u);
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.BMP");
+    EXPECT_EQ(ui.fileDialogs[0].mode, FileDialogMode::Open);
     EXPECT_EQ(program.records.recordCount, 3);
     EXPECT_EQ(program.records.field(1, 2), picture("B.BMP"));
     EXPECT_EQ(program.records.field(1, 1), "Urlaub");

@@ -37,8 +37,8 @@ TEST(UnattendedUiTest, FileDialogsTakeTheQueuedNamesThenCancel) {
     std::ostringstream report;
     UnattendedUi ui(inner, report);
     ui.queueFileChoice("kunden.dat");
-    EXPECT_EQ(ui.chooseFile("*.*", "*.dat"), "kunden.dat");
-    EXPECT_EQ(ui.chooseFile("*.*", "*.frm"), "");
+    EXPECT_EQ(ui.chooseFile(FileDialogMode::Open, "*.*", "*.dat"), "kunden.dat");
+    EXPECT_EQ(ui.chooseFile(FileDialogMode::Open, "*.*", "*.frm"), "");
     EXPECT_NE(report.str().find("abgebrochen"), std::string::npos);
     EXPECT_TRUE(inner.fileDialogs.empty());
 }

@@ -27,7 +27,7 @@ std::string FileSession::wholePath(const std::string& name) const {
 }
 
 std::string FileSession::nameToLoad(const std::string& defaultName, const std::string& proposedName) const {
-    return unattendedFileMode ? defaultName : ui.chooseFile("*.*", proposedName);
+    return unattendedFileMode ? defaultName : ui.chooseFile(FileDialogMode::Open, "*.*", proposedName);
 }
 
 std::optional<FileSession::Loaded> FileSession::readFileToLoad(HeldFile held, const std::string& name,
@@ -83,7 +83,7 @@ bool FileSession::save(HeldFile held, const SaveKind& kind, const ValueLines& li
         if (unattendedFileMode && !kind.holdsData) return true;
         const std::string folder = held.origin.path.empty() ? std::string() : folderOfPath(held.origin.path) + "/";
         const std::string proposal = named ? bareName : unattendedFileMode ? kind.defaultName : kind.pattern;
-        name = ui.chooseFile(folder + kind.pattern, proposal);
+        name = ui.chooseFile(FileDialogMode::Save, folder + kind.pattern, proposal);
         if (name.empty()) return false;
         target = wholePath(name);
     }

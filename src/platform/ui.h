@@ -82,6 +82,8 @@ struct WindowDef {
 };
 
 enum class Orientation { Horizontal, Vertical };
+// A file dialog opens an existing file or names one to write.
+enum class FileDialogMode { Open, Save };
 enum class CursorShape { Arrow, Cross };
 
 enum class MessageIcon : int { Exclamation = 1, Question = 2, Stop = 3, Information = 4 };
@@ -173,9 +175,11 @@ public:
     virtual int messageBox(MessageIcon icon, const std::string& text, int defaultButton,
                            const std::string& buttons) = 0;
     // The file dialog "Fileselect": directory and pattern, a proposed name.
+    // A load opens an existing file and offers the proposed name's pattern
+    // ("*.dat") as its filter; a save names the file, proposing the name.
     // Returns the full path or the empty text when cancelled; afterwards the
     // current directory is the chosen file's directory.
-    virtual std::string chooseFile(const std::string& directoryAndPattern,
+    virtual std::string chooseFile(FileDialogMode mode, const std::string& directoryAndPattern,
                                    const std::string& proposedName) = 0;
 
     // Mouse.

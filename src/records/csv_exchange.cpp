@@ -44,7 +44,7 @@ void CsvExchange::exchangeCsv() {
 }
 
 void CsvExchange::importCsv() {
-    const std::string name = session_.ui.chooseFile(CsvPattern, CsvPattern);
+    const std::string name = session_.ui.chooseFile(FileDialogMode::Open, CsvPattern, CsvPattern);
     std::string heldName;
     FileOrigin heldOrigin;
     const std::optional<FileSession::Loaded> file = session_.readFileToLoad(HeldFile{heldName, heldOrigin}, name);
@@ -82,7 +82,7 @@ void CsvExchange::importCsv() {
 }
 
 void CsvExchange::exportCsv() {
-    std::string name = session_.ui.chooseFile(CsvPattern, CsvPattern);
+    std::string name = session_.ui.chooseFile(FileDialogMode::Save, CsvPattern, CsvPattern);
     if (name.empty()) return;
     if (bareFileName(name).find('.') == std::string::npos) name += CsvExtension;
     FileOrigin written;

@@ -54,7 +54,7 @@ void MediaImport::importMediaPaths() {
                                                                               : nullptr;
     ui_.closeDialog(ImportDialogNumber);
     if (!kind || field < 1 || field > EditableFieldCount) return;
-    const std::string folder = folderOf(ui_.chooseFile(kind->pattern, ""));
+    const std::string folder = folderOf(ui_.chooseFile(FileDialogMode::Open, kind->pattern, ""));
     if (folder.empty() || !files_.setCurrentDirectory(folder)) {
         files_.setCurrentDirectory(previousFolder);
         return;

@@ -149,7 +149,7 @@ int UnattendedUi::messageBox(MessageIcon, const std::string& text, int defaultBu
     return answer;
 }
 
-std::string UnattendedUi::chooseFile(const std::string& directoryAndPattern, const std::string&) {
+std::string UnattendedUi::chooseFile(FileDialogMode, const std::string& directoryAndPattern, const std::string&) {
     if (fileChoices_.empty()) {
         report_ << "orvanti: Dateiauswahl " << shown(directoryAndPattern) << " abgebrochen\n";
         return "";

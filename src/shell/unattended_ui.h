@@ -64,7 +64,8 @@ public:
     [[nodiscard]] std::unique_ptr<Canvas> windowCanvas(int window) override;
 
     int messageBox(MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
-    std::string chooseFile(const std::string& directoryAndPattern, const std::string& proposedName) override;
+    std::string chooseFile(FileDialogMode mode, const std::string& directoryAndPattern,
+                           const std::string& proposedName) override;
 
     // Nobody moves the mouse or presses: the wait ends at once.
     Point cursorPos() const override { return Point{}; }

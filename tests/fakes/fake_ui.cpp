@@ -271,8 +271,9 @@ int FakeUi::messageBox(MessageIcon icon, const std::string& text, int defaultBut
     return answer;
 }
 
-std::string FakeUi::chooseFile(const std::string& directoryAndPattern, const std::string& proposedName) {
-    fileDialogs.push_back({directoryAndPattern, proposedName});
+std::string FakeUi::chooseFile(FileDialogMode mode, const std::string& directoryAndPattern,
+                               const std::string& proposedName) {
+    fileDialogs.push_back({directoryAndPattern, proposedName, mode});
     log.push_back("chooseFile " + directoryAndPattern);
     if (fileAnswers_.empty()) throw ScriptExhausted("unanswered file dialog");
     const std::string answer = fileAnswers_.front();

@@ -64,6 +64,7 @@ struct MessageBoxCall {
 struct FileDialogCall {
     std::string directoryAndPattern;
     std::string proposedName;
+    FileDialogMode mode = FileDialogMode::Open;
 };
 
 class FakeUi : public Ui {
@@ -137,7 +138,7 @@ public:
     void setWindowScrollPos(int window, Orientation bar, int position) override;
     int messageBox(MessageIcon icon, const std::string& text, int defaultButton,
                    const std::string& buttons) override;
-    std::string chooseFile(const std::string& directoryAndPattern,
+    std::string chooseFile(FileDialogMode mode, const std::string& directoryAndPattern,
                            const std::string& proposedName) override;
     Point cursorPos() const override { return cursor_; }
     Point cursorPosIn(int window) const override;

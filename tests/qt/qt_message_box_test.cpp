@@ -1,7 +1,11 @@
+#include <QAbstractProxyModel>
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
+#include <QRegularExpression>
+#include <QFile>
 #include <string>
 
 #include "qt/qt_ui_fixture.h"
@@ -80,13 +84,55 @@ TEST(FileDialogTest, StartsInTheGivenDirectoryWithThePatternAndFollowsTheChoice)
     });
     timer->start(10);
 
-    const std::string chosen = ui().chooseFile(start.toStdString() + "/*.frm", "neu.frm");
+    const std::string chosen = ui().chooseFile(FileDialogMode::Save, start.toStdString() + "/*.frm", "neu.frm");
 
     EXPECT_EQ(title, QStringLiteral("Fileselect"));
     EXPECT_EQ(shownDirectory, start);
-    EXPECT_EQ(filters, QStringList{"*.frm"});
+    EXPECT_EQ(filters, (QStringList{"*.frm", "Alle Dateien (*)"}));
     EXPECT_EQ(chosen, start.toStdString() + "/neu.frm");
     EXPECT_EQ(QDir::currentPath(), start);
+    QDir::setCurrent(before);
+}
+
+// A load opens an existing file, filtered by the proposed pattern, and lists
+// the files with German dates.
+TEST(FileDialogTest, ALoadOpensWithTheProposedPatternAndGermanDates) {
+    QTemporaryDir directory;
+    const QString start = QDir(directory.path()).canonicalPath();
+    QFile file(start + QStringLiteral("/kunden.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Version 1.1\r\n");
+    file.close();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(start);
+    bool opening = false;
+    QStringList filters;
+    QString date;
+    auto* timer = new QTimer;
+    int ticks = 0;
+    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        QAbstractProxyModel* shown = dialog->proxyModel();
+        const auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        const QModelIndex folder = shown && list ? shown->index(0, 0, list->rootIndex()) : QModelIndex();
+        if (!folder.isValid() && ++ticks < 300) return;  // the folder is still being read
+        timer->deleteLater();
+        timer->stop();
+        opening = dialog->acceptMode() == QFileDialog::AcceptOpen && dialog->fileMode() == QFileDialog::ExistingFile;
+        filters = dialog->nameFilters();
+        if (folder.isValid()) date = shown->data(folder.siblingAtColumn(3)).toString();
+        dialog->selectFile(QStringLiteral("kunden.dat"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer->start(10);
+
+    const std::string chosen = ui().chooseFile(FileDialogMode::Open, "*.*", "*.dat");
+
+    EXPECT_TRUE(opening);
+    EXPECT_EQ(filters, (QStringList{"*.dat", "Alle Dateien (*)"}));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$")).match(date).hasMatch()) << date.toStdString();
+    EXPECT_EQ(chosen, start.toStdString() + "/kunden.dat");
     QDir::setCurrent(before);
 }
 

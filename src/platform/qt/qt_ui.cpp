@@ -300,8 +300,9 @@ int QtUi::messageBox(MessageIcon icon, const std::string& text, int defaultButto
     return runMessageBox(icon, fromCp1252(text), defaultButton, fromCp1252(buttons));
 }
 
-std::string QtUi::chooseFile(const std::string& directoryAndPattern, const std::string& proposedName) {
-    return chooseFileName(directoryAndPattern, proposedName);
+std::string QtUi::chooseFile(FileDialogMode mode, const std::string& directoryAndPattern,
+                             const std::string& proposedName) {
+    return chooseFileName(mode, directoryAndPattern, proposedName);
 }
 
 Point QtUi::cursorPos() const {

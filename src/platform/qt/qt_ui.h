@@ -59,7 +59,7 @@ public:
 
     int messageBox(MessageIcon icon, const std::string& text, int defaultButton,
                    const std::string& buttons) override;
-    std::string chooseFile(const std::string& directoryAndPattern,
+    std::string chooseFile(FileDialogMode mode, const std::string& directoryAndPattern,
                            const std::string& proposedName) override;
 
     Point cursorPos() const override;
