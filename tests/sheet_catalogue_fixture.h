@@ -35,10 +35,31 @@ constexpr std::string_view FixtureTemplates = R"(<?xml version="1.0"?>
     </Label-round>
   </Template>
 
+  <!-- CD labels cut off at their sides -->
+  <Template brand="Testmark" part="270" size="A4" _description="CD">
+    <Label-cd id="0" radius="58mm" width="100mm" hole="20mm" waste="1mm">
+      <Layout nx="2" ny="2" x0="2mm" y0="10mm" dx="105mm" dy="120mm"/>
+    </Label-cd>
+  </Template>
+
   <!-- Points without a unit, a single column whose step is 0 -->
   <Template brand="Testmark" part="300" size="A4" _description="File Labels">
     <Label-rectangle id="0" width="544.252" height="107.717" round="5">
       <Layout nx="1" ny="7" x0="25.5118" y0="" dx="0" dy="107.717"/>
+    </Label-rectangle>
+  </Template>
+
+  <!-- Rows 0.2 mm closer than the labels are high: the catalogue's rounding -->
+  <Template brand="Testmark" part="250" size="A4" _description="Rounded">
+    <Label-rectangle id="0" width="50mm" height="30.2mm">
+      <Layout nx="2" ny="3" x0="10mm" y0="10mm" dx="55mm" dy="30mm"/>
+    </Label-rectangle>
+  </Template>
+
+  <!-- One label, its layout without the positions and steps it needs not -->
+  <Template brand="Testmark" part="260" size="A4" _description="Single">
+    <Label-rectangle id="0" width="100mm" height="40mm">
+      <Layout nx="1" ny="1" x0="5mm"/>
     </Label-rectangle>
   </Template>
 

@@ -74,7 +74,10 @@ TEST(CatalogueReaderTest, TakesTheSheetsOneGridDescribes) {
     const std::vector<Sheet> expected = {
         {"Testmark", "100", "Address Labels", "A4", labels100},
         {"Testmark", "200", "Round & Small", "US Letter", {381, 381, 4, 5, 127, 127, 127, 127}},
+        {"Testmark", "270", "CD", "A4", {1000, 1160, 2, 2, 50, 40, 20, 100}},
         {"Testmark", "300", "File Labels", "A4", {1920, 380, 1, 7, 0, 0, 90, 0}},
+        {"Testmark", "250", "Rounded", "A4", {500, 300, 2, 3, 50, 0, 100, 100}},
+        {"Testmark", "260", "Single", "A4", {1000, 400, 1, 1, 0, 0, 50, 0}},
         {"Rollmark", "R-62", "Roll", "62 \xD7 100 mm", {620, 1000, 1, 1, 0, 0, 0, 0}},
         {"Testmark", "101", "Address Labels", "A4", labels100},
         {"Testmark", "102", "Copier Labels", "A4", labels100},
@@ -87,7 +90,7 @@ TEST(CatalogueReaderTest, ADamagedFileKeepsTheSheetsBeforeTheFault) {
     const std::string cut(FixtureTemplates.substr(0, FixtureTemplates.find("<!-- Points")));
     EXPECT_FALSE(reader.readFile(cut + "<Template brand=\"Testmark\" part=\"900\" size=A4>"));
     const auto sheets = reader.sheets();
-    ASSERT_EQ(sheets.size(), 2u);
+    ASSERT_EQ(sheets.size(), 3u);
     EXPECT_EQ(sheets[1].part, "200");
     // Without its paper sizes a paper is named by its identifier.
     EXPECT_EQ(sheets[1].paper, "US-Letter");
@@ -147,7 +150,7 @@ TEST_F(SheetCatalogueTest, TheCatalogueWithTheBuiltInSheetsItLacksSorted) {
                                             {"zweckform-templates.xml", zweckform3474},
                                             {"notes.txt", "<Template brand=\"Testmark\" part=\"999\"/>"}});
     const auto& sheets = catalogue.sheets();
-    ASSERT_EQ(sheets.size(), 6u + 20u);
+    ASSERT_EQ(sheets.size(), 9u + 20u);
     EXPECT_EQ(sheetName(sheets.front()), "Rollmark R-62");
     EXPECT_EQ(sheetName(sheets[1]), "Testmark 100");
     EXPECT_EQ(sheets.back().brand, "Zweckform");

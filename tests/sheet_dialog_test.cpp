@@ -58,11 +58,11 @@ TEST_F(SheetDialogTest, TheChosenSheetFillsTheFormAndNothingElse) {
     ui.type(FormDialogNumber, 201, "12");
     ui.type(FormDialogNumber, 212, "Name");
     EXPECT_EQ(ui.dialogs.at(SheetDialogNumber).def.title, "Etikettenvorlagen");
-    EXPECT_EQ(listed().size(), 6u + 20u);
+    EXPECT_EQ(listed().size(), 9u + 20u);
     search("testmark 10");
     ASSERT_EQ(listed().size(), 3u);
     EXPECT_EQ(listed()[0], "Testmark 100 \x97 63.5 \xD7 38.1 mm, 3 \xD7 7, A4 \x97 Address Labels");
-    EXPECT_EQ(ui.control(SheetDialogNumber, SheetControl::Count).def.text, "3 von 26 Vorlagen");
+    EXPECT_EQ(ui.control(SheetDialogNumber, SheetControl::Count).def.text, "3 von 29 Vorlagen");
     // "Vorlage..." stored the form dialog, as its every button does.
     const FormModel before = program.form;
 
@@ -83,10 +83,10 @@ TEST_F(SheetDialogTest, TheChosenSheetFillsTheFormAndNothingElse) {
 
 TEST_F(SheetDialogTest, ADoubleClickChoosesTheRowUnderIt) {
     openList();
-    search("ROUND");
+    search("SMALL");
     ASSERT_EQ(listed().size(), 1u);
     search("");
-    ASSERT_EQ(listed().size(), 26u);
+    ASSERT_EQ(listed().size(), 29u);
     ui.chooseRowLater(SheetDialogNumber, SheetControl::List, 2);  // sorted: Rollmark R-62, then Testmark 100
     ui.runUntilIdle();
     EXPECT_FALSE(ui.dialogExists(SheetDialogNumber));

@@ -1,5 +1,6 @@
 #include "sheets/catalogue_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -21,6 +22,9 @@ constexpr std::array<Unit, 6> Units{{
 // Longer than any sheet or roll worth printing on.
 constexpr double LongestLength = 10000;
 constexpr int MostLabelsInALine = 1000;
+// Steps shorter than the label by less than this are the catalogue's
+// rounding, not labels that overlap.
+constexpr double RoundingSlack = 0.5;
 constexpr double TenthsPerMillimetre = 10;
 
 int tenths(double millimetres) { return static_cast<int>(std::lround(millimetres * TenthsPerMillimetre)); }
@@ -28,6 +32,11 @@ int tenths(double millimetres) { return static_cast<int>(std::lround(millimetres
 std::optional<double> lengthOf(const XmlElement& element, std::string_view key) {
     const auto text = element.attribute(key);
     return text ? lengthInMillimetres(*text) : std::nullopt;
+}
+
+// A position or step the layout leaves out is 0.
+std::optional<double> offsetOf(const XmlElement& element, std::string_view key) {
+    return element.attribute(key) ? lengthOf(element, key) : 0.0;
 }
 
 std::optional<int> countOf(const XmlElement& element, std::string_view key) {
@@ -122,13 +131,11 @@ void CatalogueReader::readShape(const XmlElement& element, OpenTemplate& open) {
         width = lengthOf(element, "width");
         height = lengthOf(element, "height");
     } else if (shape == "Label-round" || shape == "Label-cd") {
-        // A CD label may be cut off at two sides to a width and a height.
-        width = lengthOf(element, "width");
-        height = lengthOf(element, "height");
-        if (!width || !height) {
-            const auto radius = lengthOf(element, "radius");
-            if (radius) width = height = 2 * *radius;
-        }
+        // A CD label may be cut off at its sides to a width or a height.
+        const auto radius = lengthOf(element, "radius");
+        const auto diameter = radius ? std::optional<double>(2 * *radius) : std::nullopt;
+        width = element.attribute("width") ? lengthOf(element, "width") : diameter;
+        height = element.attribute("height") ? lengthOf(element, "height") : diameter;
     }
     if (!width || !height || *width <= 0 || *height <= 0) {
         open.understood = false;
@@ -143,29 +150,34 @@ void CatalogueReader::readLayout(const XmlElement& element, OpenTemplate& open) 
     if (open.shapes != 1 || !open.understood) return;
     const auto across = countOf(element, "nx");
     const auto down = countOf(element, "ny");
-    const auto x0 = lengthOf(element, "x0");
-    const auto y0 = lengthOf(element, "y0");
-    const auto dx = lengthOf(element, "dx");
-    const auto dy = lengthOf(element, "dy");
+    const auto x0 = offsetOf(element, "x0");
+    const auto y0 = offsetOf(element, "y0");
+    const auto dx = offsetOf(element, "dx");
+    const auto dy = offsetOf(element, "dy");
     if (!across || !down || !x0 || !y0 || !dx || !dy) {
         open.understood = false;
         return;
     }
-    SheetGrid grid;
-    grid.labelWidth = tenths(open.labelWidth);
-    grid.labelHeight = tenths(open.labelHeight);
-    grid.across = *across;
-    grid.down = *down;
-    // A single column or row has no step; a step below the label's size
-    // would overlap the labels, which no grid of the form describes.
-    grid.gapAcross = *across > 1 ? tenths(*dx - open.labelWidth) : 0;
-    grid.gapDown = *down > 1 ? tenths(*dy - open.labelHeight) : 0;
-    grid.startX = tenths(*x0);
-    grid.startY = tenths(*y0);
-    if (grid.gapAcross < 0 || grid.gapDown < 0) {
+    // A single column or row has no step. Labels that overlap by more than
+    // the rounding are no grid of the form; within it the label is cut to
+    // the step, so that the step stays exact.
+    double width = open.labelWidth;
+    double height = open.labelHeight;
+    if ((*across > 1 && *dx < width - RoundingSlack) || (*down > 1 && *dy < height - RoundingSlack)) {
         open.understood = false;
         return;
     }
+    if (*across > 1) width = std::min(width, *dx);
+    if (*down > 1) height = std::min(height, *dy);
+    SheetGrid grid;
+    grid.labelWidth = tenths(width);
+    grid.labelHeight = tenths(height);
+    grid.across = *across;
+    grid.down = *down;
+    grid.gapAcross = *across > 1 ? tenths(*dx) - grid.labelWidth : 0;
+    grid.gapDown = *down > 1 ? tenths(*dy) - grid.labelHeight : 0;
+    grid.startX = tenths(*x0);
+    grid.startY = tenths(*y0);
     open.entry.grid = grid;
 }
 
