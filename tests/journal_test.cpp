@@ -23,6 +23,17 @@ TEST(JournalNamesTest, FileNameAndKeyLine) {
     for (const Case& c : table) EXPECT_EQ(journalKeyLine(c.keyFields, store), c.key) << c.keyFields;
 }
 
+TEST(JournalNamesTest, TheJournalLivesInTheFolderTheArticleFileCameFrom) {
+    Ledger ledger;
+    ledger.articleFileName = "lager.art";
+    EXPECT_EQ(journalPath(ledger), "lager.jou");  // nothing loaded: the current folder
+    ledger.articleFileOrigin.path = "/daten/lager.art";
+    EXPECT_EQ(journalPath(ledger), "/daten/lager.jou");
+    ledger.articleFileName = "/daten/LAGER.ART";
+    ledger.articleFileOrigin.path = "/daten/LAGER.ART";
+    EXPECT_EQ(journalPath(ledger), "/daten/LAGER.jou");
+}
+
 class JournalViewerTest : public LedgerTest {
 protected:
     void entries(int matching, int others) {

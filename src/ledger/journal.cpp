@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "files/file_session.h"
 #include "platform/window_numbers.h"
 #include "text/cp1252_literal.h"
 #include "text/date_time_text.h"
@@ -31,6 +32,12 @@ std::string journalFileName(const std::string& articleFileName) {
     return stem + "jou";
 }
 
+std::string journalPath(const Ledger& ledger) {
+    const std::string& origin = ledger.articleFileOrigin.path;
+    if (origin.empty()) return journalFileName(ledger.articleFileName);
+    return folderOfPath(origin) + "/" + journalFileName(bareFileName(ledger.articleFileName));
+}
+
 std::string journalKeyLine(const std::string& keyFields, const RecordStore& store) {
     std::string key;
     if (keyFields.empty()) return key;
@@ -53,7 +60,7 @@ void Journal::addEntry(ValueLines& entries, const Article& article, const Accoun
 
 bool Journal::appendEntries(const ValueLines& entries) {
     if (entries.text().empty()) return true;
-    const std::string name = journalFileName(ledger_.articleFileName);
+    const std::string name = journalPath(ledger_);
     std::optional<std::string> failure;
     if (entries.firstBrokenLine() != 0) {
         failure = cp1252(u8"Ein Wert der Buchung enthält einen Zeilenumbruch.");
@@ -83,7 +90,7 @@ std::optional<std::string> readJournalFile(Ui& ui, const FileSystem& files, cons
 }
 
 void Journal::showJournal() {
-    const std::string name = journalFileName(ledger_.articleFileName);
+    const std::string name = journalPath(ledger_);
     const auto content = readJournalFile(ui_, files_, name, "Es wurde kein Journal angelegt!", " Ok ");
     if (!content) return;
     const std::string key = journalKeyLine(ledger_.journalKeyFields, store_);

@@ -25,6 +25,9 @@ constexpr int JournalViewerRows = 10;
 
 // The article file name without its last three characters, then "jou".
 std::string journalFileName(const std::string& articleFileName);
+// The journal of the ledger's article file, in the folder that file came
+// from: the folder current now may be another.
+std::string journalPath(const Ledger& ledger);
 
 // " " + the first key field, then " - " + each further key field of the
 // current record; empty when no key field is given.

@@ -112,7 +112,7 @@ PrintOutcome printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engi
     Canvas* printer = engine.beginPrinterOutput();
     if (!printer) return PrintOutcome::DeviceFailed;
     PrinterListing listing(*printer, engine.state().scale);
-    writeJournal(listing, ui, files, journalFileName(ledger.articleFileName));
+    writeJournal(listing, ui, files, journalPath(ledger));
     engine.endPrinterOutput();
     return PrintOutcome::Printed;
 }
