@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "file_fixtures.h"
+#include "form/form_controls.h"
 #include "program_fixture.h"
 #include "text/cp1252_literal.h"
 
@@ -102,9 +103,9 @@ TEST_F(FileSafetyTest, SavesWriteBackIntoTheFolderEachFileCameFrom) {
     startUp();
 
     // The form from another folder, whose dialog made that folder current.
-    ui.pressButton(DataDialogNumber, 309);
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
     ui.answerFileDialog(inFolder("anders/muster.frm"));
-    ui.pressButton(FormDialogNumber, 301);
+    ui.pressButton(FormDialogNumber, FormControl::Load);
     ui.runUntilIdle();
     ASSERT_EQ(program->form.formFileName, inFolder("anders/muster.frm"));
     ASSERT_TRUE(files.setCurrentDirectory("anders"));
@@ -144,7 +145,7 @@ TEST_F(FileSafetyTest, AFileChangedOnTheDiskSinceTheLoadIsOverwrittenOnlyOnJa) {
     // Once written, the program's own file asks nothing at the next save.
     ui.answerFileDialog("default.dat");
     ui.answerMessageBox(Yes);
-    ui.pressButton(DataDialogNumber, 307);
+    ui.pressButton(DataDialogNumber, DataControl::Save);
     ui.runUntilIdle();
     EXPECT_EQ(lastMessage().text, question);
     EXPECT_NE(readFile("default.dat").find("\r\nmeins\r\n"), std::string::npos);
@@ -196,7 +197,7 @@ TEST_F(FileSafetyTest, ACancelledFileDialogChangesNoName) {
     writeFile("default.dat", crlfLines(dataFileLines("Version 1.1", 1, 20)));
     writeFile("default.art", articleFile());
     startUp();
-    for (int button : {306, 307}) {
+    for (int button : {DataControl::Load, DataControl::Save}) {
         ui.answerFileDialog("");
         ui.pressButton(DataDialogNumber, button);
         ui.runUntilIdle();

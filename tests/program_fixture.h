@@ -21,11 +21,25 @@
 
 namespace orv::testing {
 
-// The whole program started on the scripted services, in an empty current
-// directory of its own.
-class ProgramTest : public ::testing::Test {
+// The scripted services, in an empty current directory of their own.
+struct ScriptedServices {
+    Services services() { return Services{ui, clock, files, fonts, printing, sound}; }
+
+    TemporaryFolder folder;
+    FakeUi ui;
+    FakeClock clock;
+    PosixFileSystem files;
+    FakeFontDialog fonts;
+    // What the printers drew and the sounds played, in order.
+    std::vector<std::string> deviceLog;
+    FakePrinting printing{deviceLog};
+    FakeSound sound{deviceLog};
+};
+
+// The whole program started on the scripted services.
+class ProgramTest : public ::testing::Test, protected ScriptedServices {
 protected:
-    ProgramTest() : program(Services{ui, clock, files, fonts, printing, sound}) { program.startUp(); }
+    ProgramTest() : program(services()) { program.startUp(); }
 
     // Adds empty records until the store holds count of them, all visible.
     void fillRecords(int count) {
@@ -38,44 +52,27 @@ protected:
 
     const std::string& shown(int id) const { return ui.control(DataDialogNumber, id).def.text; }
 
-    TemporaryFolder folder;
-    FakeUi ui;
-    FakeClock clock;
-    PosixFileSystem files;
-    FakeFontDialog fonts;
-    // What the printers drew and the sounds played, in order.
-    std::vector<std::string> deviceLog;
-    FakePrinting printing{deviceLog};
-    FakeSound sound{deviceLog};
     Program program;
 };
 
 // The program on the scripted services, started by the test once it has
 // put its files into the empty current directory.
-class LaterStartTest : public ::testing::Test {
+class LaterStartTest : public ::testing::Test, protected ScriptedServices {
 protected:
     void startUp() {
-        program.emplace(Services{ui, clock, files, fonts, printing, sound});
+        program.emplace(services());
         program->startUp();
     }
     // "Ende" with the answer to what to save, then the answers to the
     // messages of the saving.
     void endWith(int answer, const std::vector<int>& then = {}) {
-        ui.pressButton(DataDialogNumber, 310);
+        ui.pressButton(DataDialogNumber, DataControl::End);
         ui.answerMessageBox(answer);
         for (const int next : then) ui.answerMessageBox(next);
         ui.runUntilIdle();
     }
     std::string inFolder(const std::string& name) const { return (folder.path() / name).string(); }
 
-    TemporaryFolder folder;
-    FakeUi ui;
-    FakeClock clock;
-    PosixFileSystem files;
-    FakeFontDialog fonts;
-    std::vector<std::string> deviceLog;
-    FakePrinting printing{deviceLog};
-    FakeSound sound{deviceLog};
     std::optional<Program> program;
 };
 
