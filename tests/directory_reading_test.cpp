@@ -223,7 +223,7 @@ TEST_F(MediaImportTest, TheFieldNumberIsCheckedAsTheWholeNumberItGives) {
 }
 
 TEST_F(MediaImportTest, NamesWithALineBreakOrForeignCharactersAreSkippedAndCountedOnce) {
-    for (const char* name : {"zeilen\numbruch.bmp", "wagen\rr\xC3\xBCck.bmp", "\xC5\x81\xC3\xB3d\xC5\xBA.bmp"}) {
+    for (const char* name : {"zeilen\numbruch.bmp", "wagen\rr\xC3\xBC" "ck.bmp", "\xC5\x81\xC3\xB3" "d\xC5\xBA.bmp"}) {
         writeFile(std::filesystem::path("bilder") / name, "x");
     }
     writeFile(std::filesystem::path("bilder") / "M\xC3\xBCller.bmp", "x");  // held in Windows-1252
