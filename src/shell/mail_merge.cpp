@@ -1,9 +1,11 @@
 #include "shell/mail_merge.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "records/csv_blocks.h"
 #include "text/codepage.h"
+#include "text/terminal_text.h"
 
 namespace orv {
 namespace {
@@ -35,6 +37,14 @@ private:
     std::chrono::steady_clock::time_point lastWritten_;
 };
 
+// A message of the merge, a Windows-1252 reason or list of lines (its "|"
+// breaking them) after the UTF-8 text.
+void tell(std::ostream& report, const std::string& utf8, const std::string& programText) {
+    std::string text = cp1252ToUtf8(programText);
+    std::replace(text.begin(), text.end(), '|', '\n');
+    report << "orvanti: " << forTerminal(utf8 + text) << "\n";
+}
+
 }  // namespace
 
 MailMergeResult printMailMerge(Program& program, const MailMergeFile& file, std::ostream& report,
@@ -42,8 +52,7 @@ MailMergeResult printMailMerge(Program& program, const MailMergeFile& file, std:
     const std::string& shownName = file.shownName;
     CsvBlocks blocks(program.services().files, file.path, file.firstRowNamesFields);
     if (const auto failure = blocks.open(program.form)) {
-        report << "orvanti: Die Datei " << shownName << " kann nicht gelesen werden: " << cp1252ToUtf8(*failure)
-               << "\n";
+        tell(report, "Die Datei " + shownName + " kann nicht gelesen werden: ", *failure);
         return {PrintOutcome::NotPrinted, false};
     }
     MailMergeResult result;
@@ -53,16 +62,11 @@ MailMergeResult printMailMerge(Program& program, const MailMergeFile& file, std:
             blocks, [&progress](long long labels) { progress.labelsDone(labels); });
     }
     if (const auto& failure = blocks.failure()) {
-        report << "orvanti: Die Datei " << shownName << " konnte nicht zu Ende gelesen werden: "
-               << cp1252ToUtf8(*failure) << "\n";
+        tell(report, "Die Datei " + shownName + " konnte nicht zu Ende gelesen werden: ", *failure);
         result.fileRead = false;
     }
     if (const std::string lines = whatDidNotFit(blocks.report()); !lines.empty()) {
-        std::string text = cp1252ToUtf8(lines);
-        for (char& c : text) {
-            if (c == '|') c = '\n';
-        }
-        report << "orvanti: Nicht alles aus der Datei " << shownName << " passte in die Felder:" << text << "\n";
+        tell(report, "Nicht alles aus der Datei " + shownName + " passte in die Felder:", lines);
     }
     return result;
 }

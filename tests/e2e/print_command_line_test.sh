@@ -57,6 +57,10 @@ expect_text merge.pdf 43 'Firma 1000 GmbH'
 expect_text merge.pdf 43 'Firma 1001 GmbH'
 expect_text merge.pdf 105 'Firma 2500 GmbH'
 ! grep -q 'Zeilen' "$scratch/messages" || fail "progress was written off a terminal"
+status=0
+"$program" --print none.pdf --csv fehlt.csv 2>"$scratch/nocsv" || status=$?
+[ "$status" -eq 1 ] || fail "a missing CSV file gave status $status"
+grep -q 'fehlt\.csv kann nicht gelesen werden' "$scratch/nocsv" || fail "no message about the CSV file: $(cat "$scratch/nocsv")"
 
 # Printing reads the files and writes none of them.
 for file in default.frm default.dat default.art rechnung.frm liste.frm; do
