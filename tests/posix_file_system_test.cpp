@@ -94,6 +94,16 @@ TEST_F(PosixFileSystemTest, ReadsAFilePieceByPiece) {
     EXPECT_EQ(files.readPart("/dev/zero", 0, 4).content, std::nullopt);  // would never end
 }
 
+// A save to a device neither writes into it nor puts a file in its place.
+TEST_F(PosixFileSystemTest, ADeviceOrPipeIsNotReplacedByAFile) {
+    ASSERT_EQ(::mkfifo("rohr.dat", 0600), 0);
+    const std::string notRegular = cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
+    EXPECT_EQ(files.replaceFile("/dev/full", "x"), notRegular);
+    EXPECT_EQ(files.replaceFile("rohr.dat", "x"), notRegular);
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_TRUE(fs::is_fifo("rohr.dat"));
+}
+
 std::size_t entriesIn(const fs::path& path) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(path), fs::directory_iterator()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/colour.h"
@@ -54,11 +55,13 @@ public:
     // first page is open from the start. endPage finishes the current page;
     // the next drawing, or the next endPage, opens the following one, so
     // two endPage calls in a row leave an empty page. endDocument finishes
-    // the document without adding a page of its own. startDocument is false
-    // when the device cannot be written; drawing then does nothing.
+    // the document without adding a page of its own and hands it to the
+    // printer or writes the file; the reason when that failed, so that the
+    // document is not there or not whole. startDocument is false when the
+    // device cannot be written; drawing then does nothing.
     [[nodiscard]] virtual bool startDocument(const std::string& name) = 0;
     virtual void endPage() = 0;
-    virtual void endDocument() = 0;
+    [[nodiscard]] virtual std::optional<std::string> endDocument() = 0;
 
     // Lines, rectangles and ellipses use the pen; texts the text colour and,
     // once one has been set, an opaque text background. The pen starts

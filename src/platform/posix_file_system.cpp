@@ -163,7 +163,11 @@ std::optional<std::string> PosixFileSystem::replaceFile(const std::string& path,
     // The replacement keeps the permissions of the file it replaces; one
     // that nobody may write stays as it is.
     struct stat previous {};
-    const bool replacesFile = ::stat(target.c_str(), &previous) == 0 && S_ISREG(previous.st_mode);
+    const bool exists = ::stat(target.c_str(), &previous) == 0;
+    // A device, pipe or folder of that name is neither written nor replaced
+    // by a file: the new file would take the place of /dev/full.
+    if (exists && !S_ISREG(previous.st_mode)) return notRegularReason(previous.st_mode);
+    const bool replacesFile = exists;
     if (replacesFile && (previous.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         return u8"Die Datei ist schreibgeschützt."_cp1252;
     }

@@ -72,11 +72,9 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     if (!wave.empty()) playWave(context, wave);
 
     printer_ = std::move(dialog.device);
-    state_.output = printer_.get();
     state_.textFiles.clear();
     state_.barcodeProblemShown.fill(false);
-    const bool started = printer_->startDocument(DocumentName);
-    state_.scale = deviceScaleOf(printer_->caps(), form_);
+    if (!startDocument()) return PrintOutcome::DeviceFailed;
     PrintRun run(context, pageCount, dialog.request.firstLabel, progress);
     if (!blocks) {
         run.printRange(range, copies);
@@ -91,8 +89,25 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
             } while (blocks->loadNextBlock(records_));
         }
     }
-    endPrinterOutput();
-    return started ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
+    return endPrinterOutput() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
+}
+
+bool PrintEngine::startDocument() {
+    if (!printer_->startDocument(DocumentName)) {
+        printer_.reset();
+        closeStatusWindow();
+        alert(cp1252(u8"Das Dokument kann auf diesem Drucker oder in dieser Datei nicht begonnen werden.|"
+                     u8"Es wird nichts gedruckt."));
+        return false;
+    }
+    state_.output = printer_.get();
+    state_.scale = deviceScaleOf(printer_->caps(), form_);
+    return true;
+}
+
+void PrintEngine::alert(const std::string& text) {
+    RenderContext context = this->context();
+    context.alert(text, " Ok ");
 }
 
 Canvas* PrintEngine::beginPrinterOutput() {
@@ -102,21 +117,22 @@ Canvas* PrintEngine::beginPrinterOutput() {
         closeStatusWindow();
         return nullptr;
     }
-    state_.output = printer_.get();
-    printer_->startDocument(DocumentName);
-    state_.scale = deviceScaleOf(printer_->caps(), form_);
+    if (!startDocument()) return nullptr;
     return printer_.get();
 }
 
-void PrintEngine::endPrinterOutput() {
+bool PrintEngine::endPrinterOutput() {
+    std::optional<std::string> failure;
     if (printer_) {
         printer_->selectDefaultFont();
         printer_->endPage();
-        printer_->endDocument();
+        failure = printer_->endDocument();
         printer_.reset();
     }
     state_.output = nullptr;
     closeStatusWindow();
+    if (failure) alert(cp1252(u8"Das Dokument konnte nicht vollständig ausgegeben werden:|") + *failure);
+    return !failure;
 }
 
 void PrintEngine::printCalibrationCorner() {
@@ -131,7 +147,8 @@ void PrintEngine::printCalibrationCorner() {
                       cornerY);
     printer->drawLine(cornerX, cornerY, cornerX,
                       truncateToInt((calibrationY + CalibrationArmEnd) * scale.pixelsPerTenthY));
-    endPrinterOutput();
+    // A failure has been told; there is nothing to give back.
+    static_cast<void>(endPrinterOutput());
 }
 
 const DeviceScale& PrintEngine::measure(const Canvas& canvas) {

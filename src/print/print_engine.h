@@ -17,7 +17,7 @@ namespace orv {
 enum class PrintOutcome {
     NotPrinted,    // cancelled, nothing to print, or the form's conflict
     Printed,
-    DeviceFailed,  // the document could not be started on the device
+    DeviceFailed,  // the document could not be started, or not written whole
 };
 
 // The print engine: print jobs on the printer, the calibration mark, plain
@@ -42,9 +42,12 @@ public:
 
     // A job on the default printer with DeviceScale set from it, for
     // printouts that draw on the returned device themselves; null when
-    // there is no printer. Each call is followed by endPrinterOutput.
+    // there is no printer or the document could not be started (the user
+    // has been told). Each device given is followed by endPrinterOutput,
+    // false when the document could not be handed over whole, which the
+    // user has been told too.
     Canvas* beginPrinterOutput();
-    void endPrinterOutput();
+    [[nodiscard]] bool endPrinterOutput();
 
     // The preview: DeviceScale from its device, then the first label of
     // page 1 with the record at the data dialog's position, shifted by the
@@ -62,6 +65,10 @@ private:
     RenderContext context();
     // printForm and printMerge: with blocks, the records come from them.
     PrintOutcome printRecords(RecordBlocks* blocks, const std::function<void(long long labels)>& progress);
+    // The document started on printer_, DeviceScale from it; false when the
+    // device refused it, which the user has been told, printer_ dropped.
+    bool startDocument();
+    void alert(const std::string& text);
     void openStatusWindow();
     void closeStatusWindow();
 

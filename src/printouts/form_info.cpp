@@ -68,8 +68,7 @@ PrintOutcome printFormInfo(PrintEngine& engine, const FormModel& form) {
         listing.advance(70);
         listing.checkPage();
     }
-    engine.endPrinterOutput();
-    return PrintOutcome::Printed;
+    return engine.endPrinterOutput() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
 }
 
 }  // namespace orv

@@ -104,8 +104,7 @@ PrintOutcome printArticleOverview(PrintEngine& engine, const Ledger& ledger) {
         if (!account[AccountField::AccountNumber].empty()) writeAccount(listing, account);
         listing.checkPage();
     }
-    engine.endPrinterOutput();
-    return PrintOutcome::Printed;
+    return engine.endPrinterOutput() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
 }
 
 PrintOutcome printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger) {
@@ -113,8 +112,7 @@ PrintOutcome printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engi
     if (!printer) return PrintOutcome::DeviceFailed;
     PrinterListing listing(*printer, engine.state().scale);
     writeJournal(listing, ui, files, journalPath(ledger));
-    engine.endPrinterOutput();
-    return PrintOutcome::Printed;
+    return engine.endPrinterOutput() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
 }
 
 }  // namespace orv

@@ -106,6 +106,16 @@ int saveIfAsked(const CommandLine& line, Program& program) {
     return 1;
 }
 
+// 0 for a written output; the engine has said why it was not.
+int statusOf(PrintOutcome outcome, const CommandLine& line) {
+    switch (outcome) {
+        case PrintOutcome::Printed: return 0;
+        case PrintOutcome::NotPrinted: report("Es wurde nichts gedruckt."); break;
+        case PrintOutcome::DeviceFailed: report("Die Datei " + line.output + " wurde nicht geschrieben."); break;
+    }
+    return 1;
+}
+
 int print(const CommandLine& line, Platform& platform, const std::string& output) {
     const Services real = platform.services();
     UnattendedUi ui(real.ui, std::cerr);
@@ -127,16 +137,8 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
         if (!merged.fileRead) return 1;
         outcome = merged.outcome;
     }
-    switch (outcome) {
-        case PrintOutcome::Printed: return saveIfAsked(line, run.program());
-        case PrintOutcome::NotPrinted:
-            report("Es wurde nichts gedruckt.");
-            return 1;
-        case PrintOutcome::DeviceFailed:
-            report("Die Datei " + line.output + " konnte nicht geschrieben werden.");
-            return 1;
-    }
-    return 1;
+    if (outcome != PrintOutcome::Printed) return statusOf(outcome, line);
+    return saveIfAsked(line, run.program());
 }
 
 int preview(const CommandLine& line, Platform& platform, const std::string& output) {
@@ -149,8 +151,8 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
     if (line.record) run.program().dataDialog().showPosition(*line.record);
     // Drawn once: counters and messages of the form come once per preview.
     run.program().preview().openPreviewAt(line.scrollX, line.scrollY);
-    if (!platform.saveWindowImage(PreviewWindowNumber, output)) {
-        report("Die Datei " + line.output + " konnte nicht geschrieben werden.");
+    if (const auto failure = platform.saveWindowImage(PreviewWindowNumber, output)) {
+        report("Die Datei " + line.output + " konnte nicht geschrieben werden: " + cp1252ToUtf8(*failure));
         return 1;
     }
     return saveIfAsked(line, run.program());
@@ -171,11 +173,7 @@ int listing(const CommandLine& line, Platform& platform, const std::string& outp
     const PrintOutcome printed = line.mode == RunMode::FormInfo
                                      ? printFormInfo(program.printEngine(), program.form)
                                      : printLedger(services.ui, services.files, program.printEngine(), program.ledger);
-    if (printed != PrintOutcome::Printed || !real.files.exists(output)) {
-        report("Die Datei " + line.output + " konnte nicht geschrieben werden.");
-        return 1;
-    }
-    return 0;
+    return statusOf(printed, line);
 }
 
 }  // namespace

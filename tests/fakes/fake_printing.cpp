@@ -8,14 +8,21 @@ PrintDialogResult FakePrinting::printDialog(const PrintDialogSetup& setup) {
     PrintDialogResult result;
     result.confirmed = confirm;
     result.request = answer;
-    if (confirm) result.device = std::make_unique<RecordingCanvas>(caps, log_);
+    if (confirm) result.device = device();
     return result;
 }
 
 std::unique_ptr<Canvas> FakePrinting::defaultPrinter() {
     log_.push_back("defaultPrinter");
     if (!hasDefaultPrinter) return nullptr;
-    return std::make_unique<RecordingCanvas>(caps, log_);
+    return device();
+}
+
+std::unique_ptr<Canvas> FakePrinting::device() {
+    auto canvas = std::make_unique<RecordingCanvas>(caps, log_);
+    canvas->failsStart = failDocumentStart;
+    canvas->failsWrite = failWrite;
+    return canvas;
 }
 
 std::optional<DeviceCaps> FakePrinting::defaultPrinterCaps() {

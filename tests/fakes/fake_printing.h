@@ -24,12 +24,17 @@ public:
     // What the last print dialog offered.
     PrintDialogSetup offered;
     bool hasDefaultPrinter = true;
+    // The devices handed out cannot start a document, or lose it at the end.
+    bool failDocumentStart = false;
+    bool failWrite = false;
 
     PrintDialogResult printDialog(const PrintDialogSetup& setup) override;
     std::unique_ptr<Canvas> defaultPrinter() override;
     std::optional<DeviceCaps> defaultPrinterCaps() override;
 
 private:
+    std::unique_ptr<Canvas> device();
+
     std::vector<std::string>& log_;
 };
 

@@ -40,7 +40,13 @@ const char* alignmentText(TextAlignment alignment) {
 
 bool RecordingCanvas::startDocument(const std::string& name) {
     log_.push_back("startDocument " + name);
-    return true;
+    return !failsStart;
+}
+
+std::optional<std::string> RecordingCanvas::endDocument() {
+    log_.push_back("endDocument");
+    if (failsWrite) return std::string("Auf dem Datentr\xE4ger ist kein Platz mehr.");
+    return std::nullopt;
 }
 
 void RecordingCanvas::setPen(PenStyle style, int width, Colour colour) {

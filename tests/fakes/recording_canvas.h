@@ -22,13 +22,18 @@ class RecordingCanvas : public Canvas {
 public:
     RecordingCanvas(DeviceCaps caps, std::vector<std::string>& log) : caps_(caps), log_(log) {}
 
+    // A device that cannot start a document, or whose output is lost at
+    // the end (a full disk, a printer gone).
+    bool failsStart = false;
+    bool failsWrite = false;
+
     // Every font selected, in full.
     std::vector<LogicalFont> fonts;
 
     DeviceCaps caps() const override { return caps_; }
     bool startDocument(const std::string& name) override;
     void endPage() override { log_.push_back("endPage"); }
-    void endDocument() override { log_.push_back("endDocument"); }
+    std::optional<std::string> endDocument() override;
     void setPen(PenStyle style, int width, Colour colour) override;
     void setTextColour(Colour colour) override;
     void setTextBackground(Colour colour) override;

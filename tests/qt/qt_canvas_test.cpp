@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRect>
 #include <QTemporaryDir>
@@ -226,7 +227,7 @@ TEST(PdfCanvasTest, PagesTextAndFramesLandWhereTheyWereDrawn) {
         canvas->drawText(600, 600, "Zwei");
         canvas->endPage();
         canvas->endPage();  // an empty sheet
-        canvas->endDocument();
+        EXPECT_EQ(canvas->endDocument(), std::nullopt);
     }
     int pages = 0;
     const std::vector<PdfWord> words = wordsOf(pdf, pages);
@@ -242,13 +243,28 @@ TEST(PdfCanvasTest, PagesTextAndFramesLandWhereTheyWereDrawn) {
     EXPECT_NE(commandOutput("pdfinfo '" + pdf.toStdString() + "'").find("K&M"), std::string::npos);
 }
 
-TEST(PdfCanvasTest, AFileThatCannotBeWrittenStartsNoDocument) {
+// The document is made whole in memory; a file that cannot be written is
+// reported at its end and leaves nothing behind.
+TEST(PdfCanvasTest, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas) {
     QTemporaryDir folder;
-    auto canvas = createPdfCanvas(folder.filePath(QStringLiteral("fehlt/probe.pdf")).toStdString(), 300);
-    EXPECT_FALSE(canvas->startDocument("K&M"));
-    canvas->drawLine(0, 0, 10, 10);
-    canvas->endPage();
-    canvas->endDocument();
+    const struct {
+        std::string path;
+        std::string failure;
+    } cases[] = {
+        {folder.filePath(QStringLiteral("fehlt/probe.pdf")).toStdString(), "Der Ordner oder die Datei existiert nicht."},
+        {"/dev/full", cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.")},
+    };
+    for (const auto& c : cases) {
+        auto canvas = createPdfCanvas(c.path, 300);
+        ASSERT_TRUE(canvas->startDocument("K&M"));
+        canvas->drawLine(0, 0, 10, 10);
+        canvas->endPage();
+        EXPECT_EQ(canvas->endDocument(), c.failure) << c.path;
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("fehlt"))));
+    struct stat full {};
+    ASSERT_EQ(::stat("/dev/full", &full), 0);
+    EXPECT_TRUE(S_ISCHR(full.st_mode));
 }
 
 TEST(PdfPrintingTest, ThePrintEngineLaysOutLabelsInThePdf) {

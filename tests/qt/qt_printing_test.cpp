@@ -79,7 +79,7 @@ TEST(PageGeometryTest, PrintToFileUsesTheWholeSheet) {
         font.height = 200;
         canvas.selectFont(font);
         canvas.drawText(static_cast<int>(20 * dotsPerMillimetre), static_cast<int>(30 * dotsPerMillimetre), "Ecke");
-        canvas.endDocument();
+        EXPECT_EQ(canvas.endDocument(), std::nullopt);
     }
     int pages = 0;
     const std::vector<PdfWord> words = wordsOf(pdf, pages);

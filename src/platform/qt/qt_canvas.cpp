@@ -13,6 +13,7 @@
 
 #include "platform/regular_file.h"
 #include "text/codepage.h"
+#include "text/cp1252_literal.h"
 #include "platform/qt/qt_cp1252.h"
 
 namespace orv {
@@ -139,11 +140,13 @@ void QtCanvas::endPage() {
     pageEnded_ = true;
 }
 
-void QtCanvas::endDocument() {
-    if (!paged_) return;
-    if (painter_.isActive()) painter_.end();
+std::optional<std::string> QtCanvas::endDocument() {
+    if (!paged_) return std::nullopt;
+    const bool handedOver = !painter_.isActive() || painter_.end();
     // Beginning again would start the file or the printer job anew.
     unusable_ = true;
+    if (!handedOver) return cp1252(u8"Der Drucker hat das Dokument nicht angenommen.");
+    return std::nullopt;
 }
 
 bool QtCanvas::ready() {

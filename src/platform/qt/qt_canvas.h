@@ -41,7 +41,7 @@ public:
     DeviceCaps caps() const override;
     [[nodiscard]] bool startDocument(const std::string& name) override;
     void endPage() override;
-    void endDocument() override;
+    std::optional<std::string> endDocument() override;
     void setPen(PenStyle style, int width, Colour colour) override;
     void setTextColour(Colour colour) override;
     void setTextBackground(Colour colour) override;

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -30,9 +32,14 @@ public:
         }
     }
 
-    bool saveWindowImage(int window, const std::string& path) override {
+    std::optional<std::string> saveWindowImage(int window, const std::string& path) override {
         QtTextWindow* shown = ui_.textWindow(window);
-        return shown && shown->buffer().save(fromCp1252(path), "PNG");
+        if (!shown) return std::string("Das Fenster ist nicht offen.");
+        QByteArray image;
+        QBuffer buffer(&image);
+        buffer.open(QIODevice::WriteOnly);
+        if (!shown->buffer().save(&buffer, "PNG")) return std::string("Das Bild konnte nicht erzeugt werden.");
+        return files_.replaceFile(path, std::string_view(image.constData(), static_cast<std::size_t>(image.size())));
     }
 
     Services services() override { return Services{ui_, clock_, files_, fonts_, *printing_, *sound_}; }

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_cp1252.h"
 #include "platform/qt/qt_label_tab.h"
+#include "platform/qt/qt_pdf_file.h"
 
 namespace orv {
 
@@ -29,6 +30,14 @@ bool hasOutput(QPrinter& printer) {
     if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
     printer.setOutputFileName(name);
     return true;
+}
+
+// A printer, or the PDF file the user chose instead, written whole or not
+// at all.
+std::unique_ptr<Canvas> deviceOf(std::unique_ptr<QPrinter> printer) {
+    if (printer->outputFormat() != QPrinter::PdfFormat) return std::make_unique<QtCanvas>(std::move(printer));
+    return std::make_unique<PdfFileCanvas>(toCp1252(printer->outputFileName()), printer->pageLayout(),
+                                           printer->resolution());
 }
 
 PrintChoice choiceOf(QAbstractPrintDialog::PrintRange range) {
@@ -72,14 +81,14 @@ PrintDialogResult QtPrinting::printDialog(const PrintDialogSetup& setup) {
     printer->setCopyCount(1);
     if (!hasOutput(*printer)) return {};
     result.confirmed = true;
-    result.device = std::make_unique<QtCanvas>(std::move(printer));
+    result.device = deviceOf(std::move(printer));
     return result;
 }
 
 std::unique_ptr<Canvas> QtPrinting::defaultPrinter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!hasOutput(*printer)) return nullptr;
-    return std::make_unique<QtCanvas>(std::move(printer));
+    return deviceOf(std::move(printer));
 }
 
 std::optional<DeviceCaps> QtPrinting::defaultPrinterCaps() {
@@ -105,12 +114,8 @@ std::unique_ptr<Canvas> PdfPrinting::defaultPrinter() { return createPdfCanvas(p
 std::optional<DeviceCaps> PdfPrinting::defaultPrinterCaps() { return createPdfCanvas(path_, dpi_)->caps(); }
 
 std::unique_ptr<Canvas> createPdfCanvas(const std::string& path, int dpi) {
-    auto writer = std::make_unique<QPdfWriter>(fromCp1252(path));
-    writer->setResolution(dpi);
-    writer->setPageSize(QPageSize(QPageSize::A4));
-    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer->setCreator(QStringLiteral("orvanti"));
-    return std::make_unique<QtCanvas>(std::move(writer));
+    return std::make_unique<PdfFileCanvas>(
+        path, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)), dpi);
 }
 
 std::unique_ptr<Printing> createSystemPrinting() { return std::make_unique<QtPrinting>(); }
