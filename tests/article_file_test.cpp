@@ -58,7 +58,7 @@ TEST_F(ArticleFileTest, LoadsEveryLineInPlaceWhateverTheFirstLineAndSavesTheSame
 
     ledger.articleFileName = "/woanders/lager.art";
     ui.answerFileDialog("wieder.art");
-    ASSERT_TRUE(saveArticleFile(session, ledger));
+    ASSERT_EQ(saveArticleFile(session, ledger), SaveOutcome::Done);
     // The dialog opens in the folder the file came from.
     EXPECT_EQ(ui.fileDialogs[2].directoryAndPattern, folder.path().string() + "/*.art");
     EXPECT_EQ(ui.fileDialogs[2].proposedName, "lager.art");
@@ -85,7 +85,7 @@ TEST_F(ArticleFileTest, AFileShorterThanItsLinesIsReportedAndChangesNothing) {
 
 TEST_F(ArticleFileTest, UnattendedLoadTakesTheDefaultFileAndSaveWithoutANameWritesNothing) {
     unattended = true;
-    EXPECT_TRUE(saveArticleFile(session, ledger));
+    EXPECT_EQ(saveArticleFile(session, ledger), SaveOutcome::Done);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 
     writeFile("default.art", crlfLines(articleFileLines("Version 1.1")));

@@ -37,7 +37,7 @@ TEST_P(ExitAnswerTest, EachAnswerSavesItsFilesUnattendedAndEndsOrReturns) {
         return [this, &saved, name] {
             EXPECT_TRUE(program.shell.unattendedFileMode);
             saved.push_back(name);
-            return true;
+            return SaveOutcome::Done;
         };
     };
     program.setExitSavers({saver("data"), saver("form"), saver("articles")});
@@ -61,15 +61,28 @@ INSTANTIATE_TEST_SUITE_P(Answers, ExitAnswerTest,
 
 TEST_F(ExitPromptTest, AFailedSaveKeepsTheProgramRunningAfterTryingTheOthers) {
     std::vector<std::string> saved;
-    program.setExitSavers({[&] { saved.push_back("data"); return false; },
-                           [&] { saved.push_back("form"); return true; },
-                           [&] { saved.push_back("articles"); return true; }});
+    program.setExitSavers({[&] { saved.push_back("data"); return SaveOutcome::Failed; },
+                           [&] { saved.push_back("form"); return SaveOutcome::Done; },
+                           [&] { saved.push_back("articles"); return SaveOutcome::Done; }});
     ui.pressButton(DataDialogNumber, DataControl::End);
     ui.answerMessageBox(2);
     ui.runUntilIdle();
     EXPECT_EQ(saved, (std::vector<std::string>{"data", "form", "articles"}));
     EXPECT_FALSE(program.shell.finished);
     EXPECT_TRUE(ui.dialogExists(DataDialogNumber));
+}
+
+TEST_F(ExitPromptTest, ACancelledSaveReturnsToTheProgramAtOnce) {
+    std::vector<std::string> saved;
+    program.setExitSavers({[&] { saved.push_back("data"); return SaveOutcome::Cancelled; },
+                           [&] { saved.push_back("form"); return SaveOutcome::Done; },
+                           [&] { saved.push_back("articles"); return SaveOutcome::Done; }});
+    ui.pressButton(DataDialogNumber, DataControl::End);
+    ui.answerMessageBox(2);
+    ui.runUntilIdle();
+    EXPECT_EQ(saved, (std::vector<std::string>{"data"}));
+    EXPECT_FALSE(program.shell.finished);
+    EXPECT_FALSE(program.shell.unattendedFileMode);
 }
 
 TEST_F(ExitPromptTest, RunReturnsZeroOnceTheProgramEnds) {

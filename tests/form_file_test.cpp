@@ -110,7 +110,7 @@ TEST_F(FormFileTest, SavedFormLoadsBackEqualAndSavesToTheSameBytes) {
     session.reservedLineScratch = "frei";
 
     ui.answerFileDialog("kunden.frm");
-    ASSERT_TRUE(saveForm(session, form));
+    ASSERT_EQ(saveForm(session, form), SaveOutcome::Done);
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.frm");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.frm");
     const std::string written = readFile("kunden.frm");
@@ -130,7 +130,7 @@ TEST_F(FormFileTest, SavedFormLoadsBackEqualAndSavesToTheSameBytes) {
     EXPECT_EQ(other.reservedLineScratch, "frei");
 
     otherUi.answerFileDialog("wieder.frm");
-    ASSERT_TRUE(saveForm(other, loaded));
+    ASSERT_EQ(saveForm(other, loaded), SaveOutcome::Done);
     EXPECT_EQ(otherUi.fileDialogs[1].proposedName, "kunden.frm");
     EXPECT_EQ(readFile("wieder.frm"), written);
 }
@@ -177,11 +177,11 @@ TEST_F(FormFileTest, AFileShorterThanItsLayoutIsReportedAndChangesNothing) {
 
 TEST_F(FormFileTest, UnattendedSaveWritesTheBareNameHereOrNothingWithoutAName) {
     unattended = true;
-    EXPECT_TRUE(saveForm(session, form));
+    EXPECT_EQ(saveForm(session, form), SaveOutcome::Done);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 
     form.formFileName = "/anderswo/formulare/muster.frm";
-    EXPECT_TRUE(saveForm(session, form));
+    EXPECT_EQ(saveForm(session, form), SaveOutcome::Done);
     EXPECT_EQ(form.formFileName, "muster.frm");
     EXPECT_EQ(readFile("muster.frm").substr(0, 14), "Version 1.11\r\n");
     EXPECT_TRUE(ui.fileDialogs.empty());
@@ -192,7 +192,7 @@ TEST_F(FormFileTest, ASaveThatFailsNamesTheFileAndTheReason) {
     std::filesystem::create_directory("muster.frm");
     ui.answerFileDialog("muster.frm");
     ui.answerMessageBox(1);
-    EXPECT_FALSE(saveForm(session, form));
+    EXPECT_EQ(saveForm(session, form), SaveOutcome::Failed);
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text,
               u8"Die Datei|muster.frm|konnte nicht gespeichert werden:|Unter diesem Namen gibt es einen "

@@ -68,7 +68,7 @@ void FileSession::refuse(const std::string& name) {
     refusedFiles.insert(wholePath(name));
 }
 
-bool FileSession::save(HeldFile held, const SaveKind& kind, const ValueLines& lines) {
+SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const ValueLines& lines) {
     const std::string bareName = bareFileName(held.name);
     const bool named = !bareName.empty() && bareName != kind.pattern;
     std::string name;
@@ -80,23 +80,23 @@ bool FileSession::save(HeldFile held, const SaveKind& kind, const ValueLines& li
         name = bareName;
         target = wholePath(folder + "/" + bareName);
     } else {
-        if (unattendedFileMode && !kind.holdsData) return true;
+        if (unattendedFileMode && !kind.holdsData) return SaveOutcome::Done;
         const std::string folder = held.origin.path.empty() ? std::string() : folderOfPath(held.origin.path) + "/";
         const std::string proposal = named ? bareName : unattendedFileMode ? kind.defaultName : kind.pattern;
         name = ui.chooseFile(FileDialogMode::Save, folder + kind.pattern, proposal);
-        if (name.empty()) return false;
+        if (name.empty()) return SaveOutcome::Cancelled;
         target = wholePath(name);
     }
     if (const int line = lines.firstBrokenLine(); line != 0) {
         tell("Die Datei|" + name + "|wird nicht gespeichert: der Wert in Zeile " + formatNumber(line) +
              u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben."_cp1252 +
              u8"|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
-        return false;
+        return SaveOutcome::Failed;
     }
     // A declined overwrite is a cancelled save: the name stays.
-    if (!mayOverwrite(target, held.origin)) return false;
+    if (!mayOverwrite(target, held.origin)) return SaveOutcome::Cancelled;
     held.name = name;
-    return replaceWith(target, lines.text(), held.origin, name);
+    return replaceWith(target, lines.text(), held.origin, name) ? SaveOutcome::Done : SaveOutcome::Failed;
 }
 
 bool FileSession::writeSavedFile(const std::string& target, std::string_view content, FileOrigin& origin,

@@ -18,6 +18,10 @@
 
 namespace orv {
 
+// How a save ended: written, or with nothing to write; failed, the user
+// having been told; or cancelled by the user, in a file dialog or a question.
+enum class SaveOutcome { Done, Failed, Cancelled };
+
 // A model's file: its name as the program shows it and where it lives.
 struct HeldFile {
     std::string& name;
@@ -77,10 +81,8 @@ struct FileSession {
     // held file's bare name in the folder it came from; a model without a
     // name that holds nothing is skipped, one that holds data asks for a
     // name. Otherwise the file dialog, in the folder of the held file. A
-    // cancelled dialog changes nothing. True when the file was written or
-    // nothing needed writing; false when it was not written (the user has
-    // been told why, or cancelled).
-    bool save(HeldFile held, const SaveKind& kind, const ValueLines& lines);
+    // cancelled dialog changes nothing.
+    [[nodiscard]] SaveOutcome save(HeldFile held, const SaveKind& kind, const ValueLines& lines);
 
     // Puts the content in place of the file of a whole path, after asking
     // when the file was refused at load or changed on the disk since the

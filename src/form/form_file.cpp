@@ -89,7 +89,7 @@ bool loadForm(FileSession& session, FormModel& form, const std::optional<std::st
     return true;
 }
 
-bool saveForm(FileSession& session, FormModel& form) {
+SaveOutcome saveForm(FileSession& session, FormModel& form) {
     ValueLines out;
     out.add(NewestFormVersion);
     for (int i = 0; i < ReservedFormLines; ++i) out.add(session.reservedLineScratch);

@@ -20,8 +20,7 @@ constexpr char DefaultFormFileName[] = "default.frm";
 // the form was loaded.
 bool loadForm(FileSession& session, FormModel& form, const std::optional<std::string>& givenName = std::nullopt);
 
-// Writes the form in the newest layout (FileSession::save). False when it
-// was not written: failed (the user has been told), declined or cancelled.
-bool saveForm(FileSession& session, FormModel& form);
+// Writes the form in the newest layout (FileSession::save).
+SaveOutcome saveForm(FileSession& session, FormModel& form);
 
 }  // namespace orv

@@ -52,7 +52,7 @@ bool loadArticleFile(FileSession& session, Ledger& ledger) {
     return true;
 }
 
-bool saveArticleFile(FileSession& session, Ledger& ledger) {
+SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger) {
     ValueLines out;
     out.add(ArticleFileVersion);
     forEachArticleLine(ledger, session.reservedLineScratch, [&out](const std::string& cell) { out.add(cell); });

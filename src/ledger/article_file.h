@@ -17,8 +17,7 @@ constexpr char DefaultArticleFileName[] = "default.art";
 // the file was loaded.
 bool loadArticleFile(FileSession& session, Ledger& ledger);
 
-// Writes the whole ledger (FileSession::save). False when it was not
-// written: failed (the user has been told), declined or cancelled.
-bool saveArticleFile(FileSession& session, Ledger& ledger);
+// Writes the whole ledger (FileSession::save).
+SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger);
 
 }  // namespace orv

@@ -114,7 +114,7 @@ bool loadDataFile(FileSession& session, DataFileState& file, RecordStore& store,
     return true;
 }
 
-bool saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store) {
+SaveOutcome saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store) {
     ValueLines out;
     out.add(DataFileVersion);
     out.add(file.dataHeaderLine2);

@@ -31,8 +31,7 @@ struct DataFileState {
 bool loadDataFile(FileSession& session, DataFileState& file, RecordStore& store, DataDialog& dialog,
                   FormModel& form);
 
-// Writes every record in use (FileSession::save). False when it was not
-// written: failed (the user has been told), declined or cancelled.
-bool saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store);
+// Writes every record in use (FileSession::save).
+SaveOutcome saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store);
 
 }  // namespace orv

@@ -9,22 +9,27 @@ namespace {
 
 enum ExitAnswer : int { No = 1, All = 2, Data = 3, Form = 4, Articles = 5, Cancel = 6 };
 
-bool save(const std::function<bool()>& saver) { return !saver || saver(); }
+SaveOutcome save(const std::function<SaveOutcome()>& saver) { return saver ? saver() : SaveOutcome::Done; }
 
-// Each saver runs even when an earlier one failed: save what can be saved.
-bool saveEach(const ExitSavers& savers) {
-    bool saved = save(savers.saveData);
-    saved = save(savers.saveForm) && saved;
-    return save(savers.saveArticles) && saved;
+// Each saver runs even when an earlier one failed, to save what can be
+// saved; a cancelled one ends the saving.
+SaveOutcome saveEach(const ExitSavers& savers) {
+    SaveOutcome outcome = SaveOutcome::Done;
+    for (const auto* saver : {&savers.saveData, &savers.saveForm, &savers.saveArticles}) {
+        const SaveOutcome one = save(*saver);
+        if (one == SaveOutcome::Cancelled) return one;
+        if (one == SaveOutcome::Failed) outcome = one;
+    }
+    return outcome;
 }
 
 }  // namespace
 
 bool saveAllFiles(ShellState& state, const ExitSavers& savers) {
     state.unattendedFileMode = true;
-    const bool saved = saveEach(savers);
+    const SaveOutcome outcome = saveEach(savers);
     state.unattendedFileMode = false;
-    return saved;
+    return outcome == SaveOutcome::Done;
 }
 
 void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers) {
@@ -32,16 +37,16 @@ void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers) {
                                       std::string(50, ' ') + "Wollen Sie noch Daten abspeichern?", 1,
                                       "Nein|Alle|Daten|Formular|Artikel|Abbruch");
     state.unattendedFileMode = true;
-    bool saved = true;
+    SaveOutcome outcome = SaveOutcome::Done;
     switch (state.alertResult) {
-        case All: saved = saveEach(savers); break;
-        case Data: saved = save(savers.saveData); break;
-        case Form: saved = save(savers.saveForm); break;
-        case Articles: saved = save(savers.saveArticles); break;
+        case All: outcome = saveEach(savers); break;
+        case Data: outcome = save(savers.saveData); break;
+        case Form: outcome = save(savers.saveForm); break;
+        case Articles: outcome = save(savers.saveArticles); break;
         default: break;
     }
     state.unattendedFileMode = false;
-    if (state.alertResult < No || state.alertResult > Articles || !saved) return;
+    if (state.alertResult < No || state.alertResult > Articles || outcome != SaveOutcome::Done) return;
     for (int dialog : {FormDialogNumber, DataDialogNumber, ArticleDialogNumber}) {
         if (ui.dialogExists(dialog)) ui.closeDialog(dialog);
     }
