@@ -41,6 +41,7 @@ TEST_F(FirstLabelTest, LeavesThePlacesBeforeTheFirstLabelOfTheFirstSheetEmpty) {
     for (const Case& c : cases) {
         calls.clear();
         EXPECT_EQ(printFrom(c.firstLabel), PrintOutcome::Printed);
+        EXPECT_EQ(printing.offered.labelPlaces, 4);
         EXPECT_EQ(textsBySheet(), c.sheets) << "first label " << c.firstLabel;
     }
 }
@@ -82,6 +83,7 @@ TEST_F(FirstLabelTest, FormsOfSeveralPagesAndListsBeginAtTheTop) {
     printFrom(3);
     EXPECT_EQ(textsBySheet(), (Sheets{{"text 120,120 A1"}, {"text 120,6000 B1"}, {"text 120,120 A2"},
                                            {"text 120,6000 B2"}}));
+    EXPECT_EQ(printing.offered.labelPlaces, 1);  // nothing to choose in the dialog
 
     calls.clear();
     text(2, FieldText::PosY) = "";
@@ -90,6 +92,7 @@ TEST_F(FirstLabelTest, FormsOfSeveralPagesAndListsBeginAtTheTop) {
     form.settings[FormSetting::LineSpacing] = "50";
     printFrom(3);
     EXPECT_EQ(textsBySheet(), (Sheets{{"text 120,120 A1", "text 120,180 A2"}}));
+    EXPECT_EQ(printing.offered.labelPlaces, 1);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ struct PrintRequest {
 struct PrintDialogSetup {
     // The page range runs from 1 to this: the positions of the visible list.
     int lastPosition = 1;
+    // Places of the label sheet where printing may begin; 1 where it always
+    // begins at the top (forms of several pages, list output).
+    int labelPlaces = 1;
 };
 
 struct PrintDialogResult {

@@ -1,6 +1,7 @@
 #include "print/page_layout.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "print/field_drawing.h"
 #include "text/file_words.h"
@@ -11,6 +12,11 @@ namespace orv {
 namespace {
 
 constexpr int MostPages = 9;
+// More labels across or down than any sheet holds; keeps the count of
+// places on a sheet within range.
+constexpr double MostPlacesPerLine = 1e9;
+
+long long wholePlaces(double labels) { return static_cast<long long>(std::min(labels, MostPlacesPerLine)); }
 
 double setting(const FormModel& form, int slot) { return parseNumber(form.setting(slot)); }
 
@@ -67,6 +73,17 @@ LabelGrid labelGridOf(const FormModel& form, const DeviceScale& scale) {
         }
     }
     return grid;
+}
+
+long long columnsOf(const LabelGrid& grid) { return wholePlaces(grid.labelsAcross); }
+
+long long placesOf(const LabelGrid& grid) { return columnsOf(grid) * wholePlaces(grid.labelsDown); }
+
+int firstLabelPlaces(const FormModel& form, int pageCount) {
+    if (pageCount > 1 || form.setting(FormSetting::ListOutput) == FileWord::On) return 1;
+    // A label grid does not depend on the device.
+    const long long places = placesOf(labelGridOf(form, DeviceScale{}));
+    return static_cast<int>(std::min<long long>(places, std::numeric_limits<int>::max()));
 }
 
 std::vector<PageSlot> slotsOfPage(const FormModel& form, int page) {

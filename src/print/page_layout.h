@@ -35,6 +35,13 @@ struct LabelGrid {
 };
 LabelGrid labelGridOf(const FormModel& form, const DeviceScale& scale);
 
+// Labels across a sheet, and places on it, of a grid.
+long long columnsOf(const LabelGrid& grid);
+long long placesOf(const LabelGrid& grid);
+// The places of the first sheet where a run may begin: those of the label
+// grid, 1 for forms of several pages and list output.
+int firstLabelPlaces(const FormModel& form, int pageCount);
+
 // A slot drawn on a form page and its position on the label.
 struct PageSlot {
     int slot = 1;

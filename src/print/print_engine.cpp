@@ -49,7 +49,9 @@ PrintOutcome PrintEngine::printMerge(RecordBlocks& blocks, const std::function<v
 
 PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function<void(long long labels)>& progress) {
     openStatusWindow();
-    PrintDialogResult dialog = services_.printing.printDialog(PrintDialogSetup{records_.visibleCount});
+    const int pageCount = pageCountOf(form_);
+    PrintDialogResult dialog =
+        services_.printing.printDialog(PrintDialogSetup{records_.visibleCount, firstLabelPlaces(form_, pageCount)});
     PositionRange range;
     if (!blocks) {
         range = positionRange(dialog.request, records_.visibleCount, records_.currentPosition);
@@ -57,7 +59,6 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
         range = PositionRange{1, records_.visibleCount};
     }
     const int copies = std::max(1, dialog.request.copies);
-    const int pageCount = pageCountOf(form_);
     RenderContext context = this->context();
     const bool conflict = gridConflictsWithPages(form_, pageCount);
     if (conflict) {

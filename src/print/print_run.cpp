@@ -7,30 +7,15 @@
 
 namespace orv {
 
-namespace {
-
-// More labels across or down than any sheet holds; keeps the count of
-// places on a sheet within range.
-constexpr double MostPlacesPerLine = 1e9;
-
-long long placesOf(double labels) { return static_cast<long long>(std::min(labels, MostPlacesPerLine)); }
-
-bool isListOutput(const FormModel& form) { return form.setting(FormSetting::ListOutput) == FileWord::On; }
-
-}  // namespace
-
 PrintRun::PrintRun(RenderContext& context, int pageCount, int firstLabel,
                    std::function<void(long long labels)> progress)
     : context_(context),
       pageCount_(pageCount),
       progress_(std::move(progress)),
       grid_(labelGridOf(context.form, context.state.scale)),
-      columns_(placesOf(grid_.labelsAcross)),
-      places_(columns_ * placesOf(grid_.labelsDown)) {
-    if (pageCount == 1 && !isListOutput(context.form)) {
-        labelsToSkip_ = std::clamp<long long>(firstLabel, 1, places_) - 1;
-    }
-}
+      columns_(columnsOf(grid_)),
+      places_(placesOf(grid_)),
+      labelsToSkip_(std::clamp(firstLabel, 1, firstLabelPlaces(context.form, pageCount)) - 1) {}
 
 void PrintRun::printRange(PositionRange range, int copies) {
     range_ = range;

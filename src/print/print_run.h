@@ -46,7 +46,7 @@ private:
     // Labels across a sheet and places on it.
     const long long columns_;
     const long long places_;
-    long long labelsToSkip_ = 0;
+    const int labelsToSkip_;
     PositionRange range_;
     // Labels of the range times the copies: more than an int holds.
     long long totalLabels_ = 0;

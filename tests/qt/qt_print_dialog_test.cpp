@@ -24,12 +24,14 @@ TEST(PrintDialogTest, TheLabelTabGivesTheFirstLabel) {
     QString tabTitle;
     QString caption;
     int minimum = 0;
+    int maximum = 0;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         auto* spin = dialog->findChild<QSpinBox*>(QStringLiteral("firstLabel"));
         ASSERT_NE(spin, nullptr);
         minimum = spin->minimum();
+        maximum = spin->maximum();
         spin->setValue(11);
         if (auto* tabs = dialog->findChild<QTabWidget*>()) {
             for (int i = 0; i < tabs->count(); ++i) {
@@ -40,11 +42,12 @@ TEST(PrintDialogTest, TheLabelTabGivesTheFirstLabel) {
         dialog->accept();
     });
     const auto printing = createSystemPrinting();
-    const PrintDialogResult result = printing->printDialog(PrintDialogSetup{});
+    const PrintDialogResult result = printing->printDialog(PrintDialogSetup{1, 24});
     QDir::setCurrent(previous);
     ASSERT_TRUE(result.confirmed);
     EXPECT_EQ(result.request.firstLabel, 11);
     EXPECT_EQ(minimum, 1);
+    EXPECT_EQ(maximum, 24);
     EXPECT_EQ(tabTitle, QStringLiteral("Etiketten"));
     EXPECT_EQ(caption, QStringLiteral("Beginnen bei Etikett:"));
 }

@@ -2,22 +2,16 @@
 
 #include <QFormLayout>
 #include <QSpinBox>
+#include <algorithm>
 
 namespace orv {
 
-namespace {
-
-// More places than any label sheet has; the print run ends a larger number
-// at the sheet's last place.
-constexpr int MostPlaces = 999;
-
-}  // namespace
-
-QtLabelTab::QtLabelTab() : firstLabel_(new QSpinBox(this)) {
+QtLabelTab::QtLabelTab(int places) : firstLabel_(new QSpinBox(this)) {
     setWindowTitle(QStringLiteral("Etiketten"));
     setObjectName(QStringLiteral("labelTab"));
     firstLabel_->setObjectName(QStringLiteral("firstLabel"));
-    firstLabel_->setRange(1, MostPlaces);
+    firstLabel_->setRange(1, std::max(1, places));
+    firstLabel_->setEnabled(places > 1);
     firstLabel_->setToolTip(QStringLiteral("1 = oben links, zeilenweise gezählt; "
                                            "die Plätze davor auf dem ersten Bogen bleiben leer."));
     auto* layout = new QFormLayout(this);

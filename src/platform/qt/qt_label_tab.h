@@ -11,7 +11,8 @@ namespace orv {
 
 class QtLabelTab : public QWidget {
 public:
-    QtLabelTab();
+    // places: those of the sheet; with 1 there is nothing to choose.
+    explicit QtLabelTab(int places);
 
     // The place of the first label, 1 at the top left, counted row by row.
     int firstLabel() const;

@@ -67,7 +67,7 @@ PrintDialogResult QtPrinting::printDialog(const PrintDialogSetup& setup) {
                       QAbstractPrintDialog::PrintPageRange);
     dialog.setMinMax(1, std::max(1, setup.lastPosition));
     // Made after the dialog, so that it goes first and leaves the dialog's tabs.
-    QtLabelTab labelTab;
+    QtLabelTab labelTab(setup.labelPlaces);
     dialog.setOptionTabs({&labelTab});
     if (dialog.exec() != QDialog::Accepted) return {};
 
