@@ -56,7 +56,7 @@ public:
 class AnsweringUi : public testing::FakeUi {
 public:
     int messageBox(MessageIcon, const std::string&, int, const std::string&) override { return 1; }
-    std::string chooseFile(const std::string&, const std::string&) override { return ""; }
+    std::string chooseFile(FileDialogMode, const std::string&, const std::string&) override { return ""; }
 };
 
 }  // namespace orv::fuzzing
