@@ -60,7 +60,9 @@ TEST_F(DialogTest, ControlsStandAtTheirClientPlacesShowingTheirTexts) {
 
     EXPECT_EQ(dialog.frameGeometry(), QRect(30, 40, 400, 300));
     EXPECT_EQ(dialog.font().family(), QStringLiteral("Arial"));
-    EXPECT_EQ(dialog.font().pixelSize(), 13);
+    // 13 pixels are the font's character cell, ascent and descent together.
+    const QFontMetricsF metrics(dialog.font());
+    EXPECT_NEAR(metrics.ascent() + metrics.descent(), 13, 1);
     const auto widgets = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(widgets.size(), static_cast<qsizetype>(std::size(controls)));
     for (std::size_t i = 0; i < std::size(controls); ++i) {
@@ -125,7 +127,7 @@ TEST_F(DialogTest, RadioButtonsOfADialogExcludeEachOtherAndCanAllBeCleared) {
 
     show();
     takeEvents();
-    QTest::mouseClick(&child<QRadioButton>(0), Qt::LeftButton);
+    QTest::mouseClick(&child<QRadioButton>(0), Qt::LeftButton, {}, QPoint(5, 10));  // on its indicator
     EXPECT_TRUE(ui_.isChecked(Dialog, 145));
     const auto events = takeEvents();
     ASSERT_EQ(events.size(), 2u);  // the left press, then the control

@@ -4,12 +4,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "platform/qt/qt_cp1252.h"
 #include "platform/qt/qt_frame_fit.h"
@@ -28,6 +30,33 @@ Qt::Alignment alignmentOf(ControlKind kind) {
         case ControlKind::LabelCentred: return Qt::AlignHCenter | Qt::AlignTop;
         case ControlKind::LabelRight: return Qt::AlignRight | Qt::AlignTop;
         default: return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+// The dialogs' font: its character cell, ascent and descent together, is
+// the height asked for, so that the captions and values of the dialogs'
+// tables fit their controls.
+QFont controlFontOf(const QString& face, int cellHeight) {
+    QFont font(face);
+    font.setPixelSize(cellHeight);
+    const QFontMetricsF metrics(font);
+    const double cell = metrics.ascent() + metrics.descent();
+    if (cell > 0) font.setPixelSize(std::max(1, static_cast<int>(cellHeight * cellHeight / cell)));
+    return font;
+}
+
+// A caption wider than its label is drawn narrower until it fits, never cut;
+// one that fits keeps the dialog's font.
+void fitCaption(QLabel& label) {
+    QFont font = label.font();
+    font.setStretch(QFont::Unstretched);
+    const int needed = QFontMetrics(font).horizontalAdvance(label.text());
+    const int room = label.contentsRect().width();
+    if (needed > room && room > 0) {
+        font.setStretch(std::max(1, QFont::Unstretched * room / needed));
+        label.setFont(font);
+    } else if (label.font().stretch() != QFont::AnyStretch && label.font().stretch() != QFont::Unstretched) {
+        label.setFont(font);
     }
 }
 
@@ -54,11 +83,7 @@ QFrame* makeFrame(QWidget* dialog) {
 QtDialog::QtDialog(int number, const DialogDef& def, EventSink sink)
     : QWidget(nullptr, Qt::Window), number_(number), sink_(std::move(sink)) {
     setWindowTitle(fromCp1252(def.title));
-    if (def.fontPixelHeight > 0) {
-        QFont controlFont(fromCp1252(def.fontFace));
-        controlFont.setPixelSize(def.fontPixelHeight);
-        setFont(controlFont);
-    }
+    if (def.fontPixelHeight > 0) setFont(controlFontOf(fromCp1252(def.fontFace), def.fontPixelHeight));
     const bool sizeable = def.sizeable;
     new FrameFit(*this, QRect(def.x, def.y, def.width, def.height), [this, sizeable](QSize client) {
         if (sizeable) {
@@ -72,6 +97,7 @@ QtDialog::QtDialog(int number, const DialogDef& def, EventSink sink)
 void QtDialog::addControl(const ControlDef& def) {
     QWidget* widget = createWidget(def);
     widget->setGeometry(def.x, def.y, def.width, def.height);
+    if (auto* label = qobject_cast<QLabel*>(widget)) fitCaption(*label);
     // Tab reaches only the tab stops, in the order the controls were made;
     // the focus chain follows creation order by itself.
     if (widget->focusPolicy() != Qt::NoFocus) {
@@ -205,6 +231,7 @@ void QtDialog::setText(int id, const QString& text) {
     if (!control) return;
     if (auto* label = qobject_cast<QLabel*>(control->widget)) {
         label->setText(text);
+        fitCaption(*label);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control->widget)) {
         edit->setText(text);
         edit->setCursorPosition(0);  // a long value shows its beginning

@@ -28,10 +28,15 @@ public:
     }
 };
 
+// Pixels the text comes closer to the frame than Qt's own margin, on
+// either side: the narrowest edits are 30 pixels wide and hold four digits.
+constexpr int TextMarginBeside = -1;
+
 }  // namespace
 
 StorableLineEdit::StorableLineEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new StorableTextValidator(this));
+    setTextMargins(TextMarginBeside, 0, TextMarginBeside, 0);
 }
 
 }  // namespace orv
