@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "print/placeholders.h"
 #include "print/preview.h"
 #include "print_fixture.h"
+#include "program_fixture.h"
 #include "printouts/form_info.h"
 #include "text/cp1252_literal.h"
 
@@ -151,6 +153,14 @@ TEST_F(BarcodeFieldTest, TheMarkerLeavesTheDesignationsToTheContent) {
     EXPECT_EQ(customer.barcode->kindName, "QR");
     EXPECT_EQ(customer.text, "Nr. 1");
 
+    // Nor can a designation of the marker's own name.
+    text(1, FieldText::Designation) = "F1";
+    text(2, FieldText::Designation) = "Strichcode";
+    const FinishedText named = finish("#Strichcode(CODE128,600,150) #Strichcode");
+    ASSERT_TRUE(named.barcode);
+    EXPECT_EQ(named.barcode->kindName, "CODE128");
+    EXPECT_EQ(named.text, "wert2");
+
     EXPECT_EQ(finish("#Strichcode(EAN13,400,200) 4006381333931").text, "4006381333931");
     EXPECT_EQ(state.fieldValue[20], 4006381333931.0);
 
@@ -290,6 +300,87 @@ TEST_F(BarcodeRunTest, TheFormInfoListsTheMarkerAsText) {
                                 return line.ends_with(" #Strichcode(EAN13,400,100) 4006381333932");
                             }),
               2);
+    EXPECT_TRUE(ui.messageBoxes.empty());
+}
+
+// The modules of a symbol, row by row, '#' for a dark one: a module is dark
+// when its centre lies in one of the rectangles, given as left, top, right,
+// bottom from the symbol's corner in units of module size.
+using Rectangle = std::array<double, 4>;
+Lines moduleRows(const std::vector<Rectangle>& rectangles, double module, int modules) {
+    Lines rows(static_cast<std::size_t>(modules), std::string(static_cast<std::size_t>(modules), '.'));
+    for (int row = 0; row < modules; ++row) {
+        for (int column = 0; column < modules; ++column) {
+            const double x = (column + 0.5) * module;
+            const double y = (row + 0.5) * module;
+            for (const Rectangle& r : rectangles) {
+                if (x > r[0] && x < r[2] && y > r[1] && y < r[3]) rows[row][column] = '#';
+            }
+        }
+    }
+    return rows;
+}
+
+// The fills of a device log, from the corner at (left, top) device pixels.
+std::vector<Rectangle> fillsFrom(const Lines& log, int left, int top) {
+    std::vector<Rectangle> rectangles;
+    for (const std::string& fill : callsOf(log, "fill")) {
+        int l = 0, t = 0, r = 0, b = 0;
+        std::sscanf(fill.c_str(), "fill %d,%d,%d,%d", &l, &t, &r, &b);
+        rectangles.push_back({double(l - left), double(t - top), double(r - left), double(b - top)});
+    }
+    return rectangles;
+}
+
+// A user's fixed text "#Strichcode(QR,300) #Kunde" at 10 mm, 10 mm: the
+// preview and the print from the print dialog both draw the QR code of the
+// record's field "Kunde", module for module, 30 mm square from the slot's
+// position, and no text.
+class CustomerCodeTest : public ProgramTest {
+protected:
+    CustomerCodeTest() {
+        FormModel& form = program.form;
+        // Every slot designated: an empty designation would take the "#".
+        for (int k = 1; k <= EditableFieldCount; ++k) {
+            form.fields[k].fieldText[FieldText::Designation] = k == 3 ? "Kunde" : "F" + std::to_string(k);
+        }
+        form.fields[20].fieldText[FieldText::Param1] = "#Strichcode(QR,300) #Kunde";
+        form.fields[20].fieldText[FieldText::PosX] = "100";
+        form.fields[20].fieldText[FieldText::PosY] = "100";
+        form.fields[20].fieldText[FieldText::PrintOnce] = "aus";
+        fillRecords(1);
+        program.records.setField(1, 3, "K-1001");
+        showPosition(1);
+
+        const BarcodeEncoding encoding = encodeBarcode(Symbology::Qr, "K-1001", true);
+        EXPECT_TRUE(encoding.symbol);
+        if (!encoding.symbol) return;
+        const EncodedSymbol& symbol = *encoding.symbol;
+        modules = symbol.modulesAcross;
+        std::vector<Rectangle> bars;
+        for (const SymbolBar& bar : symbol.bars) bars.push_back({bar.x, bar.y, bar.x + bar.width, bar.y + bar.height});
+        expected = moduleRows(bars, symbol.width / modules, modules);
+    }
+
+    int modules = 0;
+    Lines expected;
+};
+
+TEST_F(CustomerCodeTest, ThePreviewAndThePrintShowTheRecordsQrCode) {
+    ASSERT_GT(modules, 0);
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
+    ui.runUntilIdle();
+    // 0.4 pixels per tenth of a millimetre: 120 pixels from (40, 40).
+    const Lines& preview = ui.windows.at(PreviewWindowNumber).drawing;
+    EXPECT_EQ(moduleRows(fillsFrom(preview, 40, 40), 120.0 / modules, modules), expected);
+    EXPECT_TRUE(callsOf(preview, "text").empty());
+
+    ui.pressButton(DataDialogNumber, DataControl::Print);
+    ui.runUntilIdle();
+    ASSERT_EQ(callsOf(deviceLog, "printDialog").size(), 1u);
+    // 1.2 pixels per tenth of a millimetre: 360 pixels from (120, 120).
+    EXPECT_EQ(moduleRows(fillsFrom(deviceLog, 120, 120), 360.0 / modules, modules), expected);
+    EXPECT_TRUE(callsOf(deviceLog, "text").empty());
     EXPECT_TRUE(ui.messageBoxes.empty());
 }
 
