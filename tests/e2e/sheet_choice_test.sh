@@ -2,7 +2,8 @@
 # A user picks a label sheet in the real program: in the form dialog a label
 # width typed by mistake and a line spacing, then "Vorlage...", "3474" typed
 # into the search box and Enter. The form takes the sheet's grid, keeps the
-# line spacing, and the labels print from the sheet's start point.
+# line spacing, and the labels print from the sheet's start point, also on
+# the rest of a part-used sheet.
 # Usage: sheet_choice_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
 program=$1
 examples=$2
@@ -49,4 +50,12 @@ expect_setting 1 '' # the calibration stays as it was
 "$program" --print labels.pdf 2>>"$scratch/messages" || fail "--print ended with status $?: $(cat "$scratch/messages")"
 expect_pages labels.pdf 2
 expect_word_at labels.pdf 1 Kontor 6 5
+# On the rest of a sheet: place 11 is the middle one of row 4, and the 30
+# addresses fill its 14 free places and 16 of the next sheet.
+"$program" --print rest.pdf --first-label 11 2>>"$scratch/messages" ||
+    fail "--print --first-label ended with status $?: $(cat "$scratch/messages")"
+expect_pages rest.pdf 2
+expect_word_at rest.pdf 1 Kontor 76 116
+expect_word_at rest.pdf 2 Kontor 6 5
+[ "$(pdftotext -f 1 -l 1 rest.pdf - | grep -c Kontor)" = 14 ] || fail "the first sheet does not hold 14 labels"
 echo "PASS"
