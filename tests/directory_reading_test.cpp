@@ -35,6 +35,24 @@ TEST(ShortNameTest, NamesAsTheDiskettesDirectoryGivesThem) {
     EXPECT_FALSE(matchesPattern("README.TXT", "*.JPEG"));
 }
 
+// A form can hold a mask of hundreds of stars; each costs no more than one.
+TEST(ShortNameTest, MasksMatchInTimeWhateverTheirStars) {
+    const std::string stars(250, '*');
+    const std::pair<std::string, bool> cases[] = {
+        {"*." + stars, true},
+        {stars + "." + stars + "X", false},
+        {"*?*?*?*?*?*?*?*?*?*?*?*?*?", false},  // more characters than the name has
+        {"R*D*E.T?T", true},
+        {"R*D*E.T?X", false},
+        {"*ME.*", true},
+        {"**.**", true},
+        {"README.TX", false},
+    };
+    for (int round = 0; round < 1000; ++round) {
+        for (const auto& [mask, matches] : cases) ASSERT_EQ(matchesPattern("README.TXT", mask), matches) << mask;
+    }
+}
+
 class DirectoryReadingTest : public ProgramTest {
 protected:
     DirectoryReadingTest() {

@@ -36,18 +36,36 @@ std::string cleaned(std::string_view part, bool& lossy) {
     return out;
 }
 
+bool sameCharacter(char patternChar, char textChar) {
+    return patternChar == '?' ||
+           upper(static_cast<unsigned char>(patternChar)) == upper(static_cast<unsigned char>(textChar));
+}
+
+// "*" for any run of characters, "?" for any one. Iterative, going back
+// only to the last "*": time grows with the product of the lengths at
+// worst, whatever the number of stars (runs of them count as one anyway).
 bool wildcardMatch(std::string_view text, std::string_view pattern) {
-    if (pattern.empty()) return text.empty();
-    if (pattern.front() == '*') {
-        for (std::size_t skip = 0; skip <= text.size(); ++skip) {
-            if (wildcardMatch(text.substr(skip), pattern.substr(1))) return true;
+    std::size_t t = 0;
+    std::size_t p = 0;
+    std::size_t starAt = std::string_view::npos;  // pattern position after the last star
+    std::size_t starText = 0;                     // text position that star stands at
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            while (p < pattern.size() && pattern[p] == '*') ++p;
+            starAt = p;
+            starText = t;
+        } else if (p < pattern.size() && sameCharacter(pattern[p], text[t])) {
+            ++p;
+            ++t;
+        } else if (starAt != std::string_view::npos) {
+            p = starAt;
+            t = ++starText;
+        } else {
+            return false;
         }
-        return false;
     }
-    if (text.empty()) return false;
-    const bool same = pattern.front() == '?' || upper(static_cast<unsigned char>(pattern.front())) ==
-                                                    upper(static_cast<unsigned char>(text.front()));
-    return same && wildcardMatch(text.substr(1), pattern.substr(1));
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
 }
 
 }  // namespace
