@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <sys/stat.h>
 
 #include "print/aligned_text.h"
@@ -10,6 +13,7 @@
 #include "print/text_file.h"
 #include "print_fixture.h"
 #include "text/cp1252_literal.h"
+#include "text/numbers.h"
 
 namespace orv::testing {
 namespace {
@@ -262,6 +266,37 @@ TEST_F(ShapeTest, NeedsBothSecondValuesPositive) {
         shape(45, second, third);
         drawField(context, FieldCopy{45}, DevicePoint{120, 120});
         EXPECT_EQ(calls, Lines{"textColour 0,0,255"}) << second << " " << third;
+    }
+}
+
+// Positions, sizes and angles far beyond any sheet reach the canvas as
+// numbers it can still add to: device coordinates held within the limit,
+// radii and text boxes added to them.
+TEST_F(ShapeTest, ExtremeNumbersReachTheCanvasWithinItsBounds) {
+    records.setField(1, 1, "Meier");
+    const double positions[] = {1e308, -1e308, 99999999999.0, -99999999999.0, 0};
+    const char* const sizes[] = {"1e308", "99999999999", "&H7FFFFFFF"};
+    for (const double position : positions) {
+        for (const char* size : sizes) {
+            calls.clear();
+            for (const int slot : {40, 45, 50}) {
+                shape(slot, size, size, "", size);
+                drawField(context, FieldCopy{slot}, DevicePoint{position, -position});
+            }
+            for (const char* alignment : {"links", "zentriert", "rechts"}) {
+                text(1, FieldText::Alignment) = alignment;
+                form.fields[1].fieldFont[FieldFont::Size] = parseNumber(size);
+                form.fields[1].fieldFont[FieldFont::Angle] = -parseNumber(size);
+                drawField(context, FieldCopy{1}, DevicePoint{position, position});
+            }
+            for (const std::string& call : calls) {
+                std::istringstream numbers(std::regex_replace(call, std::regex("[^-0-9]+"), " "));
+                for (long long number = 0; numbers >> number;) {
+                    EXPECT_LE(std::llabs(number), 2 * DeviceCoordinateLimit) << call << " at " << position;
+                }
+            }
+            EXPECT_EQ(calls.size(), 3 * 3 + 3 * 3u) << size << " at " << position;
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "print/page_layout.h"
 #include "print_fixture.h"
 #include "text/cp1252_literal.h"
@@ -50,6 +53,78 @@ TEST_F(LabelSheetTest, RepeatsAFieldAcrossAndDownWithinItsLabel) {
     printAll();
     EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"text 120,120 A1", "text 480,120 A1", "text 120,121 A1",
                                                       "text 480,121 A1"}));
+}
+
+// The first point of each call of the word ("text 120,120 A1": 120, 120).
+std::vector<std::pair<int, int>> firstPoints(const std::vector<std::string>& calls) {
+    std::vector<std::pair<int, int>> points;
+    for (const std::string& call : calls) {
+        int x = 0;
+        int y = 0;
+        if (std::sscanf(call.c_str(), "%*s %d,%d", &x, &y) == 2) points.emplace_back(x, y);
+    }
+    return points;
+}
+
+// The sheet is 2400 by 3600 pixels; copies 36 mm apart start at 12 mm.
+TEST_F(LabelSheetTest, RepeatsWithoutBoundDrawEveryCopyOnTheSheetAndStopBeyondIt) {
+    fillRecords(1);
+    constexpr int OnTheSheet = 7 * 10;
+    constexpr int WithinTwoSheets = 14 * 20;
+    const char* const counts[] = {"99999999999", "1e308", "&H7FFFFFFF", "$7FFFFFFF"};
+    for (const char* count : counts) {
+        calls.clear();
+        text(1, FieldText::RepeatAcross) = count;
+        text(1, FieldText::RepeatDown) = count;
+        text(1, FieldText::RepeatGapX) = "300";
+        text(1, FieldText::RepeatGapY) = "300";
+        ASSERT_EQ(printAll(), PrintOutcome::Printed) << count;
+        const auto points = firstPoints(drawnTexts());
+        const auto onSheet = std::count_if(points.begin(), points.end(),
+                                           [](auto p) { return p.first < 2400 && p.second < 3600; });
+        EXPECT_EQ(onSheet, OnTheSheet) << count;
+        EXPECT_LE(points.size(), WithinTwoSheets) << count;
+    }
+}
+
+TEST_F(LabelSheetTest, ANumberOfRepeatsThatIsNoneDrawsOneCopy) {
+    fillRecords(1);
+    for (const char* count : {"-5", "-1e308", "0", "1e999", "nan", "inf", "abc", "", "&Hzz"}) {
+        calls.clear();
+        text(1, FieldText::RepeatAcross) = count;
+        text(1, FieldText::RepeatDown) = count;
+        printAll();
+        EXPECT_EQ(drawnTexts(), std::vector<std::string>{"text 120,120 A1"}) << count;
+    }
+}
+
+// A thousand by a thousand copies a tenth of a millimetre apart all fall
+// on the sheet: the first row is drawn whole, the rest only to a bound.
+TEST_F(LabelSheetTest, CopiesThatAllFallOnTheSheetAreBounded) {
+    fillRecords(1);
+    text(1, FieldText::RepeatAcross) = "1000";
+    text(1, FieldText::RepeatDown) = "1000";
+    printAll();
+    const auto texts = drawnTexts();
+    EXPECT_GE(texts.size(), 1000u);
+    EXPECT_LE(texts.size(), 10000u);
+}
+
+// A line drawn back from beyond the sheet's right edge still crosses it:
+// its copies are drawn while their far end lies on the sheet.
+TEST_F(LabelSheetTest, RepeatedLinesReachingBackOntoTheSheetAreDrawn) {
+    fillRecords(1);
+    place(45, "10000", "100");
+    text(45, FieldText::Param2) = "100";
+    text(45, FieldText::Param3) = "100";
+    text(45, FieldText::RepeatAcross) = "99999999999";
+    text(45, FieldText::RepeatGapX) = "300";
+    printAll();
+    const auto lines = callsOf(calls, "line");
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines.front(), "line 12000,120,120,120");
+    EXPECT_EQ(lines[6], "line 14160,120,2280,120");
+    EXPECT_LE(lines.size(), 14u);
 }
 
 TEST_F(LabelSheetTest, PrintsTheChosenPositionsOfTheVisibleList) {

@@ -30,9 +30,9 @@ TextAlignment alignmentOf(const FormModel& form, int slot) {
 
 void drawBoxedText(RenderContext& context, TextAlignment alignment, const std::string& text, DevicePoint at) {
     const int y = context.deviceY(at.y);
-    const int right = alignment == TextAlignment::Centred
-                          ? truncateToInt(2 * (at.x - context.state.scrollOffsetX))
-                          : context.deviceX(at.x);
+    // Centred on the position: the box runs to twice its distance from the edge.
+    const int right = alignment == TextAlignment::Centred ? context.deviceX(2 * at.x - context.state.scrollOffsetX)
+                                                          : context.deviceX(at.x);
     drawTextBox(context, 0, right, y, text, alignment);
 }
 

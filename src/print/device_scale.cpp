@@ -17,6 +17,7 @@ DeviceScale deviceScaleOf(const DeviceCaps& caps, const FormModel& form) {
     scale.pixelsPerTenthX = pixelsPerTenth(caps.widthPx, caps.widthMm);
     scale.pixelsPerTenthY = pixelsPerTenth(caps.heightPx, caps.heightMm);
     scale.pageHeightPixels = caps.heightPx;
+    scale.pageWidthPixels = caps.widthPx;
     const auto setting = [&form](int slot) { return parseNumber(form.setting(slot)); };
     scale.originX = (setting(FormSetting::CalibrationX) + setting(FormSetting::StartX)) * scale.pixelsPerTenthX;
     scale.originY = (setting(FormSetting::CalibrationY) + setting(FormSetting::StartY)) * scale.pixelsPerTenthY;

@@ -13,6 +13,7 @@ struct DeviceScale {
     double pageHeightPixels = 0;
     double originX = 0;  // calibration plus start point, in device pixels
     double originY = 0;
+    double pageWidthPixels = 0;  // 0 where the device does not say
 
     friend bool operator==(const DeviceScale&, const DeviceScale&) = default;
 };

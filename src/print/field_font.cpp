@@ -1,5 +1,7 @@
 #include "print/field_font.h"
 
+#include <algorithm>
+
 #include "text/numbers.h"
 #include "text/text_primitives.h"
 
@@ -9,6 +11,9 @@ namespace {
 
 constexpr int FaceNameLimit = 32;
 constexpr double MillimetresPerPoint = 0.375;
+// Pixels of a character cell: some 85 cm at 300 dpi, a sheet's height at
+// 2400 dpi.
+constexpr int FontHeightLimit = 10000;
 
 }  // namespace
 
@@ -16,7 +21,8 @@ LogicalFont fieldFontOf(const FormModel& form, int slot, double pixelsPerTenthY)
     const auto number = [&form, slot](int k) { return truncateToInt(form.font(slot, k)); };
     LogicalFont font;
     font.face = leftText(form.text(slot, FieldText::FontName), FaceNameLimit);
-    font.height = truncateToInt(form.font(slot, FieldFont::Size) * MillimetresPerPoint * pixelsPerTenthY);
+    font.height = std::clamp(truncateToInt(form.font(slot, FieldFont::Size) * MillimetresPerPoint * pixelsPerTenthY),
+                             -FontHeightLimit, FontHeightLimit);
     font.width = 0;
     font.escapement = number(FieldFont::Angle);
     font.orientation = font.escapement;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "form/field_type.h"
 #include "print/field_drawing.h"
+#include "print/shapes.h"
 #include "text/file_words.h"
 #include "text/numbers.h"
 
@@ -18,7 +20,41 @@ constexpr double MostPlacesPerLine = 1e9;
 
 long long wholePlaces(double labels) { return static_cast<long long>(std::min(labels, MostPlacesPerLine)); }
 
+// The copies of one field on one label: more than any form repeats a field,
+// few enough to draw in a moment.
+constexpr int MostFieldCopies = 2000;
+
+int copiesOf(double repeat) { return static_cast<int>(std::clamp(repeat, 1.0, double{MostFieldCopies})); }
+
+// A copy that begins beyond the page by more than the page's own size
+// cannot reach back onto it, not even as a text aligned to the right or
+// turned. A device that reports no size has no such bound.
+bool beyondPage(double position, double pageSize) { return pageSize > 0 && position >= 2 * pageSize; }
+
 double setting(const FormModel& form, int slot) { return parseNumber(form.setting(slot)); }
+
+// Every copy of a field across and down its label that can land on the page.
+void drawCopies(RenderContext& context, const PageSlot& placed, int row, int column) {
+    const FieldRepeat repeat = repeatOf(context.form, placed.slot);
+    const int downs = copiesOf(repeat.down);
+    const int acrosses = copiesOf(repeat.across);
+    const PrintState& state = context.state;
+    int drawn = 0;
+    for (int down = 1; down <= downs; ++down) {
+        for (int across = 1; across <= acrosses; ++across) {
+            if (drawn == MostFieldCopies) return;
+            const FieldCopy copy{placed.slot, row, column, across, down};
+            const DevicePoint at = devicePosition(context, copy, placed.x, placed.y);
+            const DevicePoint reach = isShape(fieldTypeOf(placed.slot)) ? shapeTopLeft(context, copy, at) : at;
+            // Copies only move on to the right and down: every further row,
+            // or the rest of this one, stays off the page.
+            if (beyondPage(reach.y - state.scrollOffsetY, state.scale.pageHeightPixels)) return;
+            if (beyondPage(reach.x - state.scrollOffsetX, state.scale.pageWidthPixels)) break;
+            drawField(context, copy, at);
+            ++drawn;
+        }
+    }
+}
 
 }  // namespace
 
@@ -104,13 +140,7 @@ void drawLabel(RenderContext& context, const std::vector<PageSlot>& slots, int r
         const int slot = placed.slot;
         if (printsOnce(context.form, slot) && context.state.printedOnce[slot]) continue;
         context.state.printedOnce[slot] = true;
-        const FieldRepeat repeat = repeatOf(context.form, slot);
-        for (int down = 1; down <= repeat.down; ++down) {
-            for (int across = 1; across <= repeat.across; ++across) {
-                const FieldCopy copy{slot, row, column, across, down};
-                drawField(context, copy, devicePosition(context, copy, placed.x, placed.y));
-            }
-        }
+        drawCopies(context, placed, row, column);
     }
 }
 

@@ -20,9 +20,17 @@ int RenderContext::recordNumber() const {
     return number >= 1 && number <= RecordCapacity ? number : 0;
 }
 
-int RenderContext::deviceX(double x) const { return truncateToInt(x - state.scrollOffsetX); }
+namespace {
 
-int RenderContext::deviceY(double y) const { return truncateToInt(y - state.scrollOffsetY); }
+int clampedToDevice(double coordinate) {
+    return std::clamp(truncateToInt(coordinate), -DeviceCoordinateLimit, DeviceCoordinateLimit);
+}
+
+}  // namespace
+
+int RenderContext::deviceX(double x) const { return clampedToDevice(x - state.scrollOffsetX); }
+
+int RenderContext::deviceY(double y) const { return clampedToDevice(y - state.scrollOffsetY); }
 
 int RenderContext::alert(const std::string& text, const std::string& buttons) {
     const int answer = services.ui.messageBox(MessageIcon::Exclamation, text, 1, buttons);

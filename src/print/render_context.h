@@ -17,6 +17,11 @@ namespace orv {
 // centred and right-aligned texts are drawn.
 constexpr int TextBoxHeight = 5000;
 
+// Device coordinates handed to the canvas lie within this far of 0: a
+// hundred sheets wide at 2400 dpi, and far enough from the ends of an int
+// that a canvas can add to them.
+constexpr int DeviceCoordinateLimit = 1 << 24;
+
 struct DevicePoint {
     double x = 0;
     double y = 0;
@@ -48,7 +53,7 @@ struct RenderContext {
     int recordNumber() const;
 
     // A device coordinate as handed to the canvas: reduced by the scroll
-    // offset and truncated toward zero.
+    // offset, truncated toward zero and held within DeviceCoordinateLimit.
     int deviceX(double x) const;
     int deviceY(double y) const;
 

@@ -11,6 +11,9 @@ namespace orv {
 
 namespace {
 
+// A pen a sheet wide draws nothing a narrower one would not.
+constexpr int PenWidthLimit = 1000;
+
 // a to z and the accented small letters 224 to 254 lose their lower-case bit.
 std::string inCapitals(std::string_view text) {
     std::string capitals(text);
@@ -32,7 +35,7 @@ PenStyle penStyleOf(std::string_view lineStyle) {
 
 int penWidthOf(std::string_view widthText) {
     const double width = parseNumber(widthText);
-    return width > 0 ? std::max(1, truncateToInt(width)) : 1;
+    return width > 0 ? std::clamp(truncateToInt(width), 1, PenWidthLimit) : 1;
 }
 
 void drawLineShape(RenderContext& context, const FieldCopy& copy, DevicePoint at) {
@@ -52,8 +55,8 @@ void drawLineShape(RenderContext& context, const FieldCopy& copy, DevicePoint at
     const FieldType type = fieldTypeOf(slot);
     if (type == FieldType::Circle) {
         const DeviceScale& scale = context.state.scale;
-        const int radiusX = truncateToInt(second * scale.pixelsPerTenthX) / 2;
-        const int radiusY = truncateToInt(third * scale.pixelsPerTenthY) / 2;
+        const int radiusX = std::min(truncateToInt(second * scale.pixelsPerTenthX), DeviceCoordinateLimit) / 2;
+        const int radiusY = std::min(truncateToInt(third * scale.pixelsPerTenthY), DeviceCoordinateLimit) / 2;
         canvas.drawEllipse(x - radiusX, y - radiusY, x + radiusX + 1, y + radiusY + 1);
         return;
     }
@@ -65,6 +68,18 @@ void drawLineShape(RenderContext& context, const FieldCopy& copy, DevicePoint at
     } else {
         canvas.drawLine(x, y, x2, y2);
     }
+}
+
+DevicePoint shapeTopLeft(const RenderContext& context, const FieldCopy& copy, DevicePoint at) {
+    const FormModel& form = context.form;
+    const double second = parseNumber(form.text(copy.slot, FieldText::Param2));
+    const double third = parseNumber(form.text(copy.slot, FieldText::Param3));
+    if (fieldTypeOf(copy.slot) == FieldType::Circle) {
+        const DeviceScale& scale = context.state.scale;
+        return {at.x - second * scale.pixelsPerTenthX / 2, at.y - third * scale.pixelsPerTenthY / 2};
+    }
+    const DevicePoint end = devicePosition(context, copy, second, third);
+    return {std::min(at.x, end.x), std::min(at.y, end.y)};
 }
 
 }  // namespace orv

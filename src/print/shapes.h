@@ -16,5 +16,7 @@ int penWidthOf(std::string_view widthText);
 // and lines end at their second point on the same label; circles are
 // centred on the first point with param2 and param3 as diameters.
 void drawLineShape(RenderContext& context, const FieldCopy& copy, DevicePoint at);
+// The left and top edges of what drawLineShape draws for that copy.
+DevicePoint shapeTopLeft(const RenderContext& context, const FieldCopy& copy, DevicePoint at);
 
 }  // namespace orv

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,25 @@ TEST_F(ImageCanvasTest, FilledRectanglesCoverExactlyTheirAreaInTheirColour) {
     EXPECT_EQ(done.pixelColor(100, 120), QColor(0, 0, 255));
     EXPECT_EQ(done.pixelColor(120, 120), QColor(Qt::white));  // outlines stay hollow after a fill
     EXPECT_EQ(done.pixelColor(305, 45), QColor(255, 0, 0));
+}
+
+// Coordinates at the ends of an int: the area between them is the whole
+// image, not a width that overflowed to nothing.
+TEST_F(ImageCanvasTest, ExtremeCoordinatesCoverWhatLiesBetweenThem) {
+    constexpr int Least = std::numeric_limits<int>::min();
+    constexpr int Most = std::numeric_limits<int>::max();
+    canvas->fillRectangle(Least, Least, Most, Most, rgb(0, 128, 0));
+    canvas->drawRectangle(Least, Least, Most, Most);
+    canvas->drawEllipse(Least, Least, Most, Most);
+    canvas->drawLine(Least, 150, Most, 150);
+    canvas->selectFont(arial(Least, Least));
+    canvas->drawText(Most, Least, "A");
+    canvas->selectFont(arial(Most, Most));
+    canvas->drawTextInRect(0, 0, Most, Most, "A", TextAlignment::Right);
+    const QImage& done = finished();
+    EXPECT_EQ(done.pixelColor(0, 0), QColor(0, 128, 0));
+    EXPECT_EQ(done.pixelColor(399, 299), QColor(0, 128, 0));
+    EXPECT_EQ(done.pixelColor(200, 150), QColor(Qt::black));
 }
 
 TEST_F(ImageCanvasTest, PensHaveTheirStyleWidthAndColour) {

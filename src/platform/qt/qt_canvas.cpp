@@ -25,6 +25,10 @@ namespace {
 constexpr int ReferencePixelSize = 1000;
 // Distinct fonts and bitmaps kept per canvas; a form holds at most 69 slots.
 constexpr std::size_t MappedFontLimit = 128;
+// Coordinates are held this near to 0, so that QRect's and the painter's
+// sums of them stay within an int; pixel sizes of fonts likewise.
+constexpr int CoordinateLimit = 1 << 24;
+constexpr int FontPixelLimit = 10000;
 constexpr std::size_t BitmapLimit = 16;
 // A bitmap file and its pixels in memory: far more than a label needs.
 constexpr std::size_t BitmapFileSizeLimit = 64 << 20;
@@ -48,6 +52,16 @@ double cellHeight(const QFont& font, QPaintDevice* device) {
     return metrics.ascent() + metrics.descent();
 }
 
+int held(int coordinate) { return std::clamp(coordinate, -CoordinateLimit, CoordinateLimit); }
+
+// The rectangle from (left, top) to (right, bottom), less inset at the far
+// edges.
+QRect rectBetween(int left, int top, int right, int bottom, int inset) {
+    const int x = held(left);
+    const int y = held(top);
+    return QRect(x, y, held(right) - x - inset, held(bottom) - y - inset);
+}
+
 // A positive height is the character cell, a negative one the character
 // height without internal leading, which is the em size.
 QFont qtFontOf(const LogicalFont& logical, const QFont& defaultFont, QPaintDevice* device) {
@@ -58,13 +72,14 @@ QFont qtFontOf(const LogicalFont& logical, const QFont& defaultFont, QPaintDevic
     font.setItalic(logical.italic);
     font.setUnderline(logical.underline);
     font.setStrikeOut(logical.strikeOut);
-    if (logical.height > 0) {
+    const int height = std::clamp(logical.height, -FontPixelLimit, FontPixelLimit);
+    if (height > 0) {
         font.setPixelSize(ReferencePixelSize);
         const double cell = cellHeight(font, device);
-        const double pixels = cell > 0 ? logical.height * ReferencePixelSize / cell : logical.height;
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-    } else if (logical.height < 0) {
-        font.setPixelSize(-logical.height);
+        const double pixels = cell > 0 ? static_cast<double>(height) * ReferencePixelSize / cell : height;
+        font.setPixelSize(static_cast<int>(std::lround(std::clamp(pixels, 1.0, double{FontPixelLimit}))));
+    } else if (height < 0) {
+        font.setPixelSize(-height);
     } else if (defaultFont.pointSizeF() > 0) {
         font.setPointSizeF(defaultFont.pointSizeF());
     } else {
@@ -73,7 +88,7 @@ QFont qtFontOf(const LogicalFont& logical, const QFont& defaultFont, QPaintDevic
     if (logical.width > 0) {
         const double average = QFontMetricsF(font, device).averageCharWidth();
         if (average > 0) {
-            font.setStretch(std::clamp(static_cast<int>(std::lround(100 * logical.width / average)), 1, 4000));
+            font.setStretch(static_cast<int>(std::lround(std::clamp(100.0 * logical.width / average, 1.0, 4000.0))));
         }
     }
     return font;
@@ -261,6 +276,8 @@ void QtCanvas::dropFill() {
 
 void QtCanvas::drawText(int x, int y, const std::string& text) {
     if (text.empty() || !ready()) return;
+    x = held(x);
+    y = held(y);
     useTextPen();
     const MappedFont& font = currentFont();
     const QString shown = fromCp1252(text);
@@ -271,7 +288,7 @@ void QtCanvas::drawText(int x, int y, const std::string& text) {
     }
     painter_.save();
     painter_.translate(x, y);
-    painter_.rotate(-escapement / 10.0);
+    painter_.rotate(-(escapement / 10.0));  // an int's negation overflows at its end
     drawLineOfText(QPointF(0, font.metrics.ascent()), shown);
     painter_.restore();
 }
@@ -280,6 +297,10 @@ void QtCanvas::drawTextInRect(int left, int top, int right, int bottom, const st
                               TextAlignment alignment) {
     if (left < 0 || top < 0 || right < 0 || bottom < 0 || right <= left || bottom <= top) return;
     if (text.empty() || !ready()) return;
+    left = held(left);
+    top = held(top);
+    right = held(right);
+    bottom = held(bottom);
     useTextPen();
     const MappedFont& font = currentFont();
     const QStringList lines = linesOf(fromCp1252(text));
@@ -351,7 +372,7 @@ void QtCanvas::forgetShapes() {
 void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
     if (!ready()) return;
     useLinePen();
-    painter_.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+    painter_.drawLine(QPoint(held(x1), held(y1)), QPoint(held(x2), held(y2)));
 }
 
 // A stroked QRect covers its width plus one pixel, so the far edges come in
@@ -359,19 +380,19 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
 void QtCanvas::drawRectangle(int left, int top, int right, int bottom) {
     if (!ready()) return;
     useLinePen();
-    painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    painter_.drawRect(rectBetween(left, top, right, bottom, 1));
 }
 
 void QtCanvas::drawEllipse(int left, int top, int right, int bottom) {
     if (!ready()) return;
     useLinePen();
-    painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    painter_.drawEllipse(rectBetween(left, top, right, bottom, 1));
 }
 
 void QtCanvas::fillRectangle(int left, int top, int right, int bottom, Colour colour) {
     if (right <= left || bottom <= top || !ready()) return;
     useFill(colourOf(colour));
-    painter_.drawRect(QRect(left, top, right - left, bottom - top));
+    painter_.drawRect(rectBetween(left, top, right, bottom, 0));
 }
 
 const QImage* QtCanvas::bitmap(const std::string& path) {
@@ -386,14 +407,17 @@ const QImage* QtCanvas::bitmap(const std::string& path) {
 bool QtCanvas::drawBitmap(const std::string& path, int x, int y) {
     const QImage* image = bitmap(path);
     if (!image) return false;
-    if (ready()) painter_.drawImage(QPoint(x, y), *image);
+    if (ready()) painter_.drawImage(QPoint(held(x), held(y)), *image);
     return true;
 }
 
 bool QtCanvas::drawBitmapStretched(const std::string& path, int left, int top, int width, int height) {
     const QImage* image = bitmap(path);
     if (!image) return false;
-    if (width > 0 && height > 0 && ready()) painter_.drawImage(QRect(left, top, width, height), *image);
+    if (width > 0 && height > 0 && ready()) {
+        const QRect target(held(left), held(top), std::min(width, CoordinateLimit), std::min(height, CoordinateLimit));
+        painter_.drawImage(target, *image);
+    }
     return true;
 }
 
