@@ -243,13 +243,14 @@ TEST_F(PrintJobTest, LeavesSlotsOutsideThePageBandUnprinted) {
     EXPECT_EQ(drawnTexts(), std::vector<std::string>{"text 0,60 B1"});
 }
 
-// Records one per line below the origin at 3300 pixels on a sheet of 3600.
+// Records one per line below the origin at 3300 pixels on a sheet of 3600,
+// the record's field a tenth of a millimetre below the line's top.
 class ListOutputTest : public PrintJobTest {
 protected:
     ListOutputTest() {
         form.settings[FormSetting::ListOutput] = "an";
         form.settings[FormSetting::StartY] = "2750";
-        place(1, "100", "10");
+        place(1, "100", "1");
         fillRecords(60);
     }
 
@@ -265,13 +266,35 @@ TEST_F(ListOutputTest, FitsAsManyLinesAsTheSpacingAllows) {
     printAll();
     EXPECT_EQ(linesPerSheet(), (std::vector<std::size_t>{50, 10}));
     const auto texts = drawnTexts();
-    EXPECT_EQ(texts[0], "text 120,3312 A1");
-    EXPECT_EQ(texts[1], "text 120,3318 A2");
+    EXPECT_EQ(texts[0], "text 120,3301 A1");
+    EXPECT_EQ(texts[1], "text 120,3307 A2");
 
     calls.clear();
     form.settings[FormSetting::LineSpacing] = "6";
     printAll();
     EXPECT_EQ(linesPerSheet(), (std::vector<std::size_t>{41, 19}));
+}
+
+// 54 lines of 55 tenths fit below the origin, but the field 25 mm down
+// each line leaves the sheet from the 51st on: that record begins the next
+// sheet. A footer drawn once per sheet does not count.
+TEST_F(ListOutputTest, ALineThatWouldStartBelowTheSheetBeginsTheNextOne) {
+    form.settings[FormSetting::StartY] = "0";
+    form.settings[FormSetting::LineSpacing] = "55";
+    place(1, "100", "250");
+    place(20, "100", "2900");
+    text(20, FieldText::PrintOnce) = "an";
+    text(20, FieldText::Param1) = "Fuss";
+    fillRecords(120);
+    EXPECT_EQ(printAll(), PrintOutcome::Printed);
+    const Sheets sheets = textsBySheet();
+    EXPECT_EQ(linesPerSheet(), (std::vector<std::size_t>{51, 51, 21}));
+    ASSERT_EQ(sheets.size(), 3u);
+    EXPECT_EQ(sheets[0][0], "text 120,300 A1");
+    EXPECT_EQ(sheets[0][1], "text 120,3480 Fuss");
+    EXPECT_EQ(sheets[0].back(), "text 120,3534 A50");
+    EXPECT_EQ(sheets[1][0], "text 120,300 A51");
+    EXPECT_EQ(sheets[2].back(), "text 120,1554 A120");
 }
 
 TEST_F(ListOutputTest, WithoutLineSpacingEndsWithAnEmptySheet) {

@@ -1,6 +1,7 @@
 #include "print/page_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "form/field_type.h"
@@ -114,6 +115,31 @@ LabelGrid labelGridOf(const FormModel& form, const DeviceScale& scale) {
 long long columnsOf(const LabelGrid& grid) { return wholePlaces(grid.labelsAcross); }
 
 long long placesOf(const LabelGrid& grid) { return columnsOf(grid) * wholePlaces(grid.labelsDown); }
+
+long long sheetPlacesOf(const FormModel& form, const DeviceScale& scale, const LabelGrid& grid, int pageCount) {
+    long long rows = placesOf(grid);
+    if (form.setting(FormSetting::ListOutput) != FileWord::On || grid.pitchY <= 0 || scale.pixelsPerTenthY <= 0) {
+        return rows;
+    }
+    for (int page = 1; page <= pageCount; ++page) {
+        for (const PageSlot& placed : slotsOfPage(form, page)) {
+            if (printsOnce(form, placed.slot)) continue;
+            const double top = placed.y - (page - 1) * PageBandHeight;
+            const auto startsOnSheet = [&](long long row) {
+                return (static_cast<double>(row - 1) * grid.pitchY + top) * scale.pixelsPerTenthY + scale.originY <
+                       scale.pageHeightPixels;
+            };
+            // Estimated, then set right where rounding has moved it.
+            const double below = ((scale.pageHeightPixels - scale.originY) / scale.pixelsPerTenthY - top) / grid.pitchY;
+            long long starting =
+                below > 0 ? static_cast<long long>(std::min(std::ceil(below), static_cast<double>(rows))) : 0;
+            while (starting > 0 && !startsOnSheet(starting)) --starting;
+            while (starting < rows && startsOnSheet(starting + 1)) ++starting;
+            rows = std::max(1LL, starting);
+        }
+    }
+    return rows;
+}
 
 int firstLabelPlaces(const FormModel& form, int pageCount) {
     if (pageCount > 1 || form.setting(FormSetting::ListOutput) == FileWord::On) return 1;

@@ -14,7 +14,7 @@ PrintRun::PrintRun(RenderContext& context, int pageCount, int firstLabel,
       progress_(std::move(progress)),
       grid_(labelGridOf(context.form, context.state.scale)),
       columns_(columnsOf(grid_)),
-      places_(placesOf(grid_)),
+      places_(sheetPlacesOf(context.form, context.state.scale, grid_, pageCount)),
       labelsToSkip_(std::clamp(firstLabel, 1, firstLabelPlaces(context.form, pageCount)) - 1) {}
 
 void PrintRun::printRange(PositionRange range, int copies) {
