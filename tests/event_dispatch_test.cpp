@@ -59,30 +59,25 @@ INSTANTIATE_TEST_SUITE_P(Answers, ExitAnswerTest,
                                            ExitCase{3, true, {"data"}}, ExitCase{4, true, {"form"}},
                                            ExitCase{5, true, {"articles"}}, ExitCase{6, false, {}}));
 
-TEST_F(ExitPromptTest, AFailedSaveKeepsTheProgramRunningAfterTryingTheOthers) {
-    std::vector<std::string> saved;
-    program.setExitSavers({[&] { saved.push_back("data"); return SaveOutcome::Failed; },
-                           [&] { saved.push_back("form"); return SaveOutcome::Done; },
-                           [&] { saved.push_back("articles"); return SaveOutcome::Done; }});
-    ui.pressButton(DataDialogNumber, DataControl::End);
-    ui.answerMessageBox(2);
-    ui.runUntilIdle();
-    EXPECT_EQ(saved, (std::vector<std::string>{"data", "form", "articles"}));
-    EXPECT_FALSE(program.shell.finished);
-    EXPECT_TRUE(ui.dialogExists(DataDialogNumber));
-}
-
-TEST_F(ExitPromptTest, ACancelledSaveReturnsToTheProgramAtOnce) {
-    std::vector<std::string> saved;
-    program.setExitSavers({[&] { saved.push_back("data"); return SaveOutcome::Cancelled; },
-                           [&] { saved.push_back("form"); return SaveOutcome::Done; },
-                           [&] { saved.push_back("articles"); return SaveOutcome::Done; }});
-    ui.pressButton(DataDialogNumber, DataControl::End);
-    ui.answerMessageBox(2);
-    ui.runUntilIdle();
-    EXPECT_EQ(saved, (std::vector<std::string>{"data"}));
-    EXPECT_FALSE(program.shell.finished);
-    EXPECT_FALSE(program.shell.unattendedFileMode);
+TEST_F(ExitPromptTest, AFailedSaveTriesTheOthersAndACancelledOneReturnsAtOnce) {
+    struct Case {
+        SaveOutcome dataOutcome;
+        std::vector<std::string> tried;
+    };
+    const Case cases[] = {{SaveOutcome::Failed, {"data", "form", "articles"}}, {SaveOutcome::Cancelled, {"data"}}};
+    for (const Case& c : cases) {
+        std::vector<std::string> saved;
+        program.setExitSavers({[&] { saved.push_back("data"); return c.dataOutcome; },
+                               [&] { saved.push_back("form"); return SaveOutcome::Done; },
+                               [&] { saved.push_back("articles"); return SaveOutcome::Done; }});
+        ui.pressButton(DataDialogNumber, DataControl::End);
+        ui.answerMessageBox(2);
+        ui.runUntilIdle();
+        EXPECT_EQ(saved, c.tried);
+        EXPECT_FALSE(program.shell.finished);
+        EXPECT_FALSE(program.shell.unattendedFileMode);
+        EXPECT_TRUE(ui.dialogExists(DataDialogNumber));
+    }
 }
 
 TEST_F(ExitPromptTest, RunReturnsZeroOnceTheProgramEnds) {
