@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,30 +97,60 @@ TEST_F(FileSafetyTest, AnExitSaveAsksANamelessModelForANameOnlyWhenItHoldsSometh
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
-TEST_F(FileSafetyTest, SavesWriteBackIntoTheFolderEachFileCameFrom) {
+TEST_F(FileSafetyTest, SavesAndTheJournalWriteBackIntoTheFolderEachFileCameFrom) {
     writeFile("default.dat", crlfLines(dataFileLines("Version 1.1", 1, 20)));
     fs::create_directory("anders");
+    fs::create_directory("drittes");
     writeFile("anders/muster.frm", crlfLines(formFileLines("Version 1.11", 25, 15)));
+    // Article 1 books 2 onto account 1.
+    std::vector<std::string> articles = articleFileLines("Version 1.1");
+    const auto cell = [&articles](std::size_t first, int row, int field) -> std::string& {
+        return articles[first + static_cast<std::size_t>((row - 1) * 15 + field - 1)];
+    };
+    constexpr std::size_t FirstArticleLine = 15;
+    constexpr std::size_t FirstAccountLine = FirstArticleLine + 300 * 15;
+    cell(FirstArticleLine, 1, ArticleField::ArticleNumber) = "1";
+    cell(FirstArticleLine, 1, ArticleField::UnitPrice) = "2";
+    cell(FirstArticleLine, 1, ArticleField::AddAccount1) = "1";
+    cell(FirstArticleLine, 1, ArticleField::Threshold) = "";
+    cell(FirstAccountLine, 1, AccountField::AccountNumber) = "1";
+    cell(FirstAccountLine, 1, AccountField::Balance) = "5";
+    writeFile("anders/lager.art", crlfLines(articles));
     startUp();
 
-    // The form from another folder, whose dialog made that folder current.
+    // The form and the articles from another folder, whose dialogs made
+    // that folder current.
     ui.pressButton(DataDialogNumber, DataControl::FormDialog);
     ui.answerFileDialog(inFolder("anders/muster.frm"));
     ui.pressButton(FormDialogNumber, FormControl::Load);
+    ui.pressButton(FormDialogNumber, FormControl::ArticleDialog);
+    ui.answerFileDialog(inFolder("anders/lager.art"));
+    ui.pressButton(ArticleDialogNumber, ArticleControl::Load);
     ui.runUntilIdle();
     ASSERT_EQ(program->form.formFileName, inFolder("anders/muster.frm"));
-    ASSERT_TRUE(files.setCurrentDirectory("anders"));
-    program->records.setField(1, 1, "neu");
+    ASSERT_EQ(program->ledger.articleFileName, inFolder("anders/lager.art"));
+    ASSERT_TRUE(files.setCurrentDirectory("drittes"));
+
+    // A booking writes its journal beside the article file.
+    ui.type(DataDialogNumber, DataControl::rowEdit(1), "#Artikel(1)");
+    ui.pressButton(DataDialogNumber, DataControl::Book);
+    ui.queueEvent({EventKind::Mouse, RightButtonDownMessage, WindowRef::window(BookingLogWindowNumber), 0,
+                   ControlUse::None, 60, 60, 0});
+    ui.runUntilIdle();
+    EXPECT_EQ(readFile(inFolder("anders/lager.jou")).substr(0, 21), " #Artikel(1) - v1.3\r\n");
     program->form.fields[2].fieldText[1] = "Ort";
     endWith(All);
 
     EXPECT_TRUE(program->shell.finished);
     EXPECT_EQ(program->dataFile.dataFileName, "default.dat");
     EXPECT_EQ(program->form.formFileName, "muster.frm");
-    EXPECT_NE(readFile(inFolder("default.dat")).find("\r\nneu\r\n"), std::string::npos);
+    EXPECT_EQ(program->ledger.articleFileName, "lager.art");
+    EXPECT_NE(readFile(inFolder("default.dat")).find("\r\n#Artikel(1)\r\n"), std::string::npos);
     EXPECT_NE(readFile(inFolder("anders/muster.frm")).find("\r\nOrt\r\n"), std::string::npos);
-    EXPECT_FALSE(fs::exists(inFolder("anders/default.dat")));
+    EXPECT_NE(readFile(inFolder("anders/lager.art")).find("\r\n7\r\n"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(inFolder("drittes")));
     EXPECT_FALSE(fs::exists(inFolder("muster.frm")));
+    EXPECT_FALSE(fs::exists(inFolder("lager.art")));
 }
 
 TEST_F(FileSafetyTest, AFileChangedOnTheDiskSinceTheLoadIsOverwrittenOnlyOnJa) {
@@ -193,20 +224,100 @@ TEST_F(FileSafetyTest, AValueWithALineFeedStopsTheSaveAndTheOldFileStays) {
     EXPECT_TRUE(program->shell.finished);
 }
 
-TEST_F(FileSafetyTest, ACancelledFileDialogChangesNoName) {
-    writeFile("default.dat", crlfLines(dataFileLines("Version 1.1", 1, 20)));
-    writeFile("default.art", articleFile());
-    startUp();
-    for (int button : {DataControl::Load, DataControl::Save}) {
-        ui.answerFileDialog("");
-        ui.pressButton(DataDialogNumber, button);
-        ui.runUntilIdle();
+TEST_F(FileSafetyTest, ARefusedDefaultFormOrArticleFileIsOverwrittenOnlyAfterAQuestion) {
+    struct Case {
+        const char* name;
+        ExitAnswer answer;
+        std::function<void(Program&)> fill;
+    };
+    const Case cases[] = {
+        {"default.frm", Form, [](Program& p) { p.form.fields[3].fieldText[FieldText::PosX] = "100"; }},
+        {"default.art", Articles, [](Program& p) { p.ledger.accounts[50][3] = "12.50"; }},
+    };
+    const std::string cut = "Version 1.1\r\nan\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.name, cut);
+        ui.messageBoxes.clear();
+        ui.answerMessageBox(1);  // "ist unvollständig"
+        startUp();
+        ASSERT_EQ(ui.messageBoxes.size(), 1u);
+        EXPECT_EQ(lastMessage().text,
+                  std::string("Die Datei|") + c.name + u8"|ist unvollständig und wurde nicht geladen."_cp1252);
+        c.fill(*program);
+
+        ui.fileDialogs.clear();
+        ui.answerFileDialog(c.name);
+        endWith(c.answer, {Nein});
+        ASSERT_EQ(ui.fileDialogs.size(), 1u);
+        EXPECT_EQ(ui.fileDialogs[0].proposedName, c.name);
+        EXPECT_EQ(lastMessage().text, "Die Datei " + inFolder(c.name) +
+                                          u8"|wurde beim Laden nicht übernommen.|Trotzdem überschreiben?"_cp1252);
+        EXPECT_EQ(readFile(c.name), cut);
+        EXPECT_FALSE(program->shell.finished);
+
+        // "Alle" asks the same way; the empty models beside it ask nothing.
+        ui.fileDialogs.clear();
+        ui.answerFileDialog(c.name);
+        endWith(All, {Yes});
+        EXPECT_EQ(ui.fileDialogs.size(), 1u);
+        EXPECT_TRUE(program->shell.finished);
+        EXPECT_GT(readFile(c.name).size(), cut.size());
+        fs::remove(c.name);
     }
+}
+
+TEST_F(FileSafetyTest, ACancelledFileDialogChangesNothing) {
+    const std::string data = crlfLines(dataFileLines("Version 1.1", 1, 20));
+    writeFile("default.dat", data);
+    writeFile("default.frm", crlfLines(formFileLines("Version 1.11", 25, 15)));
+    writeFile("default.art", articleFile());
+    fs::create_directory("bilder");
+    writeFile("bilder/a.bmp", "x");
+    ui.answerMessageBox(Nein);  // the form belonging to the data is loaded already
+    startUp();
+    const std::string startFolder = files.currentDirectory();
+    const std::size_t startMessages = ui.messageBoxes.size();
+
+    const auto press = [this](int dialog, int button) {
+        ui.answerFileDialog("");
+        ui.pressButton(dialog, button);
+        ui.runUntilIdle();
+    };
+    press(DataDialogNumber, DataControl::Load);
+    press(DataDialogNumber, DataControl::Save);
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
+    press(FormDialogNumber, FormControl::Load);
+    ui.pressButton(FormDialogNumber, FormControl::ArticleDialog);
+    press(ArticleDialogNumber, ArticleControl::Load);
+    ui.answerMessageBox(1);  // "Import"
+    press(DataDialogNumber, DataControl::Csv);
+    ui.pressButton(DataDialogNumber, DataControl::Import);
+    ui.queueStep([this]() -> std::optional<Event> {
+        ui.setChecked(ImportDialogNumber, ImportControl::Pictures, true);
+        ui.type(ImportDialogNumber, ImportControl::FieldNumber, "1");
+        return std::nullopt;
+    });
+    press(ImportDialogNumber, ImportControl::Ok);
+
+    EXPECT_EQ(ui.fileDialogs.size(), 6u);
+    EXPECT_EQ(ui.messageBoxes.size(), startMessages + 1);
+    EXPECT_EQ(files.currentDirectory(), startFolder);
     EXPECT_EQ(program->dataFile.dataFileName, "default.dat");
+    EXPECT_EQ(program->form.formFileName, "default.frm");
+    EXPECT_EQ(program->ledger.articleFileName, "default.art");
+    EXPECT_EQ(program->records.recordCount, 1);
     EXPECT_EQ(program->records.field(1, 1), "v1.1");
+    EXPECT_EQ(program->form.fields[1].fieldText[1], "t1.1");
+    EXPECT_EQ(program->ledger.articles[1][1], "a1.1");
+
+    // Each model is saved where it came from, with no question.
     endWith(All);
     EXPECT_TRUE(program->shell.finished);
-    EXPECT_EQ(readFile("default.dat"), crlfLines(dataFileLines("Version 1.1", 1, 20)));
+    EXPECT_EQ(ui.fileDialogs.size(), 6u);
+    EXPECT_EQ(ui.messageBoxes.size(), startMessages + 2);
+    EXPECT_EQ(readFile("default.dat"), data);
+    EXPECT_NE(readFile("default.art").find("\r\na300.15\r\n"), std::string::npos);
 }
 
 }  // namespace

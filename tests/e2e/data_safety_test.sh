@@ -2,8 +2,9 @@
 # Where a user can lose records, driven in the real program by real clicks
 # and keys: an import into field 0.5 keeps the program and the typing; a
 # refused default.dat is saved at "Ende" only under a name the user gives and
-# after a question; typing into a store without records makes record 1; a
-# CSV import appends to the records when asked.
+# after a question, and cancelling the name returns to the program; typing
+# into a store without records makes record 1; a CSV import appends to the
+# records when asked and renames only the fields its header row has.
 # Usage: data_safety_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
 program=$1
 examples=$2
@@ -20,6 +21,15 @@ cd "$folder"
 data_line() { LC_ALL=C sed -n "$1p" default.dat | tr -d '\r' | iconv -f WINDOWS-1252 -t UTF-8; }
 expect_data_line() {
     [ "$(data_line "$1")" = "$2" ] || fail "line $1 of default.dat is \"$(data_line "$1")\", expected \"$2\""
+}
+# line N of default.frm, as UTF-8 without its line end.
+form_line() { LC_ALL=C sed -n "$1p" default.frm | tr -d '\r' | iconv -f WINDOWS-1252 -t UTF-8; }
+# The designation of form slot N: each slot holds 25 texts and 15 numbers
+# after the version line, 4 reserved lines and 20 settings.
+expect_designation() {
+    local got
+    got=$(form_line $((25 + ($1 - 1) * 40 + 1)))
+    [ "$got" = "$2" ] || fail "the designation of field $1 is \"$got\", expected \"$2\""
 }
 expect_records() {
     local lines
@@ -78,6 +88,15 @@ start_program_in "$folder" # answers "ist unvollständig" with " Ok "
 
 replace_text "DataControl::rowEdit(1)" "Anna Neu"
 click_control DataControl::NewRecord # stores the row
+# "Alle" asks for the data file's name; "Abbrechen" returns to the program.
+quit_with Alle
+wait_window '^Fileselect$'
+keys Escape
+wait_window_gone '^Fileselect$'
+sleep 1
+program_running || fail "the program ended although the user cancelled the name"
+not_shown '^ORVANTI$' || fail "a question followed the cancelled name"
+[ ! -s default.dat ] || fail "default.dat was written although the user cancelled the name"
 quit_with Daten
 wait_window '^Fileselect$'
 keys Return # the name offered is default.dat
@@ -85,7 +104,7 @@ wait_window_gone '^Fileselect$'
 answer_message Return # "Nein", the default: the program goes on
 [ ! -s default.dat ] || fail "default.dat was overwritten although the user said Nein"
 program_running || fail "the program ended although nothing was saved"
-quit_with Daten
+quit_with Alle
 wait_window '^Fileselect$'
 keys Return
 wait_window_gone '^Fileselect$'
@@ -117,9 +136,13 @@ answer_message Return # "Import"
 choose_file "$folder/neu.csv"
 answer_message Return # "Anhängen", the default
 answer_message Return # the first line names the fields: "Ja"
-quit_with Daten
+quit_with Alle
 expect_program_ends_well
 expect_records 32
+expect_designation 1 "Name"
+expect_designation 2 "Strasse"
+expect_designation 3 "Straße"
+expect_designation 4 "PLZ"
 expect_data_line $((5 + 30 * 20 + 1)) "Carla Csv"
 expect_data_line $((5 + 31 * 20 + 2)) "Weg 8"
 cmp -s <(head -c 200 default.dat) <(head -c 200 "$examples/default.dat") || fail "the first records changed"
