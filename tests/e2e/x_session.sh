@@ -1,12 +1,15 @@
 # Drives the real program in an X server of its own with real input events
 # (sourced after checks.sh, with $control_places set). Without a window manager
 # the dialogs have no frame: the main dialogs' client pixels at (0, 0) are
-# screen pixels.
+# screen pixels. Under one, $client_x and $client_y say where the main
+# dialogs' client area begins on the screen.
 
 # control_rect: where each control stands, by its name in the program,
 # written by the build from the dialogs' tables.
 source "${control_places:?the file of control places is missing}"
 exit_answers=(Nein Alle Daten Formular Artikel Abbruch)
+client_x=0
+client_y=0
 
 # What the screen showed when a check failed, beside the test's output.
 on_failure() {
@@ -30,6 +33,16 @@ start_display() {
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
 }
+
+# A window manager that frames the windows, on the display started before.
+start_window_manager() {
+    need openbox xprop
+    openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+    openbox_pid=$!
+    at_exit 'kill "$openbox_pid" 2>/dev/null; wait "$openbox_pid" 2>/dev/null'
+    wait_until 15 window_manager_running || fail "openbox did not start: $(cat "$scratch/openbox.log")"
+}
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 not_shown() { ! shown "$1"; }
@@ -61,9 +74,9 @@ click_control() {
     local x y width height
     read -r x y width height <<<"${control_rect[$1]:?no control $1 in $control_places}"
     if [ $# -eq 3 ]; then
-        click $((x + $2)) $((y + $3))
+        click $((client_x + x + $2)) $((client_y + y + $3))
     else
-        click $((x + width / 2)) $((y + height / 2))
+        click $((client_x + x + width / 2)) $((client_y + y + height / 2))
     fi
 }
 keys() { focus_window && xdotool key --delay 50 "$@"; }

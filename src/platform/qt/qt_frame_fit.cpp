@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace orv {
 
@@ -12,14 +13,25 @@ FrameFit::FrameFit(QWidget& window, QRect outer, std::function<void(QSize)> resi
     window_.installEventFilter(this);
 }
 
+void FrameFit::keepSize() { sizeKept_ = true; }
+
 void FrameFit::stop() {
     if (stopped_) return;
     stopped_ = true;
     window_.removeEventFilter(this);
+    if (QWindow* handle = window_.windowHandle()) handle->removeEventFilter(this);
 }
 
 bool FrameFit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && (event->type() == QEvent::Show || event->type() == QEvent::Move)) apply();
+    if (watched == &window_ && event->type() == QEvent::Show) {
+        // A window manager frames the window before it maps it, and keeps the
+        // client where it stood: the frame shows first when it is exposed.
+        if (QWindow* handle = window_.windowHandle()) handle->installEventFilter(this);
+        apply();
+    } else if ((watched == &window_ && event->type() == QEvent::Move) ||
+               (watched == window_.windowHandle() && event->type() == QEvent::Expose)) {
+        apply();
+    }
     return false;
 }
 
@@ -30,7 +42,7 @@ void FrameFit::apply() {
                            frame.right() - client.right(), frame.bottom() - client.bottom());
     if (margins == fitted_) return;
     fitted_ = margins;
-    resizeClient_(outer_.size().shrunkBy(margins));
+    if (!sizeKept_) resizeClient_(outer_.size().shrunkBy(margins));
     window_.move(outer_.topLeft());
     if (!margins.isNull()) stop();
 }

@@ -120,7 +120,7 @@ QSize QtTextWindow::clientSize() const {
 }
 
 void QtTextWindow::resizeClient(QSize size) {
-    frameFit_->stop();
+    frameFit_->keepSize();
     programResizing_ = true;
     applySize(outerSizeFor(size));
     programResizing_ = false;
