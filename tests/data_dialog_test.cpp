@@ -176,7 +176,9 @@ TEST_F(DataDialogTest, TypingIntoAStoreWithoutRecordsMakesRecordOne) {
         EXPECT_EQ(program.records.field(1, 2), "Anna");
         // A new record starts empty.
         EXPECT_EQ(shown(DataControl::rowEdit(2)), c.recordCount == 2 ? "" : "Anna");
-        if (c.button == DataControl::Save) EXPECT_EQ(readFile("leer.dat"), crlfLines(saved));
+        if (c.button == DataControl::Save) {
+            EXPECT_EQ(readFile("leer.dat"), crlfLines(saved));
+        }
     }
     // Without typing, nothing is made; "Neueintrag" then makes an empty record 1.
     writeFile("leer.dat", "Version 1.1\r\n\r\n\r\n\r\n\r\n");

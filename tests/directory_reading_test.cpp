@@ -236,7 +236,9 @@ TEST_F(MediaImportTest, TheFieldNumberIsCheckedAsTheWholeNumberItGives) {
         EXPECT_EQ(program.records.field(1, 1), "getippt");
         EXPECT_EQ(ui.fileDialogs.size(), c.field ? 1u : 0u);
         EXPECT_EQ(program.records.recordCount, c.field ? 3 : 1);
-        if (c.field) EXPECT_EQ(program.records.field(3, c.field), picture("c.bmp"));
+        if (c.field) {
+            EXPECT_EQ(program.records.field(3, c.field), picture("c.bmp"));
+        }
     }
 }
 

@@ -41,7 +41,7 @@ TEST_F(FileSafetyTest, ARefusedDefaultFileIsOverwrittenOnlyAfterAQuestionThatNam
     ui.answerFileDialog("default.dat");
     endWith(Data, {Nein});
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
-    EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.dat");
+    EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, inFolder("*.dat"));
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "default.dat");
     EXPECT_EQ(lastMessage().icon, MessageIcon::Question);
     EXPECT_EQ(lastMessage().text, "Die Datei " + inFolder("default.dat") +
@@ -90,7 +90,7 @@ TEST_F(FileSafetyTest, AnExitSaveAsksANamelessModelForANameOnlyWhenItHoldsSometh
         ui.answerFileDialog("");
         endWith(c.answer);
         ASSERT_EQ(ui.fileDialogs.size(), 1u);
-        EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, c.pattern);
+        EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, inFolder(c.pattern));
         EXPECT_EQ(ui.fileDialogs[0].proposedName, c.proposal);
         EXPECT_FALSE(program->shell.finished);
     }
@@ -151,6 +151,44 @@ TEST_F(FileSafetyTest, SavesAndTheJournalWriteBackIntoTheFolderEachFileCameFrom)
     EXPECT_TRUE(fs::is_empty(inFolder("drittes")));
     EXPECT_FALSE(fs::exists(inFolder("muster.frm")));
     EXPECT_FALSE(fs::exists(inFolder("lager.art")));
+}
+
+// The start folder's default file stays the model's file when it was
+// missing or refused at the start, after a dialog moved the current folder.
+TEST_F(FileSafetyTest, ADefaultFileMissingOrRefusedAtTheStartIsProposedInTheStartFolder) {
+    struct Case {
+        const char* what;
+        bool refused;  // else missing
+    };
+    const Case cases[] = {{"missing", false}, {"refused", true}};
+    fs::create_directory("anders");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(files.setCurrentDirectory(folder.path().string()));
+        fs::remove("default.dat");
+        if (c.refused) {
+            writeFile("default.dat", "");
+            ui.answerMessageBox(1);  // "ist unvollständig"
+        }
+        startUp();
+        ASSERT_TRUE(files.setCurrentDirectory("anders"));
+        program->records.setField(1, 1, "Anna");
+
+        ui.fileDialogs.clear();
+        ui.answerFileDialog(inFolder("default.dat"));
+        if (c.refused) {
+            endWith(Data, {Yes});
+        } else {
+            endWith(Data);
+        }
+        ASSERT_EQ(ui.fileDialogs.size(), 1u);
+        EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, inFolder("*.dat"));
+        EXPECT_EQ(ui.fileDialogs[0].proposedName, "default.dat");
+        EXPECT_TRUE(program->shell.finished);
+        EXPECT_EQ(readFile(inFolder("default.dat")).substr(0, 27),
+                  crlfLines({"Version 1.1", "", "", "", "", "Anna"}));
+        EXPECT_TRUE(fs::is_empty(inFolder("anders")));
+    }
 }
 
 TEST_F(FileSafetyTest, AFileChangedOnTheDiskSinceTheLoadIsOverwrittenOnlyOnJa) {

@@ -111,7 +111,7 @@ TEST_F(FormFileTest, SavedFormLoadsBackEqualAndSavesToTheSameBytes) {
 
     ui.answerFileDialog("kunden.frm");
     ASSERT_EQ(saveForm(session, form), SaveOutcome::Done);
-    EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.frm");
+    EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, folder.path().string() + "/*.frm");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.frm");
     const std::string written = readFile("kunden.frm");
     std::vector<std::string> expectedStart{"Version 1.11", "frei", "frei", "frei", "frei"};

@@ -26,6 +26,11 @@ std::string FileSession::wholePath(const std::string& name) const {
     return std::filesystem::path(path).lexically_normal().string();
 }
 
+std::string FileSession::folderToSaveIn(const HeldFile& held) const {
+    if (!held.origin.path.empty()) return folderOfPath(held.origin.path);
+    return startFolder.empty() ? files.currentDirectory() : startFolder;
+}
+
 std::string FileSession::nameToLoad(const std::string& defaultName, const std::string& proposedName) const {
     return unattendedFileMode ? defaultName : ui.chooseFile(FileDialogMode::Open, "*.*", proposedName);
 }
@@ -73,17 +78,15 @@ SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const ValueLi
     const bool named = !bareName.empty() && bareName != kind.pattern;
     std::string name;
     std::string target;
+    // Back where the file came from, whatever folder is current now.
+    const std::string folder = folderToSaveIn(held);
     if (unattendedFileMode && named) {
-        // Back where the file came from, whatever folder is current now.
-        const std::string folder =
-            held.origin.path.empty() ? files.currentDirectory() : folderOfPath(held.origin.path);
         name = bareName;
         target = wholePath(folder + "/" + bareName);
     } else {
         if (unattendedFileMode && !kind.holdsData) return SaveOutcome::Done;
-        const std::string folder = held.origin.path.empty() ? std::string() : folderOfPath(held.origin.path) + "/";
         const std::string proposal = named ? bareName : unattendedFileMode ? kind.defaultName : kind.pattern;
-        name = ui.chooseFile(FileDialogMode::Save, folder + kind.pattern, proposal);
+        name = ui.chooseFile(FileDialogMode::Save, folder + "/" + kind.pattern, proposal);
         if (name.empty()) return SaveOutcome::Cancelled;
         target = wholePath(name);
     }

@@ -55,6 +55,10 @@ struct FileSession {
     // Whole paths of files a loader refused: none is overwritten without
     // the user's word.
     std::set<std::string> refusedFiles{};
+    // The folder the default files were looked for in at the start: a model
+    // that never had a file saves there, wherever the current folder has
+    // moved since. Empty before the start: the current folder.
+    std::string startFolder{};
 
     // The name a loader reads when no caller gave one: its default file
     // when unattended, else the user's choice (empty when cancelled).
@@ -80,8 +84,9 @@ struct FileSession {
     // Asks where a saver writes and writes the lines there. Unattended: the
     // held file's bare name in the folder it came from; a model without a
     // name that holds nothing is skipped, one that holds data asks for a
-    // name. Otherwise the file dialog, in the folder of the held file. A
-    // cancelled dialog changes nothing.
+    // name. Otherwise the file dialog, in the folder of the held file, or
+    // the start folder for a model that never had one. A cancelled dialog
+    // changes nothing.
     [[nodiscard]] SaveOutcome save(HeldFile held, const SaveKind& kind, const ValueLines& lines);
 
     // Puts the content in place of the file of a whole path, after asking
@@ -103,6 +108,9 @@ struct FileSession {
     // The whole path of a name, relative names taken from the current
     // directory.
     std::string wholePath(const std::string& name) const;
+    // The folder a save of the held file goes to: the one its file came
+    // from, else the start folder.
+    std::string folderToSaveIn(const HeldFile& held) const;
 
     // A message with the exclamation mark and the one button " Ok ".
     void tell(const std::string& text);

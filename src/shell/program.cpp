@@ -76,6 +76,7 @@ void Program::startUp() {
 
 void Program::loadDefaultFiles() {
     const FileSystem& files = services_.files;
+    fileSession_.startFolder = files.currentDirectory();
     shell.unattendedFileMode = true;
     if (files.exists(DefaultFormFileName)) {
         loadForm(fileSession_, form);
