@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# "Drucken" in the data dialog with no printer on the system: the print dialog
+# offers "In PDF-Datei drucken" and is accepted with Return. The PDF holds the
+# same words at the same places, to 0.1 mm, as the PDF that --print writes of
+# the same records: the whole sheet, no page margins, the same scale.
+# Usage: print_dialog_file_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
+program=$1
+examples=$2
+control_places=$3
+source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/x_session.sh"
+need pdfinfo pdftotext
+make_scratch
+start_display
+folder=$scratch/examples
+cd "$folder"
+# No print server: the dialog's only printer is the PDF file.
+export CUPS_SERVER=$scratch/no-print-server
+
+# The dialog proposes print.pdf in the home folder when the working folder
+# lies outside it.
+dialog_pdf=$HOME/print.pdf
+written() { [ -s "$1" ] && pdfinfo "$1" >/dev/null 2>&1; }
+
+start_program_in "$folder"
+click_control DataControl::Print
+wait_window '^Drucken$'
+keys Return # "Drucken" with the proposed file
+wait_window_gone '^Drucken$'
+wait_until 30 written "$dialog_pdf" || fail "the print dialog wrote no $dialog_pdf"
+quit_with Nein
+expect_program_ends_well
+
+# At the dialog's resolution, so that the texts are laid out in the same pixels.
+"$program" --print "$scratch/command.pdf" --dpi 1200 2>"$scratch/messages" ||
+    fail "--print ended with status $?: $(cat "$scratch/messages")"
+
+# words PDF: one line per word, "page text xMin yMin" in points, by page, text
+# and place (pdftotext's reading order follows fractions of a point).
+words() {
+    pdftotext -bbox "$1" - | awk '
+        /<page / { page++ }
+        /<word / {
+            match($0, /xMin="[0-9.]+"/); x = substr($0, RSTART + 6, RLENGTH - 7)
+            match($0, /yMin="[0-9.]+"/); y = substr($0, RSTART + 6, RLENGTH - 7)
+            text = $0; sub(/.*">/, "", text); sub(/<\/word>.*/, "", text)
+            print page, text, x, y
+        }' | sort -k1,1n -k2,2 -k4,4n -k3,3n
+}
+words "$dialog_pdf" >"$scratch/dialog.words"
+words "$scratch/command.pdf" >"$scratch/command.words"
+expect_pages "$dialog_pdf" "$(pages "$scratch/command.pdf")"
+[ -s "$scratch/command.words" ] || fail "--print wrote no words"
+cut -d' ' -f1,2 "$scratch/dialog.words" >"$scratch/dialog.texts"
+cut -d' ' -f1,2 "$scratch/command.words" >"$scratch/command.texts"
+cmp -s "$scratch/dialog.texts" "$scratch/command.texts" ||
+    fail "the two PDFs show different words: $(diff "$scratch/dialog.texts" "$scratch/command.texts" | head -n 5)"
+# 0.1 mm in points.
+far=$(paste -d' ' "$scratch/dialog.words" "$scratch/command.words" | awk '
+    { dx = $3 - $7; dy = $4 - $8; if (dx < 0) dx = -dx; if (dy < 0) dy = -dy
+      if (dx > 0.1 * 72 / 25.4 || dy > 0.1 * 72 / 25.4) { print "page " $1 " \"" $2 "\" at " $3 "," $4 " and " $7 "," $8 " pt"; exit } }')
+[ -z "$far" ] || fail "a word stands apart in the two PDFs: $far"
+echo "PASS: $(wc -l <"$scratch/command.words") words on $(pages "$dialog_pdf") pages at the same places"
