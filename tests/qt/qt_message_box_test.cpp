@@ -1,11 +1,12 @@
 #include <QAbstractProxyModel>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
-#include <QRegularExpression>
-#include <QFile>
 #include <string>
 
 #include "qt/qt_ui_fixture.h"
@@ -108,24 +109,28 @@ TEST(FileDialogTest, ALoadOpensWithTheProposedPatternAndGermanDates) {
     bool opening = false;
     QStringList filters;
     QString date;
-    auto* timer = new QTimer;
+    // Until the dialog has closed: a choice made before the folder has been
+    // read may be refused with a message, and is made again.
+    QTimer timer;
     int ticks = 0;
-    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* refusal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            refusal->accept();
+            return;
+        }
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         QAbstractProxyModel* shown = dialog->proxyModel();
         const auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         const QModelIndex folder = shown && list ? shown->index(0, 0, list->rootIndex()) : QModelIndex();
         if (!folder.isValid() && ++ticks < 300) return;  // the folder is still being read
-        timer->deleteLater();
-        timer->stop();
         opening = dialog->acceptMode() == QFileDialog::AcceptOpen && dialog->fileMode() == QFileDialog::ExistingFile;
         filters = dialog->nameFilters();
         if (folder.isValid()) date = shown->data(folder.siblingAtColumn(3)).toString();
         dialog->selectFile(QStringLiteral("kunden.dat"));
         static_cast<QDialog*>(dialog)->accept();
     });
-    timer->start(10);
+    timer.start(10);
 
     const std::string chosen = ui().chooseFile(FileDialogMode::Open, "*.*", "*.dat");
 
