@@ -61,7 +61,9 @@ TEST_F(MailMergeTest, LabelsCountersAndPrintOnceFieldsGoOnAcrossBlocks) {
             if (shown.starts_with("Name ")) names.push_back(shown);
             else if (shown != "Kopf") counters.push_back(shown);
         }
-        if (&sheet != &sheets.back()) EXPECT_EQ(sheet.size(), 1u + 2 * 24);
+        if (&sheet != &sheets.back()) {
+            EXPECT_EQ(sheet.size(), 1u + 2 * 24);
+        }
     }
     ASSERT_EQ(names.size(), 2500u);
     ASSERT_EQ(counters.size(), 2500u);

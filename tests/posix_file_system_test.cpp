@@ -174,12 +174,35 @@ TEST_F(PosixFileSystemTest, AFileSizeLimitIsReportedLikeAFullDiskAndAnAppendLeav
     writeFile("kunden.dat", "alt");
     writeFile("lager.jou", std::string(900, 'j'));
     EXPECT_TRUE(holdsUnderSizeLimit(1000, [](PosixFileSystem& own) {
+        // A replacement written in parts fails at the part beyond the
+        // limit and says so when it is committed.
+        FileReplacement parts("kunden.dat");
+        for (int part = 0; part < 10; ++part) parts.write(std::string(300, 'x'));
         return own.replaceFile("kunden.dat", std::string(5000, 'x')) == u8"Die Datei wird zu groß."_cp1252 &&
-               own.appendToFile("lager.jou", std::string(500, 'k')) == u8"Die Datei wird zu groß."_cp1252;
+               own.appendToFile("lager.jou", std::string(500, 'k')) == u8"Die Datei wird zu groß."_cp1252 &&
+               parts.commit() == u8"Die Datei wird zu groß."_cp1252;
     }));
     EXPECT_EQ(readFile("kunden.dat"), "alt");
     EXPECT_EQ(readFile("lager.jou"), std::string(900, 'j'));
     EXPECT_EQ(entriesIn(folder.path()), 2u);
+}
+
+TEST_F(PosixFileSystemTest, AReplacementInPartsTakesThePlaceOfItsTargetOnlyWhenCommitted) {
+    writeFile("kunden.dat", "alt");
+    {
+        FileReplacement givenUp("kunden.dat");
+        givenUp.write("ne");
+        givenUp.write("u");
+        EXPECT_EQ(readFile("kunden.dat"), "alt");
+    }
+    EXPECT_EQ(readFile("kunden.dat"), "alt");
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
+    FileReplacement parts("kunden.dat");
+    parts.write("ne");
+    parts.write("u");
+    EXPECT_EQ(parts.commit(), std::nullopt);
+    EXPECT_EQ(readFile("kunden.dat"), "neu");
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
 }
 
 TEST_F(PosixFileSystemTest, TheIdentityOfAFileChangesWithEveryReplacement) {

@@ -157,41 +157,61 @@ FileContent PosixFileSystem::readPart(const std::string& path, std::uint64_t off
 }
 
 std::optional<std::string> PosixFileSystem::replaceFile(const std::string& path, std::string_view content) {
-    const fs::path target = realTarget(nativePath(path));
-    const fs::path folder = folderOf(target);
+    FileReplacement replacement(path);
+    replacement.write(content);
+    return replacement.commit();
+}
 
+FileReplacement::FileReplacement(const std::string& path) : target_(realTarget(nativePath(path))) {
     // The replacement keeps the permissions of the file it replaces; one
     // that nobody may write stays as it is.
     struct stat previous {};
-    const bool exists = ::stat(target.c_str(), &previous) == 0;
+    const bool replacesFile = ::stat(target_.c_str(), &previous) == 0;
     // A device, pipe or folder of that name is neither written nor replaced
     // by a file: the new file would take the place of /dev/full.
-    if (exists && !S_ISREG(previous.st_mode)) return notRegularReason(previous.st_mode);
-    const bool replacesFile = exists;
+    if (replacesFile && !S_ISREG(previous.st_mode)) {
+        failure_ = notRegularReason(previous.st_mode);
+        return;
+    }
     if (replacesFile && (previous.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        return u8"Die Datei ist schreibgeschützt."_cp1252;
+        failure_ = u8"Die Datei ist schreibgeschützt."_cp1252;
+        return;
     }
-    std::string temporary = (folder / ("." + target.filename().native() + TemporarySuffix)).native();
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) return systemReason(errno);
-    ::flock(descriptor, LOCK_EX);
-    ::fchmod(descriptor, replacesFile ? (previous.st_mode & 07777) : newFileMode());
+    std::string temporary = (folderOf(target_) / ("." + target_.filename().native() + TemporarySuffix)).native();
+    descriptor_ = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor_ < 0) {
+        failure_ = systemReason(errno);
+        return;
+    }
+    temporary_ = std::move(temporary);
+    // The lock is held until the file is in its place.
+    ::flock(descriptor_, LOCK_EX);
+    ::fchmod(descriptor_, replacesFile ? (previous.st_mode & 07777) : newFileMode());
+}
 
-    // Every byte is on the disk once fsync succeeded; the lock is held until
-    // the file is in its place.
-    bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
-    int error = errno;
-    if (written && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        written = false;
-        error = errno;
+FileReplacement::~FileReplacement() {
+    if (descriptor_ < 0) return;
+    ::close(descriptor_);
+    ::unlink(temporary_.c_str());
+}
+
+void FileReplacement::write(std::string_view part) {
+    if (failure_) return;
+    if (!writeAll(descriptor_, part)) failure_ = systemReason(errno);
+}
+
+std::optional<std::string> FileReplacement::commit() {
+    if (failure_) return failure_;
+    // Every byte is on the disk once fsync succeeded.
+    if (::fsync(descriptor_) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        failure_ = systemReason(errno);
+        return failure_;
     }
-    ::close(descriptor);
-    if (!written) {
-        ::unlink(temporary.c_str());
-        return systemReason(error);
-    }
+    ::close(descriptor_);
+    descriptor_ = -1;
+    const fs::path folder = folderOf(target_);
     syncFolder(folder);
-    removeStaleTemporaries(target);
+    removeStaleTemporaries(target_);
     return std::nullopt;
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "platform/file_system.h"
 
 // The files service on a POSIX system. Names are turned from
@@ -28,6 +33,29 @@ public:
     // user's configuration folder.
     std::optional<std::string> driveFolder(char drive) const override;
     std::optional<std::string> findIgnoringCase(const std::string& path) const override;
+};
+
+// A file written part by part that takes the place of its target only when
+// it is whole, as a save does: the parts go into a temporary file beside the
+// target, which commit() puts in its place. Gone without a commit, it
+// leaves the target as it was. The first failure is kept; later parts are
+// not written.
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::string& path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    void write(std::string_view part);
+    // Every byte on the disk and the file in its place, or why not.
+    [[nodiscard]] std::optional<std::string> commit();
+
+private:
+    std::filesystem::path target_;
+    std::string temporary_;
+    int descriptor_ = -1;
+    std::optional<std::string> failure_;
 };
 
 }  // namespace orv

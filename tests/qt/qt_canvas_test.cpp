@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -263,8 +264,40 @@ TEST(PdfCanvasTest, PagesTextAndFramesLandWhereTheyWereDrawn) {
     EXPECT_NE(commandOutput("pdfinfo '" + pdf.toStdString() + "'").find("K&M"), std::string::npos);
 }
 
-// The document is made whole in memory; a file that cannot be written is
-// reported at its end and leaves nothing behind.
+// The pages go into a file beside the target while they are drawn; the
+// target keeps what it held until the document ends whole, and a document
+// given up leaves it so, with nothing beside it.
+TEST(PdfCanvasTest, TheFileIsReplacedOnlyWhenTheDocumentEnds) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("etiketten.pdf"));
+    const auto write = [](const QString& path, const char* content) {
+        std::ofstream(path.toStdString(), std::ios::binary) << content;
+    };
+    const auto content = [&pdf] {
+        QFile file(pdf);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    write(pdf, "alt");
+    for (const bool ended : {false, true}) {
+        auto canvas = createPdfCanvas(pdf.toStdString(), 300);
+        ASSERT_TRUE(canvas->startDocument("K&M"));
+        // Pages enough for several parts written into the file beside it.
+        for (int page = 0; page < 1000; ++page) {
+            canvas->drawText(600, 600, "Seite " + std::to_string(page));
+            canvas->endPage();
+        }
+        EXPECT_EQ(content(), "alt");
+        if (ended) {
+            EXPECT_EQ(canvas->endDocument(), std::nullopt);
+        }
+        canvas.reset();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"etiketten.pdf"});
+        EXPECT_EQ(content().startsWith("%PDF"), ended);
+    }
+}
+
+// A file that cannot be written is reported at the document's end and
+// leaves nothing behind.
 TEST(PdfCanvasTest, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas) {
     QTemporaryDir folder;
     const struct {

@@ -3,14 +3,13 @@
 #include <QPdfWriter>
 #include <string_view>
 
-#include "platform/posix_file_system.h"
-
 namespace orv {
 namespace {
 
-std::unique_ptr<QPdfWriter> writerInto(QBuffer& buffer, const QPageLayout& layout, int dpi) {
-    buffer.open(QIODevice::WriteOnly);
-    auto writer = std::make_unique<QPdfWriter>(&buffer);
+constexpr std::size_t PartSize = 64 * 1024;
+
+std::unique_ptr<QPdfWriter> writerInto(QIODevice& file, const QPageLayout& layout, int dpi) {
+    auto writer = std::make_unique<QPdfWriter>(&file);
     writer->setResolution(dpi);
     writer->setPageLayout(layout);
     writer->setCreator(QStringLiteral("orvanti"));
@@ -19,12 +18,39 @@ std::unique_ptr<QPdfWriter> writerInto(QBuffer& buffer, const QPageLayout& layou
 
 }  // namespace
 
+PdfFileDevice::PdfFileDevice(std::string path) : path_(std::move(path)) { open(QIODevice::WriteOnly); }
+
+FileReplacement& PdfFileDevice::replacement() {
+    if (!replacement_) replacement_.emplace(path_);
+    return *replacement_;
+}
+
+qint64 PdfFileDevice::readData(char* /*data*/, qint64 /*size*/) { return -1; }
+
+void PdfFileDevice::writePending() {
+    replacement().write(pending_);
+    pending_.clear();
+}
+
+// A failed write is kept by the replacement and said at the end; the
+// writer goes on as if it had succeeded.
+qint64 PdfFileDevice::writeData(const char* data, qint64 size) {
+    pending_.append(data, static_cast<std::size_t>(size));
+    if (pending_.size() >= PartSize) writePending();
+    return size;
+}
+
+std::optional<std::string> PdfFileDevice::commit() {
+    writePending();
+    return replacement().commit();
+}
+
 PdfFileCanvas::PdfFileCanvas(std::string path, const QPageLayout& layout, int dpi)
-    : QtCanvas(writerInto(buffer, layout, dpi)), path_(std::move(path)) {}
+    : PdfFileTarget(std::move(path)), QtCanvas(writerInto(file, layout, dpi)) {}
 
 std::optional<std::string> PdfFileCanvas::endDocument() {
     if (const auto failure = QtCanvas::endDocument()) return failure;
-    return PosixFileSystem().replaceFile(path_, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return file.commit();
 }
 
 }  // namespace orv
