@@ -51,7 +51,7 @@ enum : int {
 
 FieldType fieldTypeOf(int slot);
 // Frames, lines and circles: placed with two points.
-bool isShape(FieldType type);
+[[nodiscard]] bool isShape(FieldType type);
 
 // What the form dialog and the info printout call a type and its four
 // parameters; an empty parameter caption means the type does not use it.

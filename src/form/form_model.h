@@ -94,7 +94,7 @@ struct FormModel {
     void reset();
 
     // True when the settings or a slot differ from those of a new form.
-    bool holdsDesign() const;
+    [[nodiscard]] bool holdsDesign() const;
 
     const std::string& setting(int slot) const { return settings[slot]; }
     const std::string& text(int slot, int k) const { return fields[slot].fieldText[k]; }

@@ -77,7 +77,7 @@ struct Ledger {
     double bookingQuantity = 1;
 
     // True when a cell holds a value or the journal is set up.
-    bool holdsEntries() const;
+    [[nodiscard]] bool holdsEntries() const;
 
     friend bool operator==(const Ledger&, const Ledger&) = default;
 };

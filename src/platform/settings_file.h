@@ -14,6 +14,6 @@ constexpr std::size_t SettingsFileSizeLimit = 1 << 20;
 
 // The value of the key in the group, in the system's UTF-8; nothing when
 // the file, the group or the key is missing.
-std::optional<std::string> settingOf(const std::string& group, const std::string& key);
+[[nodiscard]] std::optional<std::string> settingOf(const std::string& group, const std::string& key);
 
 }  // namespace orv

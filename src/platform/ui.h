@@ -137,7 +137,7 @@ public:
         return text;
     }
     // True when the control holds exactly the text, however long.
-    bool controlHolds(int dialog, int id, const std::string& text) const { return fullControlText(dialog, id) == text; }
+    [[nodiscard]] bool controlHolds(int dialog, int id, const std::string& text) const { return fullControlText(dialog, id) == text; }
     virtual void setChecked(int dialog, int id, bool checked) = 0;
     [[nodiscard]] virtual bool isChecked(int dialog, int id) const = 0;
     virtual void setScrollRange(int dialog, int id, int minimum, int maximum) = 0;

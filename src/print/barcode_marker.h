@@ -11,9 +11,9 @@ namespace orv {
 enum class Symbology { Ean13, Ean8, UpcA, Code128, Code39, Itf14, Gs1_128, Qr, DataMatrix, Pdf417 };
 
 // Matrix and stacked codes, whose height may be left out: they are square.
-bool isTwoDimensional(Symbology symbology);
+[[nodiscard]] bool isTwoDimensional(Symbology symbology);
 // EAN and UPC, which show their digits below the bars.
-bool showsDigits(Symbology symbology);
+[[nodiscard]] bool showsDigits(Symbology symbology);
 
 struct BarcodeMarker {
     std::string kindName;                 // as written, for messages

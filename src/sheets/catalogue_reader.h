@@ -48,7 +48,7 @@ private:
     };
     struct OpenTemplate;
     void addPaper(const XmlElement& element);
-    static std::optional<OpenTemplate> openTemplate(const XmlElement& element);
+    [[nodiscard]] static std::optional<OpenTemplate> openTemplate(const XmlElement& element);
     static void readShape(const XmlElement& element, OpenTemplate& open);
     static void readLayout(const XmlElement& element, OpenTemplate& open);
     void finishTemplate(OpenTemplate open);

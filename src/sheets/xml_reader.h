@@ -37,13 +37,13 @@ public:
     [[nodiscard]] bool failed() const { return failed_; }
 
 private:
-    bool skipPast(std::string_view terminator);
-    bool skipMarkup();
-    std::optional<XmlElement> readTag();
-    std::optional<std::string> readName();
-    std::optional<std::string> readValue();
+    [[nodiscard]] bool skipPast(std::string_view terminator);
+    [[nodiscard]] bool skipMarkup();
+    [[nodiscard]] std::optional<XmlElement> readTag();
+    [[nodiscard]] std::optional<std::string> readName();
+    [[nodiscard]] std::optional<std::string> readValue();
     void skipBlanks();
-    std::optional<XmlElement> fail();
+    [[nodiscard]] std::optional<XmlElement> fail();
 
     std::string_view document_;
     std::size_t position_ = 0;

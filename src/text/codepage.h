@@ -28,7 +28,7 @@ inline constexpr unsigned char HighControlFirst = 0x80;
 // a malformed, overlong or truncated sequence, a surrogate or a value
 // beyond U+10FFFF.
 template <typename Char>
-constexpr std::optional<char32_t> decodeUtf8(std::basic_string_view<Char> text, std::size_t& position) {
+[[nodiscard]] constexpr std::optional<char32_t> decodeUtf8(std::basic_string_view<Char> text, std::size_t& position) {
     const auto lead = static_cast<unsigned char>(text[position]);
     if (lead < 0x80) {
         ++position;

@@ -16,7 +16,7 @@ constexpr std::size_t ShownLineLimit = 2000;
 constexpr std::size_t ShownLineCountLimit = 5000;
 
 // True when the text needs cutting.
-inline bool exceedsShownLimits(std::string_view text) { return text.size() > ShownLineLimit; }
+[[nodiscard]] inline bool exceedsShownLimits(std::string_view text) { return text.size() > ShownLineLimit; }
 
 // The text with each line (ended by CR, LF or both, which stay) cut to
 // ShownLineLimit bytes, and without the lines after ShownLineCountLimit.
