@@ -7,6 +7,7 @@
 #include "ledger/account_balance.h"
 #include "ledger/money.h"
 #include "ledger_fixture.h"
+#include "text/cp1252_literal.h"
 
 namespace orv::testing {
 namespace {
@@ -115,8 +116,8 @@ TEST_F(BookingTest, ABookingWhoseJournalCannotBeWrittenBooksNothing) {
     const Case cases[] = {
         {"a folder in the journal's place", [] { std::filesystem::create_directory("lager.jou"); },
          "Unter diesem Namen gibt es einen Ordner."},
-        {"a line feed in the customer key", [this] { store.setField(1, 2, "M\xFCller\nHamburg"); },
-         "Ein Wert der Buchung enth\xE4lt einen Zeilenumbruch."},
+        {"a line feed in the customer key", [this] { store.setField(1, 2, u8"Müller\nHamburg"_cp1252); },
+         u8"Ein Wert der Buchung enthält einen Zeilenumbruch."_cp1252},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,7 +171,7 @@ TEST_F(BookingTest, JournalEntriesForEachAccountWhenSwitchedOn) {
     account(2, "2", "Lager", "0");
     ledger.articleFileName = "lager.art";
     ledger.journalKeyFields = "2";
-    store.setField(1, 2, "M\xFCller");
+    store.setField(1, 2, u8"Müller"_cp1252);
 
     ledger.journalSwitch = "aus";
     book("#Artikel(1*3)");
@@ -179,8 +180,8 @@ TEST_F(BookingTest, JournalEntriesForEachAccountWhenSwitchedOn) {
     ledger.journalSwitch = "an";
     book("#Artikel(1*3)");
     EXPECT_EQ(readFile("lager.jou"),
-              " M\xFCller\r\n21.12.26 3 Schrauben je 0.25 auf Konto Kasse\r\n"
-              " M\xFCller\r\n21.12.26 3 Schrauben je 0.25 weg Konto Lager\r\n");
+              u8" Müller\r\n21.12.26 3 Schrauben je 0.25 auf Konto Kasse\r\n"
+              u8" Müller\r\n21.12.26 3 Schrauben je 0.25 weg Konto Lager\r\n"_cp1252);
 }
 
 }  // namespace

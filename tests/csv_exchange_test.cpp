@@ -157,7 +157,7 @@ TEST_F(CsvExchangeTest, ExportWritesFieldsOneToNineteenAndImportsBackTheSame) {
                   "\" Anna \"," + commas17 + "Ende\r\n" +
                   "," + commas17 + "\r\n");
 
-    std::vector<DataRecord> exported{store().records[1], store().records[2], store().records[3]};
+    const DataRecord exported[] = {store().records[1], store().records[2], store().records[3]};
     const FormModel exportedForm = program.form;
     program.form.reset();
     fillRecords(1);

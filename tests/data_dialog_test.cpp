@@ -44,7 +44,7 @@ TEST_F(DataDialogTest, ControlsStandAtTheirPlaces) {
         {DataControl::rowCaption(1), ControlKind::LabelLeft, "", 20, 20, 100, 17},
         {DataControl::rowCaption(19), ControlKind::LabelLeft, "", 20, 380, 100, 17},
         {DataControl::rowEdit(19), ControlKind::Edit, "", 125, 380, 465, 17},
-        {DataControl::Delete, ControlKind::PushButton, "L\xF6schen", 100, 400, 70, 20},
+        {DataControl::Delete, ControlKind::PushButton, u8"Löschen"_cp1252, 100, 400, 70, 20},
         {DataControl::RecordScrollBar, ControlKind::VerticalScrollBar, "", 600, 20, 20, 377},
         {DataControl::End, ControlKind::PushButton, "Ende", 500, 422, 40, 20},
         {DataControl::Import, ControlKind::PushButton, "Import", 550, 400, 70, 20},

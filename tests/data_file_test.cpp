@@ -30,11 +30,11 @@ protected:
 
 TEST_F(DataFileTest, LoadKeepsEveryByteOfTheValuesAndSavingGivesTheSameFile) {
     std::vector<std::string> lines = dataHeader("Version 1.1");
-    std::vector<std::string> first(20, "");
-    first[0] = "  Anna ";
-    first[1] = u8"Müller, \"Hans\""_cp1252;
-    first[2] = std::string(200, 'x');
-    first[19] = "A.TXT\rB.TXT\r";
+    DataRecord first;
+    first[1] = "  Anna ";
+    first[2] = u8"Müller, \"Hans\""_cp1252;
+    first[3] = std::string(200, 'x');
+    first[20] = "A.TXT\rB.TXT\r";
     std::vector<std::string> second(20, "zwei");
     lines.insert(lines.end(), first.begin(), first.end());
     lines.insert(lines.end(), second.begin(), second.end());
@@ -47,7 +47,7 @@ TEST_F(DataFileTest, LoadKeepsEveryByteOfTheValuesAndSavingGivesTheSameFile) {
     EXPECT_EQ(ui.fileDialogs[0].mode, FileDialogMode::Open);
     ASSERT_EQ(store().recordCount, 2);
     for (int f = 1; f <= 20; ++f) {
-        EXPECT_EQ(store().field(1, f), first[f - 1]) << "field " << f;
+        EXPECT_EQ(store().field(1, f), first[f]) << "field " << f;
         EXPECT_EQ(store().field(2, f), "zwei") << "field " << f;
     }
     EXPECT_EQ(program.dataFile.dataHeaderLine2, "Zeile 2");

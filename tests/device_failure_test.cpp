@@ -46,7 +46,9 @@ TEST_F(DeviceFailureTest, EveryJobReportsADeviceThatFailed) {
             ASSERT_FALSE(ui.messageBoxes.empty()) << name;
             EXPECT_EQ(ui.messageBoxes.back().text, failStart ? notStarted : notWritten) << name;
             // Nothing is drawn on a device that did not start.
-            if (failStart) EXPECT_TRUE(drawnTexts().empty()) << name;
+            if (failStart) {
+                EXPECT_TRUE(drawnTexts().empty()) << name;
+            }
             EXPECT_FALSE(ui.windowOpen(JournalWindowNumber)) << name;  // the status window is closed
         }
     }

@@ -9,6 +9,7 @@
 #include "file_fixtures.h"
 #include "form/form_controls.h"
 #include "program_fixture.h"
+#include "records/data_controls.h"
 #include "text/cp1252_literal.h"
 
 // What protects the user's files when a save meets a file the program did
@@ -199,7 +200,7 @@ TEST_F(FileSafetyTest, AFileChangedOnTheDiskSinceTheLoadIsOverwrittenOnlyOnJa) {
     const std::string theirs = crlfLines(dataFileLines("Version 1.1", 2, 20));
     ASSERT_EQ(files.replaceFile("default.dat", theirs), std::nullopt);
     program->records.setField(1, 1, "meins");
-    ui.type(DataDialogNumber, 201, "meins");
+    ui.type(DataDialogNumber, DataControl::rowEdit(1), "meins");
 
     endWith(All, {Nein});
     const std::string question = "Die Datei " + inFolder("default.dat") +

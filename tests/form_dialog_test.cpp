@@ -4,6 +4,7 @@
 #include "form/form_controls.h"
 #include "form/form_dialog.h"
 #include "platform/window_numbers.h"
+#include "text/cp1252_literal.h"
 
 namespace orv::testing {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(FormDialogTest, StyleTextAndCaptionsFollowTheSlot) {
     EXPECT_EQ(shown(FormControl::FontSize), "10.5");
     EXPECT_EQ(shown(FormControl::FieldType), "Kreis");
     EXPECT_EQ(shown(FormControl::Param2Caption), "x - D.");
-    EXPECT_EQ(shown(FormControl::Param4Caption), "(St\xE4rke)");
+    EXPECT_EQ(shown(FormControl::Param4Caption), u8"(Stärke)"_cp1252);
 
     form.fields[50].fieldFont[FieldFont::Italic] = 1;
     dialog.showFieldInDialog();

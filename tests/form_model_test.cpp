@@ -2,6 +2,7 @@
 
 #include "form/field_type.h"
 #include "form/form_model.h"
+#include "text/cp1252_literal.h"
 
 namespace orv {
 namespace {
@@ -27,7 +28,7 @@ TEST(FieldTypeTest, CaptionsOfTheTypesAndTheirParameters) {
     const FieldTypeCaptions& circle = captionsOf(fieldTypeOf(50));
     EXPECT_EQ(circle.dialogCaption, "Kreis");
     EXPECT_EQ(circle.paramCaptions[1], "x - D.");
-    EXPECT_EQ(circle.paramCaptions[3], "(St\xE4rke)");
+    EXPECT_EQ(circle.paramCaptions[3], u8"(Stärke)"_cp1252);
     const FieldTypeCaptions& directory = captionsOf(fieldTypeOf(69));
     EXPECT_EQ(directory.dialogCaption, "Direktory mit Laufwerk");
     EXPECT_EQ(directory.paramCaptions[0], "");

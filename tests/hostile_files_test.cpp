@@ -5,7 +5,10 @@
 #include <string>
 
 #include "program_fixture.h"
+#include "form/form_controls.h"
+#include "ledger/article_controls.h"
 #include "ledger/journal.h"
+#include "records/data_controls.h"
 #include "text/cp1252_literal.h"
 #include "text/shown_text.h"
 
@@ -40,22 +43,24 @@ protected:
 TEST_F(HostileFilesTest, EveryLoaderRefusesDevicesPipesFoldersAndGiants) {
     const std::string notRegular = u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252;
     const std::string tooLarge = u8"Die Datei ist größer als 16777216 Bytes; so große Dateien liest das Programm nicht."_cp1252;
-    const std::pair<std::string, std::string> files[] = {
+    const std::pair<std::string, std::string> refused[] = {
         {"/dev/zero", "Die Datei|/dev/zero|konnte nicht gelesen werden:|" + notRegular},
         {"pipe", "Die Datei|pipe|konnte nicht gelesen werden:|" + notRegular},
         {"riesig", "Die Datei|riesig|konnte nicht gelesen werden:|" + tooLarge},
         {"ordner", "Unter dem Namen|ordner|gibt es nur einen Ordner, keine Datei."},
     };
-    program.handleEvent({EventKind::Control, CommandMessage, WindowRef::dialog(DataDialogNumber), 309,
-                         ControlUse::ButtonPressed, 0, 0, 0});  // the form dialog, and from it the article dialog
-    ui.pressButton(FormDialogNumber, 305);
+    program.handleEvent({EventKind::Control, CommandMessage, WindowRef::dialog(DataDialogNumber),
+                         DataControl::FormDialog, ControlUse::ButtonPressed, 0, 0, 0});
+    ui.pressButton(FormDialogNumber, FormControl::ArticleDialog);
     ui.runUntilIdle();
     const struct {
         int dialog;
         int button;
-    } loaders[] = {{DataDialogNumber, 306}, {FormDialogNumber, 301}, {ArticleDialogNumber, 301}};
+    } loaders[] = {{DataDialogNumber, DataControl::Load},
+                   {FormDialogNumber, FormControl::Load},
+                   {ArticleDialogNumber, ArticleControl::Load}};
     for (const auto& loader : loaders) {
-        for (const auto& [path, message] : files) {
+        for (const auto& [path, message] : refused) {
             EXPECT_EQ(loadThrough(loader.dialog, loader.button, path), message) << loader.dialog << " " << path;
         }
     }
@@ -67,7 +72,7 @@ TEST_F(HostileFilesTest, AJournalOfMoreThan32MiBIsNotShown) {
     writeFile("jou", std::string(JournalSizeLimit + 1, 'x'));
     program.ledger.journalKeyFields = "1";
     ui.answerMessageBox(1);
-    ui.pressButton(DataDialogNumber, 316);
+    ui.pressButton(DataDialogNumber, DataControl::Journal);
     ui.runUntilIdle();
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text,
@@ -80,7 +85,7 @@ TEST_F(HostileFilesTest, AJournalOfMoreThan32MiBIsNotShown) {
 TEST_F(HostileFilesTest, AJournalLineIsShownAsFarAsALineCanBe) {
     writeFile("jou", " Meier\r\n" + std::string(5'000'000, 'x') + "\r\n");
     program.ledger.journalKeyFields = "1";
-    ui.pressButton(DataDialogNumber, 316);
+    ui.pressButton(DataDialogNumber, DataControl::Journal);
     ui.runUntilIdle();
     const auto& shown = ui.windows.at(JournalWindowNumber).texts;
     ASSERT_EQ(shown.size(), 1u);

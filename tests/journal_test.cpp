@@ -2,6 +2,7 @@
 
 #include "ledger_fixture.h"
 #include "platform/window_numbers.h"
+#include "text/cp1252_literal.h"
 
 namespace orv::testing {
 namespace {
@@ -12,14 +13,14 @@ TEST(JournalNamesTest, FileNameAndKeyLine) {
     EXPECT_EQ(journalFileName("ab"), "abjou");
 
     RecordStore store;
-    store.setField(1, 1, "M\xFCller");
+    store.setField(1, 1, u8"Müller"_cp1252);
     store.setField(1, 3, "Hamburg");
     struct Case {
         const char* keyFields;
         const char* key;
     };
-    const Case table[] = {{"1,3", " M\xFCller - Hamburg"}, {"0,3", " - Hamburg"}, {"2", " "}, {"", ""},
-                          {"x", ""},  {"21,1", " - M\xFCller"}, {"1,-4,3", " M\xFCller - Hamburg"}};
+    const Case table[] = {{"1,3", u8" Müller - Hamburg"_cp1252}, {"0,3", " - Hamburg"}, {"2", " "}, {"", ""},
+                          {"x", ""},  {"21,1", u8" - Müller"_cp1252}, {"1,-4,3", u8" Müller - Hamburg"_cp1252}};
     for (const Case& c : table) EXPECT_EQ(journalKeyLine(c.keyFields, store), c.key) << c.keyFields;
 }
 
@@ -104,7 +105,7 @@ TEST_F(JournalViewerTest, AtMost1000LinesAndAnIncompleteLastEntryIsIgnored) {
     ui.answerMessageBox(1);
     journal.showJournal();
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
-    EXPECT_EQ(ui.messageBoxes[0].text, "Sie haben die maximal Datenmenge|von 1000 Buchungen \xFC" "berschritten!");
+    EXPECT_EQ(ui.messageBoxes[0].text, u8"Sie haben die maximal Datenmenge|von 1000 Buchungen überschritten!"_cp1252);
     EXPECT_EQ(ui.windows.at(JournalWindowNumber).verticalMax, 990);
 
     writeFile("kasse.jou", " Kunde\r\nBuchung 1\r\n Kunde\r\n");

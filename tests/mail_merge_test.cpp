@@ -67,7 +67,7 @@ TEST_F(MailMergeTest, LabelsCountersAndPrintOnceFieldsGoOnAcrossBlocks) {
     }
     ASSERT_EQ(names.size(), 2500u);
     ASSERT_EQ(counters.size(), 2500u);
-    for (int r = 1; r <= 2500; ++r) {
+    for (std::size_t r = 1; r <= 2500; ++r) {
         EXPECT_EQ(names[r - 1], "Name " + std::to_string(r));
         EXPECT_EQ(counters[r - 1], std::to_string(r));
     }

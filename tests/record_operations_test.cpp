@@ -3,6 +3,7 @@
 #include <string>
 
 #include "program_fixture.h"
+#include "text/cp1252_literal.h"
 
 namespace orv::testing {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(RecordOperationsTest, DeletingMovesLaterRecordsDownAndShowsTheFirst) {
     showPosition(3);
     ui.type(DataDialogNumber, DataControl::rowEdit(1), "unstored typing is lost");
     deleteCurrent();
-    EXPECT_EQ(ui.messageBoxes[0].text, "Wollen Sie wirklich diesen Datensatz l\xF6schen?");
+    EXPECT_EQ(ui.messageBoxes[0].text, u8"Wollen Sie wirklich diesen Datensatz löschen?"_cp1252);
     EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Question);
     EXPECT_EQ(program.records.recordCount, 4);
     EXPECT_EQ(program.records.field(3, 1), "R4");

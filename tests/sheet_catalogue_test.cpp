@@ -12,6 +12,7 @@
 #include "sheets/sheet_text.h"
 #include "sheets/xml_reader.h"
 #include "temporary_folder.h"
+#include "text/cp1252_literal.h"
 
 namespace orv::testing {
 namespace {
@@ -78,7 +79,7 @@ TEST(CatalogueReaderTest, TakesTheSheetsOneGridDescribes) {
         {"Testmark", "300", "File Labels", "A4", {1920, 380, 1, 7, 0, 0, 90, 0}},
         {"Testmark", "250", "Rounded", "A4", {500, 300, 2, 3, 50, 0, 100, 100}},
         {"Testmark", "260", "Single", "A4", {1000, 400, 1, 1, 0, 0, 50, 0}},
-        {"Rollmark", "R-62", "Roll", "62 \xD7 100 mm", {620, 1000, 1, 1, 0, 0, 0, 0}},
+        {"Rollmark", "R-62", "Roll", u8"62 × 100 mm"_cp1252, {620, 1000, 1, 1, 0, 0, 0, 0}},
         {"Testmark", "101", "Address Labels", "A4", labels100},
         {"Testmark", "102", "Copier Labels", "A4", labels100},
     };
@@ -122,11 +123,11 @@ TEST(BuiltInSheetsTest, TwentyA4SheetsThatFitTheirPaper) {
 
 TEST(SheetTextTest, TheListLineAndTheColumns) {
     const Sheet sheet{"Zweckform", "3474", "Adress-Etiketten", "A4", {700, 370, 3, 8, 0, 25, 0, 5}};
-    EXPECT_EQ(sheetListLine(sheet), "Zweckform 3474 \x97 70 \xD7 37 mm, 3 \xD7 8, A4 \x97 Adress-Etiketten");
+    EXPECT_EQ(sheetListLine(sheet), u8"Zweckform 3474 — 70 × 37 mm, 3 × 8, A4 — Adress-Etiketten"_cp1252);
     EXPECT_EQ(sheetColumns(sheet), (std::vector<std::string>{"Zweckform 3474", "A4", "70", "37", "3", "8", "0", "2.5",
                                                              "0", "0.5", "Adress-Etiketten"}));
     EXPECT_EQ(sheetListLine(Sheet{"B", "P", "", "A5", {525, 297, 1, 2, 0, 0, 0, 0}}),
-              "B P \x97 52.5 \xD7 29.7 mm, 1 \xD7 2, A5");
+              u8"B P — 52.5 × 29.7 mm, 1 × 2, A5"_cp1252);
 }
 
 class SheetCatalogueTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "form/form_controls.h"
 #include "records/data_controls.h"
 #include "sheets/sheet_controls.h"
+#include "text/cp1252_literal.h"
 
 namespace orv::testing {
 namespace {
@@ -46,22 +47,23 @@ protected:
     }
 };
 
-// Edits 203, 204 and 206 to 211 hold the start point, the label size, the
-// counts and the gaps.
+// The sheet's settings: the start point, the label size, the counts and the gaps.
 const std::pair<int, const char*> Testmark100Shown[] = {
-    {203, "72"}, {204, "151"}, {206, "635"}, {207, "381"}, {208, "3"}, {209, "7"}, {210, "25"}, {211, "0"},
+    {FormSetting::StartX, "72"},      {FormSetting::StartY, "151"},     {FormSetting::LabelWidth, "635"},
+    {FormSetting::LabelHeight, "381"}, {FormSetting::CountAcross, "3"}, {FormSetting::CountDown, "7"},
+    {FormSetting::GapAcross, "25"},   {FormSetting::GapDown, "0"},
 };
 
 TEST_F(SheetDialogTest, TheChosenSheetFillsTheFormAndNothingElse) {
     openList();
     // Typed into the form dialog while the list is open: it stays.
-    ui.type(FormDialogNumber, 201, "12");
-    ui.type(FormDialogNumber, 212, "Name");
+    ui.type(FormDialogNumber, FormControl::settingEdit(FormSetting::CalibrationX), "12");
+    ui.type(FormDialogNumber, FormControl::Designation, "Name");
     EXPECT_EQ(ui.dialogs.at(SheetDialogNumber).def.title, "Etikettenvorlagen");
     EXPECT_EQ(listed().size(), 9u + 20u);
     search("testmark 10");
     ASSERT_EQ(listed().size(), 3u);
-    EXPECT_EQ(listed()[0], "Testmark 100 \x97 63.5 \xD7 38.1 mm, 3 \xD7 7, A4 \x97 Address Labels");
+    EXPECT_EQ(listed()[0], u8"Testmark 100 — 63.5 × 38.1 mm, 3 × 7, A4 — Address Labels"_cp1252);
     EXPECT_EQ(ui.control(SheetDialogNumber, SheetControl::Count).def.text, "3 von 29 Vorlagen");
     // "Vorlage..." stored the form dialog, as its every button does.
     const FormModel before = program.form;
@@ -70,14 +72,16 @@ TEST_F(SheetDialogTest, TheChosenSheetFillsTheFormAndNothingElse) {
     ui.runUntilIdle();
 
     EXPECT_FALSE(ui.dialogExists(SheetDialogNumber));
-    for (const auto& [edit, text] : Testmark100Shown) EXPECT_EQ(formShows(edit), text) << edit;
-    EXPECT_EQ(formShows(201), "12");
-    EXPECT_EQ(formShows(212), "Name");
+    for (const auto& [setting, text] : Testmark100Shown) {
+        EXPECT_EQ(formShows(FormControl::settingEdit(setting)), text) << setting;
+    }
+    EXPECT_EQ(formShows(FormControl::settingEdit(FormSetting::CalibrationX)), "12");
+    EXPECT_EQ(formShows(FormControl::Designation), "Name");
     // Beside what the user typed, only the sheet's eight settings changed.
     FormModel expected = before;
     expected.settings[FormSetting::CalibrationX] = "12";
     expected.fields[1].fieldText[FieldText::Designation] = "Name";
-    for (const auto& [edit, text] : Testmark100Shown) expected.settings[edit - 200] = text;
+    for (const auto& [setting, text] : Testmark100Shown) expected.settings[setting] = text;
     EXPECT_EQ(program.form, expected);
 }
 

@@ -4,7 +4,9 @@
 
 #include "fakes/fake_ui.h"
 #include "platform/window_numbers.h"
+#include "records/data_controls.h"
 #include "shell/unattended_ui.h"
+#include "text/cp1252_literal.h"
 
 namespace orv::testing {
 namespace {
@@ -16,10 +18,10 @@ TEST(UnattendedUiTest, QuestionsAreReportedAndTakeTheirDefaultOrAQueuedAnswer) {
     EXPECT_EQ(ui.messageBox(MessageIcon::Question, "Soll das Formular|kunden.frm|mit geladen werden?", 1, " Ja |Nein"),
               1);
     ui.queueAnswer(2);
-    EXPECT_EQ(ui.messageBox(MessageIcon::Question, "\xDC" "bersicht?", 1, "\xDC" "bersicht|Journal|Abbruch"), 2);
+    EXPECT_EQ(ui.messageBox(MessageIcon::Question, u8"Übersicht?"_cp1252, 1, u8"Übersicht|Journal|Abbruch"_cp1252), 2);
     EXPECT_EQ(report.str(),
               "orvanti: Soll das Formular\nkunden.frm\nmit geladen werden?\n  [ Ja ]\n"
-              "orvanti: \xC3\x9C" "bersicht?\n  [Journal]\n");
+              "orvanti: \xC3\x9C" "bersicht?\n  [Journal]\n");  // Ü in UTF-8
     EXPECT_TRUE(inner.messageBoxes.empty());  // nothing reaches the real services
 }
 
@@ -50,22 +52,27 @@ TEST(UnattendedUiTest, HoldsDialogsAndWindowsWithoutTheRealServices) {
     std::ostringstream report;
     UnattendedUi ui(inner, report, {PreviewWindowNumber});
     ui.createDialog(DataDialogNumber, DialogDef{});
-    ui.addControl(DataDialogNumber, ControlDef{ControlKind::Edit, 201, "alt"});
-    ui.addControl(DataDialogNumber, ControlDef{ControlKind::Edit, 201, "zweite"});
-    ui.addControl(DataDialogNumber, ControlDef{ControlKind::RadioButton, 401});
-    ui.addControl(DataDialogNumber, ControlDef{ControlKind::RadioButton, 402});
+    // Two radio buttons and an identifier no control has, beside a row edit.
+    constexpr int FirstRadio = 401;
+    constexpr int SecondRadio = 402;
+    constexpr int NoControl = 999;
+    const int edit = DataControl::rowEdit(1);
+    ui.addControl(DataDialogNumber, ControlDef{ControlKind::Edit, edit, "alt"});
+    ui.addControl(DataDialogNumber, ControlDef{ControlKind::Edit, edit, "zweite"});
+    ui.addControl(DataDialogNumber, ControlDef{ControlKind::RadioButton, FirstRadio, ""});
+    ui.addControl(DataDialogNumber, ControlDef{ControlKind::RadioButton, SecondRadio, ""});
     ui.showDialog(DataDialogNumber);
     EXPECT_TRUE(ui.dialogExists(DataDialogNumber));
     EXPECT_FALSE(ui.dialogExists(FormDialogNumber));
-    ui.setControlText(DataDialogNumber, 201, std::string(300, 'x'));
-    EXPECT_EQ(ui.controlText(DataDialogNumber, 201), std::string(ControlTextLimit, 'x'));
-    EXPECT_EQ(ui.controlText(DataDialogNumber, 999), "");
-    ui.setChecked(DataDialogNumber, 401, true);
-    ui.setChecked(DataDialogNumber, 402, true);
-    EXPECT_FALSE(ui.isChecked(DataDialogNumber, 401));
-    EXPECT_TRUE(ui.isChecked(DataDialogNumber, 402));
+    ui.setControlText(DataDialogNumber, edit, std::string(300, 'x'));
+    EXPECT_EQ(ui.controlText(DataDialogNumber, edit), std::string(ControlTextLimit, 'x'));
+    EXPECT_EQ(ui.controlText(DataDialogNumber, NoControl), "");
+    ui.setChecked(DataDialogNumber, FirstRadio, true);
+    ui.setChecked(DataDialogNumber, SecondRadio, true);
+    EXPECT_FALSE(ui.isChecked(DataDialogNumber, FirstRadio));
+    EXPECT_TRUE(ui.isChecked(DataDialogNumber, SecondRadio));
 
-    ui.openWindow(JournalWindowNumber, WindowDef{0, 0, 640, 100});
+    ui.openWindow(JournalWindowNumber, WindowDef{0, 0, 640, 100, ""});
     ui.writeText(JournalWindowNumber, 100, 50, "bitte warten");
     EXPECT_TRUE(ui.windowOpen(JournalWindowNumber));
     EXPECT_EQ(ui.clientSize(JournalWindowNumber), (Size{640, 100}));
@@ -75,7 +82,7 @@ TEST(UnattendedUiTest, HoldsDialogsAndWindowsWithoutTheRealServices) {
     EXPECT_TRUE(inner.dialogs.empty());
     EXPECT_TRUE(inner.windows.empty());
 
-    ui.openWindow(PreviewWindowNumber, WindowDef{0, 0, 300, 200});
+    ui.openWindow(PreviewWindowNumber, WindowDef{0, 0, 300, 200, ""});
     EXPECT_TRUE(inner.windowOpen(PreviewWindowNumber));
     EXPECT_NE(ui.windowCanvas(PreviewWindowNumber), nullptr);
 }

@@ -92,10 +92,10 @@ public:
     virtual void fillRectangle(int left, int top, int right, int bottom, Colour colour) = 0;
 
     // A Windows bitmap file at its own size in device pixels, or stretched
-    // into a rectangle. False when the file cannot be read as a bitmap.
-    [[nodiscard]] virtual bool drawBitmap(const std::string& path, int x, int y) = 0;
-    [[nodiscard]] virtual bool drawBitmapStretched(const std::string& path, int left, int top, int width,
-                                     int height) = 0;
+    // into a rectangle. False when the file cannot be read as a bitmap; the
+    // printout then draws nothing there, so callers may pass over it.
+    virtual bool drawBitmap(const std::string& path, int x, int y) = 0;
+    virtual bool drawBitmapStretched(const std::string& path, int left, int top, int width, int height) = 0;
 };
 
 }  // namespace orv

@@ -115,7 +115,7 @@ public:
     // Hands at most one pending Event to the handler. With wait set it sleeps
     // until one arrives; otherwise it returns at once when none is pending.
     // Returns whether an Event was handled.
-    [[nodiscard]] virtual bool processOneEvent(bool wait) = 0;
+    virtual bool processOneEvent(bool wait) = 0;
 
     // Dialogs by number.
     virtual void createDialog(int dialog, const DialogDef& def) = 0;

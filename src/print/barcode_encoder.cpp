@@ -124,10 +124,11 @@ EncodedSymbol symbolOf(const zint_symbol& symbol) {
         bottom = std::max<double>(bottom, rect->y + rect->height);
     }
     for (const zint_vector_rect* rect = vector.rectangles; rect; rect = rect->next) {
-        encoded.bars.push_back(SymbolBar{rect->x - left, rect->y - top, rect->width, rect->height});
+        encoded.bars.push_back(SymbolBar{static_cast<double>(rect->x) - left, static_cast<double>(rect->y) - top,
+                                         rect->width, rect->height});
     }
     for (const zint_vector_string* text = vector.strings; text; text = text->next) {
-        encoded.digits.push_back(SymbolDigits{text->x - left, alignmentOf(text->halign),
+        encoded.digits.push_back(SymbolDigits{static_cast<double>(text->x) - left, alignmentOf(text->halign),
                                               std::string(reinterpret_cast<const char*>(text->text),
                                                           static_cast<std::size_t>(text->length))});
     }

@@ -89,7 +89,8 @@ void DirectoryReading::readDirectory() {
     const int masks[] = {FieldText::Param2, FieldText::Param3, FieldText::Param4};
     for (int k = 0; k < 3; ++k) {
         std::string mask = form_.text(FieldSlot::Directory, masks[k]);
-        if (k == 0 && mask.size() != 3) mask = "*";
+        // assign, not = "*": GCC 12 sees an overlapping copy in the latter (-Wrestrict).
+        if (k == 0 && mask.size() != 3) mask.assign(1, '*');
         if (mask.empty()) continue;
         appendMatches(*folder, "*." + mask);
         openWindow();

@@ -8,7 +8,7 @@ namespace orv {
 struct SearchState {
     // Set while a search, filter or sort waits: dialog actions are dropped.
     bool searchRunning = false;
-    // Term entry: set when a push button 301 or higher ends the entry.
+    // Term entry: set when a push button (FirstButtonId or above) ends the entry.
     bool entryEnded = false;
 };
 

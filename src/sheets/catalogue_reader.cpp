@@ -7,6 +7,7 @@
 #include <map>
 
 #include "sheets/sheet_text.h"
+#include "text/cp1252_literal.h"
 
 namespace orv {
 namespace {
@@ -117,7 +118,7 @@ std::optional<CatalogueReader::OpenTemplate> CatalogueReader::openTemplate(const
         const auto width = lengthOf(element, "width");
         const auto height = lengthOf(element, "height");
         if (!width || !height) return std::nullopt;
-        entry.paperMeasures = millimetres(tenths(*width)) + " \xD7 " + millimetres(tenths(*height)) + " mm";
+        entry.paperMeasures = millimetres(tenths(*width)) + u8" × "_cp1252 + millimetres(tenths(*height)) + " mm";
     }
     return open;
 }

@@ -4,6 +4,7 @@
 #include "platform/window_numbers.h"
 #include "sheets/sheet_controls.h"
 #include "sheets/sheet_text.h"
+#include "text/cp1252_literal.h"
 #include "text/numbers.h"
 
 namespace orv {
@@ -17,7 +18,7 @@ constexpr ControlRow SheetDialogRows[] = {
     {ControlKind::Edit, C::Search, "", 60, 10, 480, 20, true},
     {ControlKind::ListBox, C::List, "", 10, 40, 530, 310, true},
     {ControlKind::LabelLeft, C::Count, "", 10, 362, 250, 17},
-    {ControlKind::DefaultPushButton, C::Take, "\xDC" "bernehmen", 360, 358, 85, 22, true},
+    {ControlKind::DefaultPushButton, C::Take, u8"Übernehmen"_cp1252, 360, 358, 85, 22, true},
     {ControlKind::PushButton, C::Cancel, "Abbrechen", 455, 358, 85, 22, true},
 };
 

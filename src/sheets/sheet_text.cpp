@@ -1,12 +1,13 @@
 #include "sheets/sheet_text.h"
 
+#include "text/cp1252_literal.h"
 #include "text/numbers.h"
 
 namespace orv {
 namespace {
 
-constexpr const char* Times = " \xD7 ";   // " × "
-constexpr const char* Dash = " \x97 ";    // " — "
+constexpr const char* Times = u8" × "_cp1252;
+constexpr const char* Dash = u8" — "_cp1252;
 constexpr double TenthsPerMillimetre = 10.0;
 
 }  // namespace

@@ -46,8 +46,8 @@ std::optional<char> reference(std::string_view reference) {
 }  // namespace
 
 std::optional<std::string> XmlElement::attribute(std::string_view key) const {
-    for (const auto& [name, value] : attributes) {
-        if (name == key) return value;
+    for (const auto& [attributeName, value] : attributes) {
+        if (attributeName == key) return value;
     }
     return std::nullopt;
 }

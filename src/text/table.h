@@ -34,7 +34,7 @@ private:
         return static_cast<std::size_t>(index - 1);
     }
 
-    std::array<T, Capacity> items_{};
+    std::array<T, static_cast<std::size_t>(Capacity)> items_{};
 };
 
 }  // namespace orv

@@ -22,11 +22,17 @@ std::size_t sequenceAt(std::string_view text, char32_t& codePoint) {
         return 1;
     }
     if ((lead & 0xE0) == 0xC0) {
-        length = 2, least = 0x80, codePoint = lead & 0x1F;
+        length = 2;
+        least = 0x80;
+        codePoint = lead & 0x1F;
     } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, least = 0x800, codePoint = lead & 0x0F;
+        length = 3;
+        least = 0x800;
+        codePoint = lead & 0x0F;
     } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, least = 0x10000, codePoint = lead & 0x07;
+        length = 4;
+        least = 0x10000;
+        codePoint = lead & 0x07;
     } else {
         return 0;
     }

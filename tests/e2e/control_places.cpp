@@ -1,6 +1,6 @@
 // Writes where the dialogs' controls stand, for the end-to-end scripts that
 // click them: a bash file of one associative array, control_rect, from the
-// control's name in the program to "x y width height" in dialog pixels.
+// control's name in the program to "x y width height" in its dialog's pixels.
 // It builds the dialogs from their own tables, so a moved control moves in
 // the scripts too.
 // Usage: control_places OUTPUT
@@ -13,9 +13,12 @@
 #include "form/form_dialog.h"
 #include "ledger/article_controls.h"
 #include "ledger/article_dialog.h"
+#include "platform/posix_file_system.h"
 #include "platform/window_numbers.h"
 #include "records/data_controls.h"
 #include "records/data_dialog.h"
+#include "records/import_controls.h"
+#include "records/media_import.h"
 
 namespace orv {
 namespace {
@@ -71,6 +74,10 @@ constexpr Place Places[] = {
     ORV_PLACE(ArticleDialogNumber, ArticleControl::Save),
     ORV_PLACE(ArticleDialogNumber, ArticleControl::Print),
     ORV_PLACE(ArticleDialogNumber, ArticleControl::FormDialog),
+    ORV_PLACE(ImportDialogNumber, ImportControl::Pictures),
+    ORV_PLACE(ImportDialogNumber, ImportControl::Sounds),
+    ORV_PLACE(ImportDialogNumber, ImportControl::FieldNumber),
+    ORV_PLACE(ImportDialogNumber, ImportControl::Ok),
 };
 
 #undef ORV_PLACE
@@ -88,9 +95,12 @@ int main(int argc, char** argv) {
     RecordStore store;
     FormModel form;
     Ledger ledger;
-    DataDialog(ui, store, form).build();
+    DataDialog dataDialog(ui, store, form);
+    dataDialog.build();
     FormDialog(ui, form).build();
     ArticleDialog(ui, ledger).build();
+    PosixFileSystem files;
+    MediaImport(ui, files, store, dataDialog).openImportDialog();
 
     std::ofstream out(argv[1]);
     out << "# Written by control_places from the dialogs' control tables: x y width height.\n"

@@ -37,12 +37,6 @@ expect_records() {
     [ "$lines" -eq $((5 + 20 * $1)) ] || fail "default.dat has $lines lines, not $1 records"
 }
 
-# click_in_window X Y: a click at a point of the window $window.
-click_in_window() {
-    xdotool mousemove --sync --window "$window" "$1" "$2"
-    xdotool click 1
-}
-
 # Answers the message box that is shown with the button reached by the keys;
 # the next one may follow at once under the same title.
 box_open() { xdotool search --onlyvisible --name '^ORVANTI$' 2>/dev/null | grep -qx "$1"; }
@@ -68,10 +62,10 @@ start_program_in "$folder"
 replace_text "DataControl::rowEdit(1)" "Getippt vor dem Import"
 click_control DataControl::Import
 wait_window '^Datenimport$'
-click_in_window 40 50  # "BMP - Bilderpfade"
-click_in_window 230 140 # the field number
+click_dialog_control ImportControl::Pictures 20 10 # the round button, not its text
+click_dialog_control ImportControl::FieldNumber
 type_text 0.5
-click_in_window 150 190 # "Ok"
+click_dialog_control ImportControl::Ok
 wait_window_gone '^Datenimport$'
 sleep 1
 not_shown '^Fileselect$' || fail "the import asked for a folder although field 0.5 is none"

@@ -68,16 +68,29 @@ click() {
     [[ "$(xdotool getmouselocation)" == "x:$1 y:$2 "* ]] || xdotool mousemove --sync "$1" "$2"
     xdotool click 1
 }
-# click_control NAME [DX DY]: the control's centre, or DX DY from its
-# top-left corner.
-click_control() {
+# control_point NAME [DX DY]: sets point_x and point_y to the control's
+# centre, or to DX DY from its top-left corner, in its dialog's pixels.
+control_point() {
     local x y width height
     read -r x y width height <<<"${control_rect[$1]:?no control $1 in $control_places}"
     if [ $# -eq 3 ]; then
-        click $((client_x + x + $2)) $((client_y + y + $3))
+        point_x=$((x + $2)) point_y=$((y + $3))
     else
-        click $((client_x + x + width / 2)) $((client_y + y + height / 2))
+        point_x=$((x + width / 2)) point_y=$((y + height / 2))
     fi
+}
+# click_control NAME [DX DY]: a control of the main dialogs, whose client
+# area begins at $client_x, $client_y on the screen.
+click_control() {
+    control_point "$@"
+    click $((client_x + point_x)) $((client_y + point_y))
+}
+# click_dialog_control NAME [DX DY]: a control of the dialog $window,
+# wherever on the screen the dialog stands.
+click_dialog_control() {
+    control_point "$@"
+    xdotool mousemove --sync --window "$window" "$point_x" "$point_y"
+    xdotool click 1
 }
 keys() { focus_window && xdotool key --delay 50 "$@"; }
 type_text() { focus_window && xdotool type --delay 40 -- "$1"; }

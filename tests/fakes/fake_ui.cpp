@@ -202,8 +202,8 @@ void FakeUi::setListRows(int dialog, int id, const std::vector<std::string>& row
 }
 
 std::optional<ControlRef> FakeUi::controlAt(Point screen) const {
-    for (auto top = stacking_.rbegin(); top != stacking_.rend(); ++top) {
-        const int number = *top;
+    for (auto dialogAbove = stacking_.rbegin(); dialogAbove != stacking_.rend(); ++dialogAbove) {
+        const int number = *dialogAbove;
         const FakeDialog& dialog = dialogs.at(number);
         // Later controls lie on top of earlier ones.
         for (auto it = dialog.controls.rbegin(); it != dialog.controls.rend(); ++it) {

@@ -1,5 +1,7 @@
 #include "fakes/recording_canvas.h"
 
+#include "text/cp1252_literal.h"
+
 namespace orv::testing {
 
 namespace {
@@ -45,7 +47,7 @@ bool RecordingCanvas::startDocument(const std::string& name) {
 
 std::optional<std::string> RecordingCanvas::endDocument() {
     log_.push_back("endDocument");
-    if (failsWrite) return std::string("Auf dem Datentr\xE4ger ist kein Platz mehr.");
+    if (failsWrite) return std::string(u8"Auf dem Datenträger ist kein Platz mehr."_cp1252);
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "fakes/fake_printing.h"
 #include "fakes/fake_sound.h"
 #include "fuzz/fuzz_services.h"
+#include "fuzz/fuzz_target.h"
 #include "platform/window_numbers.h"
 #include "records/data_controls.h"
 #include "shell/program.h"

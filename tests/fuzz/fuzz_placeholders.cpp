@@ -10,6 +10,7 @@
 #include "fakes/fake_printing.h"
 #include "fakes/fake_sound.h"
 #include "fuzz/fuzz_services.h"
+#include "fuzz/fuzz_target.h"
 #include "shell/program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz/fuzz_target.h"
 #include "sheets/catalogue_reader.h"
 #include "sheets/sheet_text.h"
 

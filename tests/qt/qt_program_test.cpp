@@ -5,6 +5,7 @@
 #include "qt/qt_ui_fixture.h"
 #include "shell/program.h"
 #include "temporary_folder.h"
+#include "text/cp1252_literal.h"
 
 // The real program on the real services: what a user sees and presses.
 
@@ -58,7 +59,7 @@ TEST_F(QtProgramTest, TheDataDialogScrollsAndEndeNeinEndsWithStatusZero) {
     }
     EXPECT_EQ(program.records.currentPosition, 1);
     EXPECT_EQ(row1->text(), QStringLiteral("Müller"));
-    EXPECT_EQ(program.records.field(1, 1), "M\xFCller");
+    EXPECT_EQ(program.records.field(1, 1), u8"Müller"_cp1252);
 
     // "Ende", then "Nein": the dialogs close and the loop returns 0.
     QString asked;

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Press{"LineLeft", Qt::Horizontal, QStyle::SC_ScrollBarSubLine, EventKind::LineLeft},
                       Press{"PageRight", Qt::Horizontal, QStyle::SC_ScrollBarAddPage, EventKind::PageRight},
                       Press{"PageLeft", Qt::Horizontal, QStyle::SC_ScrollBarSubPage, EventKind::PageLeft}),
-    [](const ::testing::TestParamInfo<Press>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Press>& press) { return std::string(press.param.name); });
 
 class ScrollBoxTest : public ScrollBarFixture {};
 

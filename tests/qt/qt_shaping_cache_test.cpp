@@ -9,6 +9,7 @@
 
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_cp1252.h"
+#include "text/cp1252_literal.h"
 
 namespace orv::testing {
 namespace {
@@ -29,7 +30,7 @@ QByteArray drawnSheets(const QString& path, bool cache) {
     {
         QtCanvas canvas(std::move(writer));
         canvas.setShapingCache(cache);
-        canvas.startDocument("K&M");
+        EXPECT_TRUE(canvas.startDocument("K&M"));
         LogicalFont plain{"Liberation Sans", 45};
         LogicalFont marked = plain;
         marked.weight = 700;
@@ -43,9 +44,9 @@ QByteArray drawnSheets(const QString& path, bool cache) {
                 const int y = 100 + (label / 3) * 440;
                 canvas.selectFont(plain);
                 canvas.drawText(x, y, "Frau Erika Musterfrau");
-                canvas.drawText(x, y + 60, "Musterstra\xDF" "e " + std::to_string(label));
+                canvas.drawText(x, y + 60, u8"Musterstraße "_cp1252 + std::to_string(label));
                 canvas.selectFont(marked);
-                canvas.drawText(x, y + 120, "AVA Tyk \x80 5,00");
+                canvas.drawText(x, y + 120, u8"AVA Tyk € 5,00"_cp1252);
                 canvas.drawTextInRect(0, y + 180, 2 * x + 400, y + 5180, "Kontor Hansen\r\nHamburg", TextAlignment::Centred);
                 canvas.drawTextInRect(0, y + 300, x + 700, y + 5300, "rechts", TextAlignment::Right);
                 canvas.selectFont(turned);

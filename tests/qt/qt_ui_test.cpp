@@ -9,11 +9,30 @@
 #include <string>
 
 #include "qt/qt_ui_fixture.h"
+#include "text/cp1252_literal.h"
 
 namespace orv::testing {
 namespace {
 
 constexpr int Dialog = 7;
+
+// The test dialog's controls, numbered as the program numbers its own.
+namespace C {
+constexpr int Caption = 101;
+constexpr int RightCaption = 102;
+constexpr int CentredCaption = 103;
+constexpr int SharedCaption = 113;
+constexpr int Frame = 124;
+constexpr int LeftRadio = 145;
+constexpr int RightRadio = 146;
+constexpr int Edit = 201;
+constexpr int List = 202;
+constexpr int Button = 301;
+constexpr int Ok = 302;
+constexpr int ScrollBar = 305;
+constexpr int End = 310;
+constexpr int CheckBox = 401;
+}  // namespace C
 
 // Typing as a keyboard does it, one key with its text per character.
 void typeInto(QWidget& widget, const QString& text) {
@@ -27,7 +46,7 @@ class DialogTest : public QtUiTest {
 protected:
     void SetUp() override {
         QtUiTest::SetUp();
-        ui_.createDialog(Dialog, DialogDef{30, 40, 400, 300, "Pr\xFC" "fdialog", "Arial", 13, true});
+        ui_.createDialog(Dialog, DialogDef{30, 40, 400, 300, u8"Prüfdialog"_cp1252, "Arial", 13, true});
     }
 
     QWidget& show() {
@@ -44,16 +63,16 @@ protected:
 
 TEST_F(DialogTest, ControlsStandAtTheirClientPlacesShowingTheirTexts) {
     const ControlDef controls[] = {
-        {ControlKind::LabelLeft, 101, "H\xF6he", 10, 10, 80, 20},
-        {ControlKind::LabelRight, 102, "A & B", 100, 10, 80, 20},
-        {ControlKind::LabelCentred, 103, "", 190, 10, 80, 20},
-        {ControlKind::Edit, 201, "123", 10, 40, 100, 17, true},
-        {ControlKind::PushButton, 301, "L&aden", 10, 70, 70, 20},
-        {ControlKind::DefaultPushButton, 302, "Ok", 90, 70, 70, 20, true},
-        {ControlKind::CheckBox, 401, "Liste", 10, 100, 100, 20},
-        {ControlKind::RadioButton, 145, "Links", 10, 130, 100, 20},
-        {ControlKind::Frame, 124, "", 5, 5, 390, 100},
-        {ControlKind::VerticalScrollBar, 305, "", 370, 10, 20, 200},
+        {ControlKind::LabelLeft, C::Caption, u8"Höhe"_cp1252, 10, 10, 80, 20},
+        {ControlKind::LabelRight, C::RightCaption, "A & B", 100, 10, 80, 20},
+        {ControlKind::LabelCentred, C::CentredCaption, "", 190, 10, 80, 20},
+        {ControlKind::Edit, C::Edit, "123", 10, 40, 100, 17, true},
+        {ControlKind::PushButton, C::Button, "L&aden", 10, 70, 70, 20},
+        {ControlKind::DefaultPushButton, C::Ok, "Ok", 90, 70, 70, 20, true},
+        {ControlKind::CheckBox, C::CheckBox, "Liste", 10, 100, 100, 20},
+        {ControlKind::RadioButton, C::LeftRadio, "Links", 10, 130, 100, 20},
+        {ControlKind::Frame, C::Frame, "", 5, 5, 390, 100},
+        {ControlKind::VerticalScrollBar, C::ScrollBar, "", 370, 10, 20, 200},
     };
     for (const ControlDef& def : controls) ui_.addControl(Dialog, def);
     QWidget& dialog = show();
@@ -83,61 +102,61 @@ TEST_F(DialogTest, ControlsStandAtTheirClientPlacesShowingTheirTexts) {
     EXPECT_EQ(child<QFrame>(8).frameShape(), QFrame::Box);
     EXPECT_EQ(child<QScrollBar>(9).orientation(), Qt::Vertical);
 
-    EXPECT_EQ(ui_.controlText(Dialog, 101), "H\xF6he");
-    EXPECT_EQ(ui_.controlText(Dialog, 301), "L&aden");
+    EXPECT_EQ(ui_.controlText(Dialog, C::Caption), u8"Höhe"_cp1252);
+    EXPECT_EQ(ui_.controlText(Dialog, C::Button), "L&aden");
     // The only tab stop before the default button is the edit.
     EXPECT_EQ(dialog.focusWidget(), widgets[3]);
     EXPECT_EQ(widgets[4]->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(DialogTest, TheFirstOfTwoControlsSharingAnIdentifierAnswers) {
-    ui_.addControl(Dialog, {ControlKind::LabelLeft, 113, "erste", 10, 10, 80, 20});
-    ui_.addControl(Dialog, {ControlKind::LabelLeft, 113, "zweite", 10, 40, 80, 20});
-    ui_.setControlText(Dialog, 113, "neu");
-    EXPECT_EQ(ui_.controlText(Dialog, 113), "neu");
+    ui_.addControl(Dialog, {ControlKind::LabelLeft, C::SharedCaption, "erste", 10, 10, 80, 20});
+    ui_.addControl(Dialog, {ControlKind::LabelLeft, C::SharedCaption, "zweite", 10, 40, 80, 20});
+    ui_.setControlText(Dialog, C::SharedCaption, "neu");
+    EXPECT_EQ(ui_.controlText(Dialog, C::SharedCaption), "neu");
     EXPECT_EQ(child<QLabel>(1).text(), QStringLiteral("zweite"));
 }
 
 TEST_F(DialogTest, EditKeepsEveryByteAndReadsAreCutTo254) {
-    ui_.addControl(Dialog, {ControlKind::Edit, 201, "", 10, 10, 300, 17, true});
+    ui_.addControl(Dialog, {ControlKind::Edit, C::Edit, "", 10, 10, 300, 17, true});
     std::string low;
     std::string high;
     for (int byte = 0; byte < 128; ++byte) low.push_back(static_cast<char>(byte));
     for (int byte = 128; byte < 256; ++byte) high.push_back(static_cast<char>(byte));
     for (const std::string& text : {low, high}) {
-        ui_.setControlText(Dialog, 201, text);
-        EXPECT_EQ(ui_.controlText(Dialog, 201), text);
+        ui_.setControlText(Dialog, C::Edit, text);
+        EXPECT_EQ(ui_.controlText(Dialog, C::Edit), text);
     }
 
-    ui_.setControlText(Dialog, 201, std::string(300, 'x'));
-    EXPECT_EQ(ui_.controlText(Dialog, 201), std::string(254, 'x'));
-    ui_.setControlText(Dialog, 201, "");
-    EXPECT_EQ(ui_.controlText(Dialog, 201), "");
+    ui_.setControlText(Dialog, C::Edit, std::string(300, 'x'));
+    EXPECT_EQ(ui_.controlText(Dialog, C::Edit), std::string(254, 'x'));
+    ui_.setControlText(Dialog, C::Edit, "");
+    EXPECT_EQ(ui_.controlText(Dialog, C::Edit), "");
 }
 
 TEST_F(DialogTest, RadioButtonsOfADialogExcludeEachOtherAndCanAllBeCleared) {
-    ui_.addControl(Dialog, {ControlKind::RadioButton, 145, "Links", 10, 10, 100, 20});
-    ui_.addControl(Dialog, {ControlKind::RadioButton, 146, "Rechts", 10, 40, 100, 20});
-    ui_.setChecked(Dialog, 145, true);
-    ui_.setChecked(Dialog, 146, true);
-    EXPECT_FALSE(ui_.isChecked(Dialog, 145));
-    EXPECT_TRUE(ui_.isChecked(Dialog, 146));
-    ui_.setChecked(Dialog, 146, false);
-    EXPECT_FALSE(ui_.isChecked(Dialog, 146));
+    ui_.addControl(Dialog, {ControlKind::RadioButton, C::LeftRadio, "Links", 10, 10, 100, 20});
+    ui_.addControl(Dialog, {ControlKind::RadioButton, C::RightRadio, "Rechts", 10, 40, 100, 20});
+    ui_.setChecked(Dialog, C::LeftRadio, true);
+    ui_.setChecked(Dialog, C::RightRadio, true);
+    EXPECT_FALSE(ui_.isChecked(Dialog, C::LeftRadio));
+    EXPECT_TRUE(ui_.isChecked(Dialog, C::RightRadio));
+    ui_.setChecked(Dialog, C::RightRadio, false);
+    EXPECT_FALSE(ui_.isChecked(Dialog, C::RightRadio));
 
     show();
     takeEvents();
     QTest::mouseClick(&child<QRadioButton>(0), Qt::LeftButton, {}, QPoint(5, 10));  // on its indicator
-    EXPECT_TRUE(ui_.isChecked(Dialog, 145));
+    EXPECT_TRUE(ui_.isChecked(Dialog, C::LeftRadio));
     const auto events = takeEvents();
     ASSERT_EQ(events.size(), 2u);  // the left press, then the control
     EXPECT_EQ(events[1].kind, EventKind::Control);
-    EXPECT_EQ(events[1].controlId, 145);
+    EXPECT_EQ(events[1].controlId, C::LeftRadio);
     EXPECT_EQ(events[1].use, ControlUse::Toggled);
 }
 
 TEST_F(DialogTest, APushButtonClickIsALeftPressThenACommand) {
-    ui_.addControl(Dialog, {ControlKind::PushButton, 310, "Ende", 10, 10, 70, 20});
+    ui_.addControl(Dialog, {ControlKind::PushButton, C::End, "Ende", 10, 10, 70, 20});
     show();
     takeEvents();
     auto& button = child<QPushButton>(0);
@@ -154,16 +173,16 @@ TEST_F(DialogTest, APushButtonClickIsALeftPressThenACommand) {
     EXPECT_EQ(events[1].kind, EventKind::Control);
     EXPECT_EQ(events[1].message, CommandMessage);
     EXPECT_EQ(events[1].window, WindowRef::dialog(Dialog));
-    EXPECT_EQ(events[1].controlId, 310);
+    EXPECT_EQ(events[1].controlId, C::End);
     EXPECT_EQ(events[1].use, ControlUse::ButtonPressed);
-    EXPECT_EQ(ui_.controlAt(Point{pressedAt.x(), pressedAt.y()}), (ControlRef{Dialog, 310}));
+    EXPECT_EQ(ui_.controlAt(Point{pressedAt.x(), pressedAt.y()}), (ControlRef{Dialog, C::End}));
     const QPoint beside = button.mapToGlobal(QPoint(100, 5));
     EXPECT_EQ(ui_.controlAt(Point{beside.x(), beside.y()}), std::nullopt);
 }
 
 TEST_F(DialogTest, EnterPressesTheDefaultButton) {
-    ui_.addControl(Dialog, {ControlKind::Edit, 105, "", 210, 130, 40, 20, true});
-    ui_.addControl(Dialog, {ControlKind::DefaultPushButton, 301, "Ok", 115, 180, 70, 20, true});
+    ui_.addControl(Dialog, {ControlKind::Edit, C::Edit, "", 210, 130, 40, 20, true});
+    ui_.addControl(Dialog, {ControlKind::DefaultPushButton, C::Ok, "Ok", 115, 180, 70, 20, true});
     show();
     takeEvents();
 
@@ -171,45 +190,45 @@ TEST_F(DialogTest, EnterPressesTheDefaultButton) {
     const auto events = takeEvents();
 
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].controlId, 301);
+    EXPECT_EQ(events[0].controlId, C::Ok);
     EXPECT_EQ(events[0].use, ControlUse::ButtonPressed);
 }
 
 TEST_F(DialogTest, AListBoxShowsItsRowsAndTellsTheChosenOne) {
-    ui_.addControl(Dialog, {ControlKind::ListBox, 202, "", 10, 10, 300, 200, true});
-    ui_.addControl(Dialog, {ControlKind::DefaultPushButton, 301, "Ok", 10, 220, 70, 20, true});
-    EXPECT_EQ(ui_.selectedListRow(Dialog, 202), 0);
-    ui_.setListRows(Dialog, 202, {"Zweckform 3474 \x97 70 \xD7 37 mm", "Zweckform 3475"});
+    ui_.addControl(Dialog, {ControlKind::ListBox, C::List, "", 10, 10, 300, 200, true});
+    ui_.addControl(Dialog, {ControlKind::DefaultPushButton, C::Ok, "Ok", 10, 220, 70, 20, true});
+    EXPECT_EQ(ui_.selectedListRow(Dialog, C::List), 0);
+    ui_.setListRows(Dialog, C::List, {u8"Zweckform 3474 — 70 × 37 mm"_cp1252, "Zweckform 3475"});
     show();
     auto& list = child<QListWidget>(0);
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.item(0)->text(), QStringLiteral("Zweckform 3474 — 70 × 37 mm"));
-    EXPECT_EQ(ui_.selectedListRow(Dialog, 202), 1);
+    EXPECT_EQ(ui_.selectedListRow(Dialog, C::List), 1);
     takeEvents();
 
     QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(ui_.selectedListRow(Dialog, 202), 2);
+    EXPECT_EQ(ui_.selectedListRow(Dialog, C::List), 2);
     // Enter goes to the default button, once.
     QTest::keyClick(&list, Qt::Key_Return);
     auto events = takeEvents();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].controlId, 301);
+    EXPECT_EQ(events[0].controlId, C::Ok);
 
     const QPoint firstRow = list.visualItemRect(list.item(0)).center();
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, firstRow);
     events = takeEvents();
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back().controlId, 202);
+    EXPECT_EQ(events.back().controlId, C::List);
     EXPECT_EQ(events.back().use, ControlUse::RowChosen);
-    EXPECT_EQ(ui_.selectedListRow(Dialog, 202), 1);
+    EXPECT_EQ(ui_.selectedListRow(Dialog, C::List), 1);
 
-    ui_.setListRows(Dialog, 202, {});
-    EXPECT_EQ(ui_.selectedListRow(Dialog, 202), 0);
+    ui_.setListRows(Dialog, C::List, {});
+    EXPECT_EQ(ui_.selectedListRow(Dialog, C::List), 0);
 }
 
 TEST_F(DialogTest, AwaitedPressIsTheOnlyInputAndReachesNoControl) {
-    ui_.addControl(Dialog, {ControlKind::PushButton, 310, "Ende", 10, 10, 70, 20});
-    ui_.addControl(Dialog, {ControlKind::Edit, 201, "", 10, 40, 100, 17, true});
+    ui_.addControl(Dialog, {ControlKind::PushButton, C::End, "Ende", 10, 10, 70, 20});
+    ui_.addControl(Dialog, {ControlKind::Edit, C::Edit, "", 10, 40, 100, 17, true});
     show();
     auto& button = child<QPushButton>(0);
     auto& edit = child<QLineEdit>(1);
@@ -222,7 +241,7 @@ TEST_F(DialogTest, AwaitedPressIsTheOnlyInputAndReachesNoControl) {
     const Point pressed = ui_.waitForMousePress();
 
     EXPECT_EQ(QPoint(pressed.x, pressed.y), button.mapToGlobal(QPoint(5, 5)));
-    EXPECT_EQ(ui_.controlAt(pressed), (ControlRef{Dialog, 310}));
+    EXPECT_EQ(ui_.controlAt(pressed), (ControlRef{Dialog, C::End}));
     EXPECT_EQ(edit.text(), QString());
     EXPECT_TRUE(takeEvents().empty());
     // Afterwards input flows again.
@@ -231,7 +250,7 @@ TEST_F(DialogTest, AwaitedPressIsTheOnlyInputAndReachesNoControl) {
     QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(5, 5));
     const auto events = takeEvents();
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back().controlId, 310);
+    EXPECT_EQ(events.back().controlId, C::End);
 }
 
 TEST_F(DialogTest, ACloseRequestIsAnEventAndTheDialogStays) {
@@ -249,17 +268,17 @@ TEST_F(DialogTest, ACloseRequestIsAnEventAndTheDialogStays) {
 }
 
 TEST_F(DialogTest, EditsRefuseCharactersTheProgramCannotStore) {
-    ui_.addControl(Dialog, {ControlKind::Edit, 201, "", 10, 10, 300, 17, true});
+    ui_.addControl(Dialog, {ControlKind::Edit, C::Edit, "", 10, 10, 300, 17, true});
     show();
     auto& edit = child<QLineEdit>(0);
     takeEvents();
 
     typeInto(edit, QStringLiteral("a€"));
     auto events = takeEvents();
-    EXPECT_EQ(ui_.controlText(Dialog, 201), "a\x80");
+    EXPECT_EQ(ui_.controlText(Dialog, C::Edit), "a\x80");
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].kind, EventKind::Control);
-    EXPECT_EQ(events[1].controlId, 201);
+    EXPECT_EQ(events[1].controlId, C::Edit);
     EXPECT_EQ(events[1].use, ControlUse::TextChanged);
 
     struct Refusal {

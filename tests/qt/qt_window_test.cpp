@@ -1,4 +1,5 @@
 #include "qt/qt_ui_fixture.h"
+#include "text/cp1252_literal.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -58,7 +59,7 @@ TEST_F(WindowTest, TextIsWrittenBlackOnWhiteIntoTheClientArea) {
     EXPECT_EQ(ui_.clientSize(Window), (Size{window.width() - extent, window.height()}));
 
     ui_.clearWindow(Window);
-    ui_.writeText(Window, 10, 5, "H\xF6he");
+    ui_.writeText(Window, 10, 5, u8"Höhe"_cp1252);
     const QImage image = shown(window);
 
     const int row = ui_.lineHeight(Window);

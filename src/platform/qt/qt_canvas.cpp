@@ -308,7 +308,7 @@ void QtCanvas::drawTextInRect(int left, int top, int right, int bottom, const st
     const double boxWidth = right - left;
     std::vector<double> widths;
     widths.reserve(static_cast<std::size_t>(lines.size()));
-    bool fits = lines.size() * lineHeight <= bottom - top;
+    bool fits = static_cast<double>(lines.size()) * lineHeight <= bottom - top;
     for (const QString& line : lines) {
         widths.push_back(advanceOf(line));
         fits = fits && widths.back() <= boxWidth;
