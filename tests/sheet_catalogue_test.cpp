@@ -72,6 +72,8 @@ TEST(CatalogueReaderTest, TakesTheSheetsOneGridDescribes) {
     EXPECT_TRUE(reader.readFile(FixturePaperSizes));
     EXPECT_TRUE(reader.readFile(FixtureTemplates));
     const SheetGrid labels100{635, 381, 3, 7, 25, 0, 72, 151};
+    // Named here: clang 14 crashes on such a literal inside the list below.
+    const std::string rollPaper = u8"62 × 100 mm"_cp1252;
     const std::vector<Sheet> expected = {
         {"Testmark", "100", "Address Labels", "A4", labels100},
         {"Testmark", "200", "Round & Small", "US Letter", {381, 381, 4, 5, 127, 127, 127, 127}},
@@ -79,7 +81,7 @@ TEST(CatalogueReaderTest, TakesTheSheetsOneGridDescribes) {
         {"Testmark", "300", "File Labels", "A4", {1920, 380, 1, 7, 0, 0, 90, 0}},
         {"Testmark", "250", "Rounded", "A4", {500, 300, 2, 3, 50, 0, 100, 100}},
         {"Testmark", "260", "Single", "A4", {1000, 400, 1, 1, 0, 0, 50, 0}},
-        {"Rollmark", "R-62", "Roll", u8"62 × 100 mm"_cp1252, {620, 1000, 1, 1, 0, 0, 0, 0}},
+        {"Rollmark", "R-62", "Roll", rollPaper, {620, 1000, 1, 1, 0, 0, 0, 0}},
         {"Testmark", "101", "Address Labels", "A4", labels100},
         {"Testmark", "102", "Copier Labels", "A4", labels100},
     };
