@@ -308,11 +308,12 @@ TEST_F(BarcodeRunTest, TheFormInfoListsTheMarkerAsText) {
 // bottom from the symbol's corner in units of module size.
 using Rectangle = std::array<double, 4>;
 Lines moduleRows(const std::vector<Rectangle>& rectangles, double module, int modules) {
-    Lines rows(static_cast<std::size_t>(modules), std::string(static_cast<std::size_t>(modules), '.'));
-    for (int row = 0; row < modules; ++row) {
-        for (int column = 0; column < modules; ++column) {
-            const double x = (column + 0.5) * module;
-            const double y = (row + 0.5) * module;
+    const auto size = static_cast<std::size_t>(modules);
+    Lines rows(size, std::string(size, '.'));
+    for (std::size_t row = 0; row < size; ++row) {
+        for (std::size_t column = 0; column < size; ++column) {
+            const double x = (static_cast<double>(column) + 0.5) * module;
+            const double y = (static_cast<double>(row) + 0.5) * module;
             for (const Rectangle& r : rectangles) {
                 if (x > r[0] && x < r[2] && y > r[1] && y < r[3]) rows[row][column] = '#';
             }
