@@ -140,19 +140,43 @@ TEST_F(PosixFileSystemTest, AFileMarkedReadOnlyIsNotReplaced) {
 }
 
 TEST_F(PosixFileSystemTest, ASaveRemovesTheTemporariesOfDeadSavesOfTheSameFileOnly) {
-    const char* left[] = {".kunden.dat.AbC123", ".kunden.dat.zz", ".ander.dat.AbC123", "kunden.dat.AbC123"};
+    // The user's own hidden files of a similar name are no temporaries.
+    const char* left[] = {".kunden.dat.orvanti-zz", ".ander.dat.orvanti-AbC123", "kunden.dat.orvanti-AbC123",
+                          ".kunden.dat.backup", ".kunden.dat.221226"};
     for (const char* name : left) writeFile(name, "Rest");
-    writeFile(".kunden.dat.Lebt42", "in Arbeit");
+    writeFile(".kunden.dat.orvanti-AbC123", "Rest");
+    writeFile(".kunden.dat.orvanti-Lebt42", "in Arbeit");
     // A save still under way holds the lock on its temporary file.
-    const int working = ::open(".kunden.dat.Lebt42", O_RDONLY);
+    const int working = ::open(".kunden.dat.orvanti-Lebt42", O_RDONLY);
     ASSERT_EQ(::flock(working, LOCK_EX), 0);
 
     EXPECT_EQ(files.replaceFile("kunden.dat", "neu"), std::nullopt);
-    EXPECT_FALSE(fs::exists(".kunden.dat.AbC123"));
-    for (const char* name : {".kunden.dat.zz", ".ander.dat.AbC123", "kunden.dat.AbC123", ".kunden.dat.Lebt42"}) {
-        EXPECT_TRUE(fs::exists(name)) << name;
-    }
+    EXPECT_FALSE(fs::exists(".kunden.dat.orvanti-AbC123"));
+    for (const char* name : left) EXPECT_TRUE(fs::exists(name)) << name;
+    EXPECT_TRUE(fs::exists(".kunden.dat.orvanti-Lebt42"));
     ::close(working);
+}
+
+TEST_F(PosixFileSystemTest, AnAppendTakesOnlyARegularFileAndNeverWaitsForAReader) {
+    ASSERT_EQ(::mkfifo("pipe.jou", 0600), 0);
+    fs::create_directory("ordner.jou");
+    for (const char* name : {"pipe.jou", "ordner.jou", "/dev/null"}) {
+        EXPECT_NE(files.appendToFile(name, "Eintrag\r\n"), std::nullopt) << name;
+    }
+    EXPECT_EQ(files.appendToFile("neu.jou", "Eintrag"), std::nullopt);
+    EXPECT_EQ(readFile("neu.jou"), "Eintrag");
+}
+
+// Standard output into a pipe, as /dev/stdout is in a shell pipeline: its
+// links end in a pipe without a folder, which is said as what it is.
+TEST_F(PosixFileSystemTest, APipeBehindLinksIsNotReplaced) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string named = "/proc/self/fd/" + std::to_string(ends[1]);
+    EXPECT_EQ(files.replaceFile(named, "neu"),
+              u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252);
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 // Runs the check in a child process whose files may grow to limit bytes;

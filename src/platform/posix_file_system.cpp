@@ -57,10 +57,12 @@ void syncFolder(const fs::path& folder) {
 
 // How many symbolic links in a row a save follows, as the system does.
 constexpr int MostLinksFollowed = 40;
-// The temporary file of a save: a point, the target's name, a point and
-// the six characters mkostemp puts in place of the X.
-constexpr char TemporarySuffix[] = ".XXXXXX";
-constexpr std::size_t TemporaryRandomLength = 6;
+// The temporary file of a save: a point, the target's name, the program's
+// own mark and the six characters mkostemp puts in place of the X. The mark
+// keeps the user's own hidden files of a like name out of the clean-up.
+constexpr char TemporaryMark[] = ".orvanti-";
+constexpr char TemporaryRandom[] = "XXXXXX";
+constexpr std::size_t TemporaryRandomLength = sizeof TemporaryRandom - 1;
 
 // The file a save replaces: where the symbolic links of the last part of
 // the name lead, so the link stays a link and the real file gets the new
@@ -78,6 +80,8 @@ fs::path realTarget(fs::path target) {
 
 fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
+std::string temporaryPrefix(const fs::path& target) { return "." + target.filename().native() + TemporaryMark; }
+
 bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
     if (entry.size() != prefix.size() + TemporaryRandomLength || entry.compare(0, prefix.size(), prefix) != 0) {
         return false;
@@ -89,7 +93,7 @@ bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
 // A save holds a lock on its temporary file while it writes; one whose lock
 // can be taken was left by a save that died, and goes.
 void removeStaleTemporaries(const fs::path& target) {
-    const std::string prefix = "." + target.filename().native() + ".";
+    const std::string prefix = temporaryPrefix(target);
     std::error_code error;
     for (fs::directory_iterator entry(folderOf(target), error), end; !error && entry != end; entry.increment(error)) {
         if (!isTemporaryOf(entry->path().filename().native(), prefix)) continue;
@@ -164,9 +168,11 @@ std::optional<std::string> PosixFileSystem::replaceFile(const std::string& path,
 
 FileReplacement::FileReplacement(const std::string& path) : target_(realTarget(nativePath(path))) {
     // The replacement keeps the permissions of the file it replaces; one
-    // that nobody may write stays as it is.
+    // that nobody may write stays as it is. The name as given is asked
+    // first: the links of /dev/stdout end in a pipe that has no folder.
     struct stat previous {};
-    const bool replacesFile = ::stat(target_.c_str(), &previous) == 0;
+    const bool replacesFile =
+        ::stat(nativePath(path).c_str(), &previous) == 0 || ::stat(target_.c_str(), &previous) == 0;
     // A device, pipe or folder of that name is neither written nor replaced
     // by a file: the new file would take the place of /dev/full.
     if (replacesFile && !S_ISREG(previous.st_mode)) {
@@ -177,7 +183,7 @@ FileReplacement::FileReplacement(const std::string& path) : target_(realTarget(n
         failure_ = u8"Die Datei ist schreibgeschützt."_cp1252;
         return;
     }
-    std::string temporary = (folderOf(target_) / ("." + target_.filename().native() + TemporarySuffix)).native();
+    std::string temporary = (folderOf(target_) / (temporaryPrefix(target_) + TemporaryRandom)).native();
     descriptor_ = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor_ < 0) {
         failure_ = systemReason(errno);
@@ -216,15 +222,22 @@ std::optional<std::string> FileReplacement::commit() {
 }
 
 std::optional<std::string> PosixFileSystem::appendToFile(const std::string& path, std::string_view content) {
-    const int descriptor = ::open(nativePath(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0) return systemReason(errno);
+    const fs::path native = nativePath(path);
+    // Only a regular file takes entries; a named pipe would hold the open
+    // until a reader comes, so none is waited for.
     struct stat before {};
-    const bool measured = ::fstat(descriptor, &before) == 0;
+    if (::stat(native.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return notRegularReason(before.st_mode);
+    const int descriptor = ::open(native.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    if (descriptor < 0) return systemReason(errno);
+    if (::fstat(descriptor, &before) != 0 || !S_ISREG(before.st_mode)) {
+        ::close(descriptor);
+        return notRegularReason(before.st_mode);
+    }
     bool written = writeAll(descriptor, content);
     int error = errno;
     // A part of the entry would join the next one: the file goes back to
     // its old length.
-    if (!written && measured) (void)::ftruncate(descriptor, before.st_size);
+    if (!written) (void)::ftruncate(descriptor, before.st_size);
     if (::close(descriptor) != 0 && written) {
         written = false;
         error = errno;
