@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -127,7 +128,10 @@ TEST(FileDialogTest, ALoadOpensWithTheProposedPatternAndGermanDates) {
         opening = dialog->acceptMode() == QFileDialog::AcceptOpen && dialog->fileMode() == QFileDialog::ExistingFile;
         filters = dialog->nameFilters();
         if (folder.isValid()) date = shown->data(folder.siblingAtColumn(3)).toString();
-        dialog->selectFile(QStringLiteral("kunden.dat"));
+        // Typed: a selection sets the name box only while another control has the focus.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            name->setText(QStringLiteral("kunden.dat"));
+        }
         static_cast<QDialog*>(dialog)->accept();
     });
     timer.start(10);
