@@ -56,24 +56,35 @@ choose_file() {
     wait_window_gone '^Fileselect$'
 }
 
+# "Import" of pictures into the field number typed.
+import_pictures_into() {
+    click_control DataControl::Import
+    wait_window '^Datenimport$'
+    click_dialog_control ImportControl::Pictures 20 10 # the round button, not its text
+    click_dialog_control ImportControl::FieldNumber
+    type_text "$1"
+    click_dialog_control ImportControl::Ok
+    wait_window_gone '^Datenimport$'
+}
+
 # 1. "Import" into field 0.5: nothing is imported, the program goes on and
-# the typing of row 1 is saved at the end.
+# the typing of row 1 is saved at the end. The same clicks with field 2
+# import the folder's one picture.
+mkdir "$folder/bilder"
+: >"$folder/bilder/BILD.BMP"
 start_program_in "$folder"
 replace_text "DataControl::rowEdit(1)" "Getippt vor dem Import"
-click_control DataControl::Import
-wait_window '^Datenimport$'
-click_dialog_control ImportControl::Pictures 20 10 # the round button, not its text
-click_dialog_control ImportControl::FieldNumber
-type_text 0.5
-click_dialog_control ImportControl::Ok
-wait_window_gone '^Datenimport$'
+import_pictures_into 0.5
 sleep 1
 not_shown '^Fileselect$' || fail "the import asked for a folder although field 0.5 is none"
 program_running || fail "the program ended on an import into field 0.5: $(cat "$scratch/orvanti.log")"
+import_pictures_into 2
+choose_file "$folder/bilder/BILD.BMP"
 quit_with Daten
 expect_program_ends_well
-expect_records 30
+expect_records 31
 expect_data_line 6 "Getippt vor dem Import"
+expect_data_line $((5 + 30 * 20 + 2)) "#Bild $folder/bilder/BILD.BMP"
 
 # 2. A default.dat that cannot be loaded: the typed record is not dropped at
 # "Ende"; the file is overwritten only after the question that names it.
