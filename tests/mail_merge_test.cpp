@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include <sstream>
+
 #include "print_fixture.h"
+#include "program_fixture.h"
 #include "records/csv_blocks.h"
+#include "shell/mail_merge.h"
+#include "text/codepage.h"
+#include "text/cp1252_literal.h"
 
 namespace orv::testing {
 namespace {
@@ -105,6 +111,64 @@ TEST_F(MailMergeTest, AFileWithoutRowsPrintsNothing) {
     EXPECT_EQ(callsOf(calls, "startDocument").size(), 0u);
     CsvBlocks missing(files, "fehlt.csv", false);
     EXPECT_EQ(missing.open(form), "Der Ordner oder die Datei existiert nicht.");
+}
+
+// The merge of the command line on the whole program: what it says on
+// standard error.
+class MailMergeRunTest : public ProgramTest {
+protected:
+    MailMergeRunTest() {
+        program.form.settings[FormSetting::LabelWidth] = "700";
+        program.form.settings[FormSetting::LabelHeight] = "370";
+        program.form.settings[FormSetting::CountAcross] = "3";
+        program.form.settings[FormSetting::CountDown] = "8";
+        program.form.fields[1].fieldText[FieldText::PosX] = "50";
+        program.form.fields[1].fieldText[FieldText::PosY] = "50";
+        program.form.fields[1].fieldText[FieldText::PrintOnce] = "aus";
+    }
+
+    MailMergeResult merge(const std::string& csv, bool terminal) {
+        writeFile("adressen.csv", csv);
+        report.str("");
+        return printMailMerge(program, {"adressen.csv", "adressen.csv", true, 1}, report, terminal);
+    }
+
+    std::ostringstream report;
+};
+
+// Longer than the record store: no word of the store's limit; the rows
+// done and their total on one line of a terminal, the last one at the end.
+TEST_F(MailMergeRunTest, OnATerminalTheRowsDoneAndTheirTotal) {
+    const std::string csv = addressRows(2500);
+    EXPECT_EQ(merge(csv, false).outcome, PrintOutcome::Printed);
+    EXPECT_EQ(report.str(), "");
+    EXPECT_EQ(callsOf(deviceLog, "text").size(), 2500u);
+
+    const MailMergeResult shown = merge(csv, true);
+    EXPECT_EQ(shown.outcome, PrintOutcome::Printed);
+    EXPECT_TRUE(shown.fileRead);
+    const std::string progress = report.str();
+    EXPECT_TRUE(progress.starts_with("\rorvanti: ")) << progress;
+    EXPECT_TRUE(progress.ends_with("\rorvanti: 2500 / 2500 Zeilen\n")) << progress;
+}
+
+TEST_F(MailMergeRunTest, WhatDidNotFitIsCountedAndAFileThatCannotBeReadIsSaid) {
+    std::string csv = "Name;Ort\r\n";
+    csv += std::string(300, 'x') + ";Ort\r\n";
+    for (int r = 1; r <= 1500; ++r) csv += "Name;Ort;" + std::string(19, ';') + "zu weit\r\n";
+    const MailMergeResult cut = merge(csv, false);
+    EXPECT_EQ(cut.outcome, PrintOutcome::Printed);
+    EXPECT_TRUE(cut.fileRead);
+    EXPECT_EQ(report.str(), cp1252ToUtf8(u8"orvanti: Nicht alles aus der Datei adressen.csv passte in die Felder:\n"
+                                         u8"1500 Werte nach Spalte 19: weggelassen\n"
+                                         u8"1 Wert über 254 Zeichen: auf 254 Zeichen gekürzt\n"_cp1252));
+
+    report.str("");
+    const MailMergeResult missing = printMailMerge(program, {"fehlt.csv", "fehlt.csv", false, 1}, report, true);
+    EXPECT_EQ(missing.outcome, PrintOutcome::NotPrinted);
+    EXPECT_FALSE(missing.fileRead);
+    EXPECT_EQ(report.str(),
+              "orvanti: Die Datei fehlt.csv kann nicht gelesen werden: Der Ordner oder die Datei existiert nicht.\n");
 }
 
 }  // namespace
