@@ -146,7 +146,7 @@ TEST_F(DialogTest, RadioButtonsOfADialogExcludeEachOtherAndCanAllBeCleared) {
 
     show();
     takeEvents();
-    QTest::mouseClick(&child<QRadioButton>(0), Qt::LeftButton, {}, QPoint(5, 10));  // on its indicator
+    QTest::mouseClick(&child<QRadioButton>(0), Qt::LeftButton, {}, QPoint(90, 10));  // beside its caption
     EXPECT_TRUE(ui_.isChecked(Dialog, C::LeftRadio));
     const auto events = takeEvents();
     ASSERT_EQ(events.size(), 2u);  // the left press, then the control

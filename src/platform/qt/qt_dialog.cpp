@@ -60,6 +60,17 @@ void fitCaption(QLabel& label) {
     }
 }
 
+// A check box or radio button answers a click anywhere in its control, also
+// beside a caption shorter than the control.
+template <typename Button>
+class WholeControlButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 QLabel* makeLabel(QWidget* dialog, const ControlDef& def) {
     auto* label = new QLabel(dialog);
     label->setTextFormat(Qt::PlainText);  // "&" and "<" show as themselves
@@ -151,9 +162,9 @@ QWidget* QtDialog::createWidget(const ControlDef& def) {
             const QString caption = withoutMnemonic(fromCp1252(def.text));
             // Radio buttons are exclusive among their siblings: one group per dialog.
             if (def.kind == ControlKind::CheckBox) {
-                button = new QCheckBox(caption, this);
+                button = new WholeControlButton<QCheckBox>(caption, this);
             } else {
-                button = new QRadioButton(caption, this);
+                button = new WholeControlButton<QRadioButton>(caption, this);
             }
             connect(button, &QAbstractButton::clicked, this, [this, id] {
                 post(EventKind::Control, CommandMessage, id, ControlUse::Toggled, QCursor::pos());
