@@ -63,6 +63,43 @@ TEST_F(FileSafetyTest, ARefusedDefaultFileIsOverwrittenOnlyAfterAQuestionThatNam
     EXPECT_EQ(readFile("default.dat").substr(0, 27), crlfLines({"Version 1.1", "", "", "", "", "Anna"}));
 }
 
+// What was left out at the load would be lost by an overwrite.
+TEST_F(FileSafetyTest, ADataFileLoadedInPartIsOverwrittenOnlyAfterAQuestion) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int records;  // loaded
+    };
+    std::vector<std::string> cut = dataFileLines("Version 1.1", 2, 20);
+    cut.resize(cut.size() - 3);
+    const Case cases[] = {
+        {"cut inside a record", cut, 1},
+        {"more than 1000 records", dataFileLines("Version 1.1", 1001, 20), 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string content = crlfLines(c.lines);
+        writeFile("default.dat", content);
+        ui.messageBoxes.clear();
+        ui.answerMessageBox(1);  // what was left out
+        startUp();
+        ASSERT_EQ(program->records.recordCount, c.records);
+        ASSERT_EQ(ui.messageBoxes.size(), 1u);
+
+        endWith(Data, {Nein});
+        EXPECT_EQ(lastMessage().text, "Die Datei " + inFolder("default.dat") +
+                                          u8"|wurde beim Laden nur zum Teil übernommen.|Trotzdem überschreiben?"_cp1252);
+        EXPECT_EQ(lastMessage().defaultButton, Nein);
+        EXPECT_EQ(lastMessage().buttons, "Ja|Nein");
+        EXPECT_EQ(readFile("default.dat"), content);
+        EXPECT_FALSE(program->shell.finished);
+
+        endWith(Data, {Yes});
+        EXPECT_TRUE(program->shell.finished);
+        EXPECT_EQ(readFile("default.dat"), crlfLines(dataFileLines("Version 1.1", c.records, 20)));
+    }
+}
+
 TEST_F(FileSafetyTest, AnExitSaveAsksANamelessModelForANameOnlyWhenItHoldsSomething) {
     struct Case {
         ExitAnswer answer;

@@ -56,7 +56,7 @@ std::optional<FileSession::Loaded> FileSession::readFileToLoad(HeldFile held, co
     FileContent read = files.readAll(name, sizeLimit);
     if (!read.content) {
         tell("Die Datei|" + name + "|konnte nicht gelesen werden:|" + read.failure);
-        refusedFiles.insert(origin.path);
+        refusedFiles[origin.path] = LoadGap::Refused;
         return std::nullopt;
     }
     return Loaded{std::move(*read.content), std::move(origin)};
@@ -70,8 +70,10 @@ void FileSession::takeOver(HeldFile held, const std::string& name, FileOrigin or
 
 void FileSession::refuse(const std::string& name) {
     tellIncompleteFile(name);
-    refusedFiles.insert(wholePath(name));
+    refusedFiles[wholePath(name)] = LoadGap::Refused;
 }
+
+void FileSession::tookInPart(const std::string& path) { refusedFiles[path] = LoadGap::InPart; }
 
 SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const ValueLines& lines) {
     const std::string bareName = bareFileName(held.name);
@@ -108,8 +110,10 @@ bool FileSession::writeSavedFile(const std::string& target, std::string_view con
 }
 
 bool FileSession::mayOverwrite(const std::string& target, const FileOrigin& origin) {
-    if (refusedFiles.count(target) != 0) {
-        return confirm("Die Datei " + target + u8"|wurde beim Laden nicht übernommen.|Trotzdem überschreiben?"_cp1252);
+    if (const auto refused = refusedFiles.find(target); refused != refusedFiles.end()) {
+        const std::string taken = refused->second == LoadGap::Refused ? u8"nicht"_cp1252 : u8"nur zum Teil"_cp1252;
+        return confirm("Die Datei " + target + "|wurde beim Laden " + taken +
+                       u8" übernommen.|Trotzdem überschreiben?"_cp1252);
     }
     if (origin.path != target) return true;
     const std::optional<FileIdentity> now = files.identityOf(target);

@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <optional>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -21,6 +21,9 @@ namespace orv {
 // How a save ended: written, or with nothing to write; failed, the user
 // having been told; or cancelled by the user, in a file dialog or a question.
 enum class SaveOutcome { Done, Failed, Cancelled };
+
+// What a loader left of a file it did not take whole.
+enum class LoadGap { Refused, InPart };
 
 // A model's file: its name as the program shows it and where it lives.
 struct HeldFile {
@@ -52,9 +55,9 @@ struct FileSession {
     std::string reservedLineScratch{};
     // Refreshes what shows the form, after every form load.
     std::function<void()> formLoaded{};
-    // Whole paths of files a loader refused: none is overwritten without
-    // the user's word.
-    std::set<std::string> refusedFiles{};
+    // Whole paths of files a loader refused or took only in part: none is
+    // overwritten without the user's word.
+    std::map<std::string, LoadGap> refusedFiles{};
     // The folder the default files were looked for in at the start: a model
     // that never had a file saves there, wherever the current folder has
     // moved since. Empty before the start: the current folder.
@@ -80,6 +83,9 @@ struct FileSession {
     void takeOver(HeldFile held, const std::string& name, FileOrigin origin);
     // The loader refused the file's content; the user is told.
     void refuse(const std::string& name);
+    // The loader took only a part of the file of the whole path, the user
+    // having been told which: the rest would be lost by an overwrite.
+    void tookInPart(const std::string& path);
 
     // Asks where a saver writes and writes the lines there. Unattended: the
     // held file's bare name in the folder it came from; a model without a
@@ -97,8 +103,9 @@ struct FileSession {
     bool writeSavedFile(const std::string& target, std::string_view content, FileOrigin& origin,
                         const std::string& shownName);
 
-    // True when the file of the whole path may be replaced: it was not
-    // refused at load and is as the origin saw it, or the user said "Ja".
+    // True when the file of the whole path may be replaced: it was neither
+    // refused nor taken in part at load and is as the origin saw it, or the
+    // user said "Ja".
     bool mayOverwrite(const std::string& target, const FileOrigin& origin);
     // Replaces the file; the origin follows it. False when that failed and
     // the user has been told.

@@ -106,6 +106,7 @@ bool loadDataFile(FileSession& session, DataFileState& file, RecordStore& store,
     store.records = std::move(*read.records);
     store.recordCount = read.count;
     session.takeOver(heldDataFile(file), name, std::move(loaded->origin));
+    if (read.end != DataFileEnd::Complete) session.tookInPart(file.origin.path);
     file.dataHeaderLine2 = std::move(read.headerLine2);
     session.reservedLineScratch = std::move(read.scratch);
     dialog.rebuildAndShow();
