@@ -262,6 +262,28 @@ TEST_F(FileSafetyTest, AFileChangedOnTheDiskSinceTheLoadIsOverwrittenOnlyOnJa) {
     EXPECT_TRUE(program->shell.finished);
 }
 
+// Another program on the same folder saved it after this one started.
+TEST_F(FileSafetyTest, ADefaultFileThatAppearedSinceTheStartIsOverwrittenOnlyOnJa) {
+    startUp();
+    program->records.setField(1, 1, "meins");
+    const std::string theirs = crlfLines(dataFileLines("Version 1.1", 2, 20));
+    writeFile("default.dat", theirs);
+
+    ui.answerFileDialog("default.dat");
+    endWith(Data, {Nein});
+    EXPECT_EQ(lastMessage().text, "Die Datei " + inFolder("default.dat") +
+                                      u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?"_cp1252);
+    EXPECT_EQ(readFile("default.dat"), theirs);
+    EXPECT_FALSE(program->shell.finished);
+
+    // Another name that exists was never looked at: the dialog's choice holds.
+    writeFile("anders.dat", theirs);
+    ui.answerFileDialog("anders.dat");
+    endWith(Data);
+    EXPECT_TRUE(program->shell.finished);
+    EXPECT_NE(readFile("anders.dat").find("\r\nmeins\r\n"), std::string::npos);
+}
+
 TEST_F(FileSafetyTest, AValueWithALineFeedStopsTheSaveAndTheOldFileStays) {
     struct Case {
         const char* name;

@@ -115,7 +115,8 @@ bool FileSession::mayOverwrite(const std::string& target, const FileOrigin& orig
         return confirm("Die Datei " + target + "|wurde beim Laden " + taken +
                        u8" übernommen.|Trotzdem überschreiben?"_cp1252);
     }
-    if (origin.path != target) return true;
+    const bool seenBefore = origin.path.empty() ? absentAtStart.count(target) != 0 : origin.path == target;
+    if (!seenBefore) return true;
     const std::optional<FileIdentity> now = files.identityOf(target);
     return !now || now == origin.identity ||
            confirm("Die Datei " + target + u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?"_cp1252);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,9 @@ struct FileSession {
     // that never had a file saves there, wherever the current folder has
     // moved since. Empty before the start: the current folder.
     std::string startFolder{};
+    // Whole paths of the default files that did not exist at the start: one
+    // that exists at a save has appeared since, saved by someone else.
+    std::set<std::string> absentAtStart{};
 
     // The name a loader reads when no caller gave one: its default file
     // when unattended, else the user's choice (empty when cancelled).
@@ -104,8 +108,8 @@ struct FileSession {
                         const std::string& shownName);
 
     // True when the file of the whole path may be replaced: it was neither
-    // refused nor taken in part at load and is as the origin saw it, or the
-    // user said "Ja".
+    // refused nor taken in part at load and is as the origin saw it (a
+    // default file absent at the start still absent), or the user said "Ja".
     bool mayOverwrite(const std::string& target, const FileOrigin& origin);
     // Replaces the file; the origin follows it. False when that failed and
     // the user has been told.

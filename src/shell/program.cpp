@@ -77,6 +77,9 @@ void Program::startUp() {
 void Program::loadDefaultFiles() {
     const FileSystem& files = services_.files;
     fileSession_.startFolder = files.currentDirectory();
+    for (const char* name : {DefaultFormFileName, DefaultDataFileName, DefaultArticleFileName}) {
+        if (!files.exists(name)) fileSession_.absentAtStart.insert(fileSession_.wholePath(name));
+    }
     shell.unattendedFileMode = true;
     if (files.exists(DefaultFormFileName)) {
         loadForm(fileSession_, form);
