@@ -233,6 +233,30 @@ TEST_F(FormPagesTest, ConflictsWithALabelGrid) {
     }
 }
 
+// A position no form page reaches is named instead of the conflict.
+TEST_F(LabelSheetTest, APositionBeyondEveryPageIsNamed) {
+    fillRecords(1);
+    struct Case {
+        const char* posX;
+        const char* posY;
+        const char8_t* message;
+    };
+    const Case cases[] = {
+        {"100", "1e308", u8"Feld 7 liegt mit der Position 1e308|außerhalb aller Seiten eines Formulars!"},
+        {"99999999999", "100", u8"Feld 7 liegt mit der Position 99999999999|außerhalb aller Seiten eines Formulars!"},
+        {"100", "99999", u8"Angbabenkonflikt! Ein Etikettendruck kann|nicht über mehrere Seiten erfolgen!"},
+    };
+    for (const Case& c : cases) {
+        ui.messageBoxes.clear();
+        place(7, c.posX, c.posY);
+        ui.answerMessageBox(1);
+        EXPECT_EQ(printAll(), PrintOutcome::NotPrinted) << c.posX << " " << c.posY;
+        ASSERT_EQ(ui.messageBoxes.size(), 1u);
+        EXPECT_EQ(ui.messageBoxes[0].text, cp1252(c.message));
+        EXPECT_EQ(ui.messageBoxes[0].buttons, u8"Angaben ändern!"_cp1252);
+    }
+}
+
 TEST_F(PrintJobTest, LeavesSlotsOutsideThePageBandUnprinted) {
     fillRecords(1);
     place(1, "100", "0");

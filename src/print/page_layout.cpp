@@ -79,13 +79,31 @@ PositionRange positionRange(const PrintRequest& request, int visibleCount, int c
     return range;
 }
 
-int pageCountOf(const FormModel& form) {
-    double largest = 0;
+namespace {
+
+// The slot with the largest coordinate, 0 where none is above 0.
+SlotBeyondPages largestPosition(const FormModel& form) {
+    SlotBeyondPages largest;
     for (int slot = 1; slot <= FieldSlotCount; ++slot) {
-        largest = std::max({largest, parseNumber(form.text(slot, FieldText::PosX)),
-                            parseNumber(form.text(slot, FieldText::PosY))});
+        for (const int k : {FieldText::PosX, FieldText::PosY}) {
+            const double position = parseNumber(form.text(slot, k));
+            if (position > largest.position) largest = {slot, k, position};
+        }
     }
+    return largest;
+}
+
+}  // namespace
+
+int pageCountOf(const FormModel& form) {
+    const double largest = largestPosition(form).position;
     return static_cast<int>(std::clamp(floorNumber(largest / PageBandHeight), 1.0, double{MostPages}));
+}
+
+std::optional<SlotBeyondPages> slotBeyondPages(const FormModel& form) {
+    const SlotBeyondPages largest = largestPosition(form);
+    if (largest.position < (MostPages + 1) * PageBandHeight) return std::nullopt;
+    return largest;
 }
 
 bool gridConflictsWithPages(const FormModel& form, int pageCount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "form/form_model.h"
@@ -20,6 +21,14 @@ PositionRange positionRange(const PrintRequest& request, int visibleCount, int c
 
 // Pages of the form, 1 to 9, from its largest coordinate.
 int pageCountOf(const FormModel& form);
+// A slot with a coordinate beyond the last page a form can have: a wrong
+// number rather than a page of the form. The slot with the largest one.
+struct SlotBeyondPages {
+    int slot = 0;
+    int coordinate = FieldText::PosX;  // or FieldText::PosY
+    double position = 0;
+};
+std::optional<SlotBeyondPages> slotBeyondPages(const FormModel& form);
 // A form of several pages cannot be printed as a label grid.
 [[nodiscard]] bool gridConflictsWithPages(const FormModel& form, int pageCount);
 

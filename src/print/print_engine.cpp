@@ -20,6 +20,15 @@ constexpr const char* DocumentName = "K&M";
 constexpr double CalibrationCorner = 200;
 constexpr double CalibrationArmEnd = 400;
 
+// A position beyond every page is what is wrong then, not the grid.
+std::string gridConflictMessage(const FormModel& form) {
+    if (const auto beyond = slotBeyondPages(form)) {
+        return "Feld " + std::to_string(beyond->slot) + " liegt mit der Position " +
+               form.text(beyond->slot, beyond->coordinate) + cp1252(u8"|außerhalb aller Seiten eines Formulars!");
+    }
+    return u8"Angbabenkonflikt! Ein Etikettendruck kann|nicht über mehrere Seiten erfolgen!"_cp1252;
+}
+
 }  // namespace
 
 PrintEngine::PrintEngine(PrintServices services, FormModel& form, RecordStore& records, Ledger& ledger)
@@ -62,8 +71,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     RenderContext context = this->context();
     const bool conflict = gridConflictsWithPages(form_, pageCount);
     if (conflict) {
-        context.alert(u8"Angbabenkonflikt! Ein Etikettendruck kann|nicht über mehrere Seiten erfolgen!"_cp1252,
-                      u8"Angaben ändern!"_cp1252);
+        context.alert(gridConflictMessage(form_), u8"Angaben ändern!"_cp1252);
     }
     if (!dialog.confirmed || !dialog.device || range.last < range.first || range.first <= 0 || conflict) {
         closeStatusWindow();
