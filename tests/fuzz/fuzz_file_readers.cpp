@@ -5,34 +5,15 @@
 #include <cstdint>
 #include <string>
 
-#include "fakes/fake_font_dialog.h"
-#include "fakes/fake_printing.h"
-#include "fakes/fake_sound.h"
-#include "fuzz/fuzz_services.h"
+#include "fuzz/fuzz_program.h"
 #include "fuzz/fuzz_target.h"
 #include "platform/window_numbers.h"
 #include "records/data_controls.h"
-#include "shell/program.h"
-
-namespace {
-
-struct Harness {
-    orv::fuzzing::AnsweringUi ui;
-    orv::testing::FakeClock clock;
-    orv::fuzzing::MemoryFileSystem files;
-    orv::testing::FakeFontDialog fonts;
-    std::vector<std::string> deviceLog;
-    orv::testing::FakePrinting printing{deviceLog};
-    orv::testing::FakeSound sound{deviceLog};
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    Harness harness;
-    orv::Program program(orv::Services{harness.ui, harness.clock, harness.files, harness.fonts, harness.printing,
-                                       harness.sound});
+    orv::fuzzing::ProgramHarness harness;
+    orv::Program& program = harness.program;
     const std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
     const char* names[] = {"default.frm", "default.dat", "default.art"};
     const int reader = data[0] % 4;

@@ -6,22 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "fakes/fake_font_dialog.h"
-#include "fakes/fake_printing.h"
-#include "fakes/fake_sound.h"
-#include "fuzz/fuzz_services.h"
+#include "fuzz/fuzz_program.h"
 #include "fuzz/fuzz_target.h"
-#include "shell/program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    orv::fuzzing::AnsweringUi ui;
-    orv::testing::FakeClock clock;
-    orv::fuzzing::MemoryFileSystem files;
-    orv::testing::FakeFontDialog fonts;
-    std::vector<std::string> deviceLog;
-    orv::testing::FakePrinting printing{deviceLog};
-    orv::testing::FakeSound sound{deviceLog};
-    orv::Program program(orv::Services{ui, clock, files, fonts, printing, sound});
+    orv::fuzzing::ProgramHarness harness;
+    orv::Program& program = harness.program;
     program.startUp();
 
     const std::string text(reinterpret_cast<const char*>(data), size);

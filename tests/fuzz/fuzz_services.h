@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 
@@ -52,11 +53,28 @@ public:
     }
 };
 
-// Answers every question with its first button and cancels file dialogs.
+// Answers questions from its lists, then with the first button; file
+// dialogs likewise, then cancelled.
 class AnsweringUi : public testing::FakeUi {
 public:
-    int messageBox(MessageIcon, const std::string&, int, const std::string&) override { return 1; }
-    std::string chooseFile(FileDialogMode, const std::string&, const std::string&) override { return ""; }
+    std::deque<int> answers;
+    std::deque<std::string> fileChoices;
+
+    int messageBox(MessageIcon, const std::string&, int, const std::string&) override {
+        return next(answers, 1);
+    }
+    std::string chooseFile(FileDialogMode, const std::string&, const std::string&) override {
+        return next(fileChoices, std::string());
+    }
+
+private:
+    template <typename T>
+    static T next(std::deque<T>& queue, T otherwise) {
+        if (queue.empty()) return otherwise;
+        T value = std::move(queue.front());
+        queue.pop_front();
+        return value;
+    }
 };
 
 }  // namespace orv::fuzzing
