@@ -59,10 +59,8 @@ void writeAccount(PrinterListing& listing, const Account& account) {
     listing.advance(70);
 }
 
-void writeJournal(PrinterListing& listing, Ui& ui, const FileSystem& files, const std::string& name) {
-    const auto content = readJournalFile(ui, files, name, "Keine Journaldatei gefunden!", "Ok");
-    if (!content) return;
-    LineReader reader(*content);
+void writeJournal(PrinterListing& listing, const std::string& content) {
+    LineReader reader(content);
     for (std::string line; reader.readLine(line);) {
         listing.writeAtPixel(JournalLineX, line);
         listing.advancePixels(JournalLineStep);
@@ -111,8 +109,12 @@ PrintOutcome printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engi
     Canvas* printer = engine.beginPrinterOutput();
     if (!printer) return PrintOutcome::DeviceFailed;
     PrinterListing listing(*printer, engine.state().scale);
-    writeJournal(listing, ui, files, journalPath(ledger));
+    if (const auto content = journalToPrint(ui, files, ledger)) writeJournal(listing, *content);
     return engine.endPrinterOutput() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
+}
+
+std::optional<std::string> journalToPrint(Ui& ui, const FileSystem& files, const Ledger& ledger) {
+    return readJournalFile(ui, files, journalPath(ledger), "Keine Journaldatei gefunden!", "Ok");
 }
 
 }  // namespace orv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "ledger/ledger.h"
 #include "platform/file_system.h"
 #include "platform/ui.h"
@@ -21,5 +24,8 @@ PrintOutcome printArticleOverview(PrintEngine& engine, const Ledger& ledger);
 
 // The journal file line by line; without one, an alert and an empty sheet.
 PrintOutcome printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger);
+// The journal file that printout prints; without one, or when it cannot be
+// read, nothing and the same alert.
+[[nodiscard]] std::optional<std::string> journalToPrint(Ui& ui, const FileSystem& files, const Ledger& ledger);
 
 }  // namespace orv

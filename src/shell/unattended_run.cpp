@@ -168,8 +168,12 @@ int listing(const CommandLine& line, Platform& platform, const std::string& outp
     Program& program = run.program();
     program.startUp();
     if (!run.loadNamedFiles(line)) return 1;
-    if (line.mode == RunMode::Journal) ui.queueAnswer(2);  // "Journal" instead of "Übersicht"
     const Services services = program.services();
+    // Without a journal the printout would be an empty sheet.
+    if (line.mode == RunMode::Journal && !journalToPrint(services.ui, services.files, program.ledger)) {
+        return statusOf(PrintOutcome::NotPrinted, line);
+    }
+    if (line.mode == RunMode::Journal) ui.queueAnswer(2);  // "Journal" instead of "Übersicht"
     const PrintOutcome printed = line.mode == RunMode::FormInfo
                                      ? printFormInfo(program.printEngine(), program.form)
                                      : printLedger(services.ui, services.files, program.printEngine(), program.ledger);

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Files and command lines made to hurt, through the real program: every run
+# ends within 10 s and 500 MB of address space, with the status it should
+# have and a message saying what was wrong, and never echoes a control
+# character from a file to the terminal.
+# Usage: hostile_input_test.sh ORVANTI EXAMPLES_FOLDER
+program=$1
+examples=$2
+source "$(dirname "$0")/checks.sh"
+need timeout prlimit mkfifo
+make_scratch
+cd "$scratch/examples"
+export XDG_CONFIG_HOME="$scratch/config"
+mkdir -p "$XDG_CONFIG_HOME/orvanti"
+
+MemoryLimit=$((500 * 1000 * 1000))
+
+# form_with NEW LINE=VALUE...: default.frm with whole lines replaced, CR LF kept.
+form_with() {
+    local new=$1
+    shift
+    awk -v changes="$*" 'BEGIN {
+            n = split(changes, all, " ")
+            for (i = 1; i <= n; i++) { at = index(all[i], "="); value[substr(all[i], 1, at - 1)] = substr(all[i], at + 1) }
+        }
+        (FNR in value) { $0 = value[FNR] "\r" }
+        { print }' default.frm >"$new"
+}
+# The line of text k of slot s, and of setting n.
+slot() { echo $((25 + ($1 - 1) * 40 + $2)); }
+setting() { echo $((5 + $1)); }
+PosX=2 PosY=3 RepeatAcross=4 RepeatDown=5 RepeatGapX=6 Param1=8 Param2=14 Param3=15 Param4=16
+CountAcross=8 CountDown=9
+
+# run NAME STATUS REGEX ARGS...: the program with ARGS ends within the limits
+# with STATUS ("fails": any but 0) and, unless REGEX is empty, a message on
+# standard error that matches it.
+run() {
+    local name=$1 expected=$2 regex=$3
+    shift 3
+    local status=0
+    timeout -k 2 10 prlimit --as=$MemoryLimit "$program" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null ||
+        status=$?
+    [ "$status" -ne 124 ] && [ "$status" -ne 137 ] || fail "$name: still running after 10 s"
+    [ "$status" -lt 128 ] || fail "$name: ended by signal $((status - 128)): $(tail -n 3 "$scratch/err")"
+    if [ "$expected" = fails ]; then
+        [ "$status" -ne 0 ] || fail "$name: status 0"
+    else
+        [ "$status" -eq "$expected" ] || fail "$name: status $status, expected $expected: $(tail -n 3 "$scratch/err")"
+    fi
+    [ -z "$regex" ] || grep -Eq -- "$regex" "$scratch/err" || fail "$name: no message \"$regex\": $(cat "$scratch/err")"
+    ! grep -q $'[\x01-\x08\x0b\x0c\x0e-\x1f\x7f]' "$scratch/err" || fail "$name: a control character on the terminal"
+}
+
+# A named input that is refused writes nothing and ends with status 1.
+head -c 500 default.frm >short.frm
+head -c 200 default.art >short.art
+mkdir folder.frm
+mkfifo pipe.frm pipe.dat
+for input in "--form short.frm" "--articles short.art" "--form /dev/zero" "--data /dev/zero" "--articles /dev/zero" \
+    "--form pipe.frm" "--data pipe.dat" "--form folder.frm"; do
+    # shellcheck disable=SC2086  # the option and its value
+    run "$input" 1 'nicht geladen|ein Ordner' --print refused.pdf $input
+    [ ! -e refused.pdf ] || fail "$input: a PDF was written"
+done
+run "a folder" 1 'folder\.frm ist ein Ordner, keine Datei' --preview refused.png --form folder.frm
+
+# An output that cannot be written, or that is an input.
+for mode in --print --preview --form-info --ledger; do
+    run "$mode /dev/full" 1 'nicht geschrieben' $mode /dev/full
+done
+printf ' Meier\r\n01.01.26 1 Etiketten je 1 an Kasse\r\n' >default.jou
+run "--journal /dev/full" 1 'nicht geschrieben' --journal /dev/full
+run "output is the input" 2 'zugleich die Eingabe' --print default.frm --form default.frm
+
+# Journals that are no file, far too large, or one line of 50 MB.
+ln -sf /dev/zero default.jou
+run "journal /dev/zero" 1 'Journal .* konnte nicht gelesen werden' --journal journal.pdf
+rm default.jou && mkfifo default.jou
+run "journal FIFO" 1 'Journal .* konnte nicht gelesen werden' --journal journal.pdf
+rm default.jou && head -c 50000000 /dev/zero | tr '\0' x >default.jou
+run "journal of one long line" 1 'Journal .* konnte nicht gelesen werden' --journal journal.pdf
+rm default.jou
+run "no journal" 1 'Keine Journaldatei gefunden' --journal journal.pdf
+[ ! -e journal.pdf ] || fail "a PDF was written without a journal"
+
+# The settings file as a FIFO is not waited for.
+mkfifo "$XDG_CONFIG_HOME/orvanti/orvanti.conf"
+run "settings FIFO" 0 '' --print settings.pdf
+rm "$XDG_CONFIG_HOME/orvanti/orvanti.conf"
+
+# Repeat counts without bound, printed and shown.
+for count in 99999999999 1e308 '&H7FFFFFFF'; do
+    form_with repeat.frm "$(slot 1 $RepeatAcross)=$count" "$(slot 1 $RepeatDown)=$count"
+    run "repeat $count" 0 '' --print repeat.pdf --form repeat.frm
+    run "repeat $count shown" 0 '' --preview repeat.png --form repeat.frm
+done
+form_with repeat.frm "$(slot 1 $RepeatAcross)=1000" "$(slot 1 $RepeatDown)=1000" "$(slot 1 $RepeatGapX)="
+run "1000 x 1000 copies" 0 '' --print repeat.pdf --form repeat.frm
+run "1000 x 1000 copies shown" 0 '' --preview repeat.png --form repeat.frm
+
+# Positions, sizes, pen widths and angles far beyond any sheet.
+far=99999999999
+form_with extreme.frm "$(slot 1 $PosX)=-$far" "$(slot 1 $PosY)=5000" "$(slot 1 $Param2)=$far" \
+    "$(slot 40 $PosX)=-$far" "$(slot 40 $PosY)=100" "$(slot 40 $Param2)=$far" "$(slot 40 $Param3)=$far" \
+    "$(slot 40 $Param4)=$far" "$(slot 50 $PosX)=100" "$(slot 50 $PosY)=100" "$(slot 50 $Param2)=$far" \
+    "$(slot 50 $Param3)=1e308" "$(slot 45 $PosX)=100" "$(slot 45 $PosY)=100" "$(slot 45 $Param2)=$far" \
+    "$(slot 45 $Param3)=-$far"
+run "extreme numbers" 0 '' --print extreme.pdf --form extreme.frm
+run "extreme numbers shown" 0 '' --preview extreme.png --form extreme.frm
+# A position beyond every page says so, not that the grid conflicts.
+form_with beyond.frm "$(slot 1 $PosY)=1e308"
+run "position 1e308" 1 'Feld 1 liegt mit der Position 1e308' --print beyond.pdf --form beyond.frm
+
+# Pictures, text files and sounds that are devices or FIFOs, and a picture
+# path with terminal escapes.
+mkfifo pipe.txt
+for file in /dev/zero pipe.txt; do
+    form_with files.frm "$(slot 55 $PosX)=100" "$(slot 55 $PosY)=100" "$(slot 55 $Param1)=$file" \
+        "$(slot 60 $PosX)=100" "$(slot 60 $PosY)=200" "$(slot 60 $Param1)=$file" "$(slot 68 $Param1)=$file"
+    # Each is reported and the rest printed, as for a missing file.
+    run "slot files $file" 0 'konnte nicht gelesen werden' --print files.pdf --form files.frm
+    run "slot files $file shown" 0 'konnte nicht gelesen werden' --preview files.png --form files.frm
+done
+form_with escape.frm "$(slot 55 $PosX)=100" "$(slot 55 $PosY)=100" "$(slot 55 $Param1)="$'\e]0;titel\a\e[2Jbild.bmp'
+run "escapes in a path" 0 'bild\.bmp' --print escape.pdf --form escape.frm
+
+# The command line.
+run "copies beyond 999" 2 'copies' --print c.pdf --copies 71582789
+run "copies 0" 2 'copies' --print c.pdf --copies 0
+run "dpi below 72" 2 'dpi' --print c.pdf --dpi 71
+run "dpi above 2400" 2 'dpi' --print c.pdf --dpi 2401
+run "a reversed range" 0 '5-2' --print c.pdf --range 5-2
+run "--record without a preview" 0 'record' --print c.pdf --record 3
+run "--help" 0 '' --help
+grep -q -- '--copies' "$scratch/out" || fail "--help lists no --copies"
+run "-h" 0 '' -h
+run "--version" 0 '' --version
+grep -q '^orvanti ' "$scratch/out" || fail "--version prints no version"
+echo "PASS"
