@@ -44,11 +44,22 @@ TEST(BarcodeMarkerTest, TakesKindSizeAndContentOutOfTheText) {
         {"vorn #Strichcode(CODE128,600,150) K-1", true, "CODE128", 600, 150, "K-1", u8""},
         {"#Strichcode(CODE128,600) K-1", true, "CODE128", 600, 0, "K-1", u8"Die Höhe fehlt."},
         {"#Strichcode(QR) K", true, "QR", 0, 0, "K", u8"Die Breite fehlt."},
-        {"#Strichcode(QR,breit) K", true, "QR", 0, 0, "K", u8"Die Breite fehlt."},
+        {"#Strichcode(QR,breit) K", true, "QR", 0, 0, "K", u8"Die Breite muss eine Zahl größer als 0 sein."},
+        {"#Strichcode(QR,-5) K", true, "QR", -5, -5, "K", u8"Die Breite muss eine Zahl größer als 0 sein."},
+        {"#Strichcode(QR,nan) K", true, "QR", 0, 0, "K", u8"Die Breite muss eine Zahl größer als 0 sein."},
+        {"#Strichcode(QR,1e308) K", true, "QR", 1e308, 1e308, "K", u8"Die Breite darf höchstens 1000 mm sein."},
+        {"#Strichcode(CODE128,99999999999,150) K", true, "CODE128", 99999999999, 150, "K",
+         u8"Die Breite darf höchstens 1000 mm sein."},
+        {"#Strichcode(CODE128,600,0) K", true, "CODE128", 600, 0, "K", u8"Die Höhe muss eine Zahl größer als 0 sein."},
+        {"#Strichcode(CODE128,600,1e308) K", true, "CODE128", 600, 1e308, "K",
+         u8"Die Höhe darf höchstens 1000 mm sein."},
+        {"#Strichcode(CODE128,10000,10000) K", true, "CODE128", 10000, 10000, "K", u8""},
         {"#Strichcode(AZTEC,300) K", true, "AZTEC", 300, 0, "K", u8"Die Art „AZTEC“ ist unbekannt."},
+        {"#Strichcode(,300) K", true, "", 300, 0, "K", u8"Die Art fehlt."},
         {"#Strichcode(QR,300) a #Strichcode(EAN13,400,200) b", true, "QR", 300, 300,
-         "a #Strichcode(EAN13,400,200) b", u8""},
-        {"#Strichcode(EAN13,400,200 offen", false, "", 0, 0, "#Strichcode(EAN13,400,200 offen", u8""},
+         "a #Strichcode(EAN13,400,200) b", u8"Ein Feld kann nur einen Strichcode tragen."},
+        {"#Strichcode(EAN13,400,200 offen", true, "", 0, 0, "#Strichcode(EAN13,400,200 offen",
+         u8"Die Klammer „)“ fehlt."},
         {"#strichcode(QR,300) x", false, "", 0, 0, "#strichcode(QR,300) x", u8""},
     };
     for (const Case& c : cases) {
@@ -170,6 +181,18 @@ TEST_F(BarcodeFieldTest, TheMarkerLeavesTheDesignationsToTheContent) {
     ASSERT_TRUE(value.barcode);
     EXPECT_EQ(value.text, "wert1");
 
+    // A "#" of the content's own is kept from an empty designation, which
+    // still takes it in plain text; named ones are replaced.
+    text(3, FieldText::Designation) = "";
+    records.setField(1, 1, "https://example.de/a#b");
+    EXPECT_EQ(buildFieldText(context, 1, at).text, "https://example.de/a#b");
+    EXPECT_EQ(finish("#Strichcode(QR,300) #F1 Nr.#5").text, "https://example.de/a#b Nr.#5");
+    EXPECT_EQ(finish("#F1 Nr.#5").text, "https://example.de/awert3b Nr.#5");
+    text(2, FieldText::Designation) = "F2";
+    const FinishedText two = finish("#Strichcode(CODE128,600,150) #F2 #Strichcode(QR,300) #F4");
+    ASSERT_TRUE(two.barcode);
+    EXPECT_EQ(two.text, "wert2 #Strichcode(QR,300) wert4");
+
     EXPECT_FALSE(finish("ohne Strichcode").barcode);
 }
 
@@ -203,6 +226,52 @@ TEST_F(BarcodeFieldTest, EanShowsItsDigitsBelowTheBarsInTheSlotsFont) {
     EXPECT_TRUE(texts[1].starts_with("textRect centred 0,440,")) << texts[1];
     EXPECT_TRUE(texts[1].ends_with(" 006381"));
     EXPECT_TRUE(texts[2].ends_with(" 333931"));
+    // The slot's font comes back for what follows.
+    ASSERT_EQ(canvas.fonts.size(), 3u);
+    EXPECT_EQ(canvas.fonts[2].height, 63);
+}
+
+// Turned or large, the slot's font gives the digits its face only: upright,
+// and no higher than the ten modules the symbol leaves them.
+TEST_F(BarcodeFieldTest, EanDigitsStandUprightInTheRoomOfTheSymbol) {
+    form.fields[20].fieldFont[FieldFont::Angle] = 900;
+    form.fields[20].fieldFont[FieldFont::Size] = 300;
+    draw("#Strichcode(UPCA,400,200) 036000291452");
+    ASSERT_EQ(canvas.fonts.size(), 3u);
+    EXPECT_EQ(canvas.fonts[0].escapement, 900);
+    EXPECT_EQ(canvas.fonts[1].escapement, 0);
+    EXPECT_EQ(canvas.fonts[1].orientation, 0);
+    EXPECT_EQ(canvas.fonts[1].height, 50);  // ten modules: 400 * 1.2 / 95 * 10
+    EXPECT_EQ(canvas.fonts[2].escapement, 900);
+    EXPECT_EQ(callsOf(calls, "text").size(), 1u);  // the last digit, after the bars
+}
+
+// At coarse resolutions every module is the same whole number of pixels;
+// where modules are wide they keep their exact places.
+TEST_F(BarcodeFieldTest, NarrowModulesAreWholeDevicePixels) {
+    struct Case {
+        double pixelsPerTenth;
+        const char* box;
+        int module;  // every bar a multiple of it; 0: exact places
+    };
+    const Case cases[] = {
+        {0.28, "100,200,195,256", 1},   // 72 dpi: 1.18 pixels a module
+        {0.39, "100,200,290,278", 2},   // 100 dpi: 1.64
+        {0.59, "100,200,290,318", 2},   // 150 dpi: 2.48
+        {1.18, "100,200,572,436", 0},   // 300 dpi: 4.97
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        state.scale = DeviceScale{c.pixelsPerTenth, c.pixelsPerTenth, 3600, 0, 0};
+        draw("#Strichcode(EAN13,400,200) 4006381333931");
+        EXPECT_EQ(filledBox(), c.box) << c.pixelsPerTenth;
+        if (c.module == 0) continue;
+        for (const std::string& fill : callsOf(calls, "fill")) {
+            int l = 0, t = 0, r = 0, b = 0;
+            std::sscanf(fill.c_str(), "fill %d,%d,%d,%d", &l, &t, &r, &b);
+            EXPECT_EQ((r - l) % c.module, 0) << c.pixelsPerTenth << ": " << fill;
+        }
+    }
 }
 
 TEST_F(BarcodeFieldTest, WhatCannotBeEncodedIsReportedAndPrintedAsText) {
@@ -231,12 +300,47 @@ TEST_F(BarcodeFieldTest, WhatCannotBeEncodedIsReportedAndPrintedAsText) {
          u8"Der Strichcode QR xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...|kann nicht erzeugt werden:|Der Inhalt ist "
          u8"zu lang für die Breite.",
          "text 100,200 " + longText},
+        {"#Strichcode(QR,1e308) riesig",
+         u8"Der Strichcode QR riesig|kann nicht erzeugt werden:|Die Breite darf höchstens 1000 mm sein.",
+         "text 100,200 riesig"},
+        {"#Strichcode(QR,300,5) flach",
+         u8"Der Strichcode QR flach|kann nicht erzeugt werden:|Der Inhalt ist zu lang für die Höhe.",
+         "text 100,200 flach"},
+        {"#Strichcode(PDF417,600,10) flach",
+         u8"Der Strichcode PDF417 flach|kann nicht erzeugt werden:|Der Inhalt ist zu lang für die Höhe.",
+         "text 100,200 flach"},
+        {"#Strichcode(EAN13,400,49) 4006381333931",
+         u8"Der Strichcode EAN13 4006381333931|kann nicht erzeugt werden:|Die Höhe muss mindestens 5 mm sein.",
+         "text 100,200 4006381333931"},
+        {"#Strichcode(CODE39,600,150) klein",
+         u8"Der Strichcode CODE39 klein|kann nicht erzeugt werden:|Code 39 kennt keine Kleinbuchstaben.",
+         "text 100,200 klein"},
+        {"#Strichcode(GS1-128,600,150) 0104006381333931",
+         u8"Der Strichcode GS1-128 0104006381333931|kann nicht erzeugt werden:|Der Inhalt muss mit einem "
+         u8"Datenbezeichner in Klammern beginnen, etwa (01).",
+         "text 100,200 0104006381333931"},
+        {"#Strichcode(GS1-128,600,150) (01)123",
+         u8"Der Strichcode GS1-128 (01)123|kann nicht erzeugt werden:|Die Daten zu (01) haben die falsche Länge.",
+         "text 100,200 (01)123"},
+        {"#Strichcode(GS1-128,600,150) [01]04006381333932",
+         u8"Der Strichcode GS1-128 [01]04006381333932|kann nicht erzeugt werden:|Die Prüfziffer in (01) ist falsch.",
+         "text 100,200 [01]04006381333932"},
+        {"#Strichcode(,300) z", u8"Der Strichcode z|kann nicht erzeugt werden:|Die Art fehlt.", "text 100,200 z"},
+        {"#Strichcode(EAN13,400,200) 12|34", u8"Der Strichcode EAN13 12¦34|kann nicht erzeugt werden:|Nur Ziffern sind "
+         u8"erlaubt.", "text 100,200 12|34"},
+        {"#Strichcode(QR,300 #F1",
+         u8"Der Strichcode #Strichcode(QR,300 wert1|kann nicht erzeugt werden:|Die Klammer „)“ fehlt.",
+         "text 100,200 #Strichcode(QR,300 wert1"},
+        {"#Strichcode(QR,300) #F1 #Strichcode(QR,300) #F2",
+         u8"Der Strichcode QR wert1 #Strichcode(QR,300) wert2|kann nicht erzeugt werden:|Ein Feld kann nur einen "
+         u8"Strichcode tragen.",
+         "text 100,200 wert1 #Strichcode(QR,300) wert2"},
         {"#Strichcode(PDF417,600) ", u8"", ""},  // nothing to encode: nothing drawn, nothing said
     };
     for (const Case& c : cases) {
         calls.clear();
         ui.messageBoxes.clear();
-        state.barcodeProblemShown.fill(false);
+        state.barcodeReports.startRun();
         if (!c.message.empty()) ui.answerMessageBox(1);
         draw(c.source);
         EXPECT_TRUE(callsOf(calls, "fill").empty()) << c.source;
@@ -250,7 +354,7 @@ TEST_F(BarcodeFieldTest, WhatCannotBeEncodedIsReportedAndPrintedAsText) {
         EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
     }
-    EXPECT_EQ(alertAnswers, (std::vector<int>(6, 1)));
+    EXPECT_EQ(alertAnswers, (std::vector<int>(std::size(cases) - 1, 1)));
 }
 
 // Every label of a run with a wrong check digit: one message per run and
@@ -288,6 +392,28 @@ TEST_F(BarcodeRunTest, ThePreviewReportsWhenItOpensNotAtEveryRedraw) {
     EXPECT_EQ(messages(), 2u);
     preview.closePreview();
     preview.openPreview();
+    EXPECT_EQ(messages(), 4u);
+}
+
+// "Anzeigen" in an open preview: what the user changed is told, what he
+// was told already is not.
+TEST_F(BarcodeRunTest, ThePreviewTellsWhatChangedAtEveryDrawingAskedFor) {
+    for (int answer = 0; answer < 4; ++answer) ui.answerMessageBox(1);
+    Preview preview(ui, printing, engine, form);
+    preview.openPreview();
+    ASSERT_EQ(messages(), 2u);
+    preview.openOrRaise();
+    EXPECT_EQ(messages(), 2u);
+    text(20, FieldText::Param1) = "#Strichcode(QR,1e308) K";
+    preview.openOrRaise();
+    ASSERT_EQ(messages(), 3u);
+    EXPECT_TRUE(ui.messageBoxes.back().text.ends_with("1000 mm sein."));
+    preview.redrawPreview();
+    // Mended and broken again: told again.
+    text(20, FieldText::Param1) = "#Strichcode(QR,300) K";
+    preview.openOrRaise();
+    text(20, FieldText::Param1) = "#Strichcode(QR,1e308) K";
+    preview.openOrRaise();
     EXPECT_EQ(messages(), 4u);
 }
 

@@ -1,55 +1,106 @@
 #include "print/barcode_drawing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "print/aligned_text.h"
 #include "print/barcode_encoder.h"
 #include "print/field_font.h"
 #include "text/cp1252_literal.h"
+#include "text/numbers.h"
 #include "text/text_primitives.h"
 
 namespace orv {
 
 namespace {
 
-// Narrower modules than 0.19 mm are not read reliably from paper.
+// Narrower modules than 0.19 mm are not read reliably from paper, nor rows
+// of a matrix or stacked code lower than that.
 constexpr double MinimumModuleTenths = 1.9;
+// Bars lower than 5 mm are hard to hit with a scanner's line.
+constexpr double MinimumBarHeightTenths = 50;
+// Modules fewer device pixels wide than this are drawn a whole number of
+// pixels wide, every one alike: cut from their exact places they would come
+// out a pixel wider or narrower by turns, which scanners misread at coarse
+// resolutions. Wider ones keep their exact places.
+constexpr double WholePixelsBelow = 4;
+// "¦", which the message shows for "|".
+constexpr char BrokenBar = '\xA6';
 // The content shown in the message is cut to this many characters.
 constexpr int ShownContentLength = 40;
 
+// The content as the message shows it: "|" would break the message's lines.
+std::string shownContent(const std::string& content) {
+    std::string what = leftText(content, ShownContentLength);
+    const bool cut = what.size() < content.size();
+    std::replace(what.begin(), what.end(), '|', BrokenBar);
+    if (cut) what += "...";
+    return what;
+}
+
 void reportOnce(RenderContext& context, int slot, const BarcodeMarker& marker, const std::string& content,
                 const std::string& problem) {
-    bool& shown = context.state.barcodeProblemShown[slot];
-    if (shown) return;
-    // Set first: the message box lets the preview redraw.
-    shown = true;
-    std::string what = leftText(content, ShownContentLength);
-    if (what.size() < content.size()) what += "...";
-    context.alert("Der Strichcode " + marker.kindName + " " + what + "|kann nicht erzeugt werden:|" + problem, " Ok ");
+    std::string kind = marker.kindName;
+    std::replace(kind.begin(), kind.end(), '|', BrokenBar);
+    const std::string message = "Der Strichcode " + (kind.empty() ? "" : kind + " ") + shownContent(content) +
+                                "|kann nicht erzeugt werden:|" + problem;
+    // Told first: the message box lets the preview redraw.
+    if (!context.state.barcodeReports.tell(slot, message)) return;
+    context.alert(message, " Ok ");
+}
+
+// Why the symbol would not read at the marker's size; empty when it reads.
+std::string sizeProblem(const BarcodeMarker& marker, const EncodedSymbol& symbol) {
+    if (marker.width / symbol.modulesAcross < MinimumModuleTenths) {
+        return cp1252(u8"Der Inhalt ist zu lang für die Breite.");
+    }
+    const double height = symbolHeight(marker);
+    if (isTwoDimensional(*marker.symbology)) {
+        if (height / symbol.rows < MinimumModuleTenths) return cp1252(u8"Der Inhalt ist zu lang für die Höhe.");
+    } else if (height < MinimumBarHeightTenths) {
+        return cp1252(u8"Die Höhe muss mindestens 5 mm sein.");
+    }
+    return {};
 }
 
 BarcodeEncoding encodingFor(const BarcodeMarker& marker, const std::string& content) {
     if (std::string problem = markerProblem(marker); !problem.empty()) return {std::nullopt, std::move(problem)};
-    BarcodeEncoding encoding = encodeBarcode(*marker.symbology, content, !(marker.height > 0));
-    if (encoding.symbol && marker.width / encoding.symbol->modulesAcross < MinimumModuleTenths) {
-        return {std::nullopt, cp1252(u8"Der Inhalt ist zu lang für die Breite.")};
+    BarcodeEncoding encoding = encodeBarcode(*marker.symbology, content, !marker.heightGiven);
+    if (encoding.symbol) {
+        if (std::string problem = sizeProblem(marker, *encoding.symbol); !problem.empty()) {
+            return {std::nullopt, std::move(problem)};
+        }
     }
     return encoding;
 }
 
-// Every edge is cut from its own exact place, so neighbouring bars meet
-// without gaps or overlaps.
-void drawSymbol(RenderContext& context, int slot, const EncodedSymbol& symbol, double width, double height,
-                DevicePoint at) {
-    const DeviceScale& scale = context.state.scale;
-    const double across = width * scale.pixelsPerTenthX / symbol.width;
-    const double down = height * scale.pixelsPerTenthY / symbol.height;
-    const Colour colour = colourOf(context.form, slot);
+// Device pixels per unit of the symbol, exact or for modules of whole
+// pixels.
+double pixelsPerUnit(double exact, double module) {
+    const double pixels = exact * module;
+    if (pixels >= WholePixelsBelow) return exact;
+    return std::max(1.0, std::round(pixels)) / module;
+}
+
+// The digits below the bars stand upright whatever the slot's angle, and
+// no larger than the room the symbol gives them.
+LogicalFont digitsFont(const RenderContext& context, int slot, double height) {
+    LogicalFont font = fieldFontOf(context.form, slot, context.state.scale.pixelsPerTenthY);
+    font.escapement = 0;
+    font.orientation = 0;
+    const int room = std::max(1, truncateToInt(height));
+    if (font.height == 0 || std::abs(font.height) > room) font.height = font.height < 0 ? -room : room;
+    return font;
+}
+
+void drawDigits(RenderContext& context, int slot, const EncodedSymbol& symbol, DevicePoint at, double across,
+                double digitsTop) {
+    if (symbol.digits.empty()) return;
     Canvas& canvas = context.canvas();
-    for (const SymbolBar& bar : symbol.bars) {
-        canvas.fillRectangle(context.deviceX(at.x + bar.x * across), context.deviceY(at.y + bar.y * down),
-                             context.deviceX(at.x + (bar.x + bar.width) * across),
-                             context.deviceY(at.y + (bar.y + bar.height) * down), colour);
-    }
-    const double digitsTop = at.y + height * scale.pixelsPerTenthY;
+    double room = 0;  // UPC-A's outer digits are smaller, the groups between the guards set it
+    for (const SymbolDigits& digits : symbol.digits) room = std::max(room, digits.fontSize);
+    canvas.selectFont(digitsFont(context, slot, room * across));
     for (const SymbolDigits& digits : symbol.digits) {
         const DevicePoint place{at.x + digits.x * across, digitsTop};
         if (digits.alignment == TextAlignment::Left) {
@@ -58,6 +109,24 @@ void drawSymbol(RenderContext& context, int slot, const EncodedSymbol& symbol, d
             drawBoxedText(context, digits.alignment, digits.text, place);
         }
     }
+    selectFieldFont(context, slot);
+}
+
+// Every edge is cut from its own place, so neighbouring bars meet without
+// gaps or overlaps.
+void drawSymbol(RenderContext& context, int slot, const EncodedSymbol& symbol, double width, double height,
+                DevicePoint at) {
+    const DeviceScale& scale = context.state.scale;
+    const double across = pixelsPerUnit(width * scale.pixelsPerTenthX / symbol.width, symbol.moduleWidth);
+    const double down = pixelsPerUnit(height * scale.pixelsPerTenthY / symbol.height, symbol.moduleHeight);
+    const Colour colour = colourOf(context.form, slot);
+    Canvas& canvas = context.canvas();
+    for (const SymbolBar& bar : symbol.bars) {
+        canvas.fillRectangle(context.deviceX(at.x + bar.x * across), context.deviceY(at.y + bar.y * down),
+                             context.deviceX(at.x + (bar.x + bar.width) * across),
+                             context.deviceY(at.y + (bar.y + bar.height) * down), colour);
+    }
+    drawDigits(context, slot, symbol, at, across, at.y + symbol.height * down);
 }
 
 }  // namespace

@@ -78,6 +78,35 @@ std::string digitProblem(const std::string& content, std::size_t length) {
     return {};
 }
 
+// Code 39 has capitals only; the library would fold small letters, and the
+// code read back would differ from the record.
+std::string letterProblem(const std::string& content) {
+    if (content.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos) return {};
+    return cp1252(u8"Code 39 kennt keine Kleinbuchstaben.");
+}
+
+// The application identifier "(nn)" the library's reason names.
+std::string identifierIn(std::string_view reason) {
+    const std::size_t open = reason.find('(');
+    const std::size_t close = reason.find(')', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) return {};
+    return std::string(reason.substr(open, close - open + 1));
+}
+
+// GS1 data the library refuses or warns about, by the number of its reason
+// ("Error 259: ..."); empty for others.
+std::string gs1Problem(std::string_view reason) {
+    const std::string identifier = identifierIn(reason);
+    const auto is = [reason](std::string_view number) { return reason.find(number) != std::string_view::npos; };
+    if (is(" 252:")) return cp1252(u8"Der Inhalt muss mit einem Datenbezeichner in Klammern beginnen, etwa (01).");
+    if (is(" 258:")) return "Ein Datenbezeichner steht ohne Daten.";
+    if (is(" 259:")) return "Die Daten zu " + identifier + cp1252(u8" haben die falsche Länge.");
+    if (is(" 260:")) return "Den Datenbezeichner " + identifier + " gibt es nicht.";
+    if (is(" 261:") && is("checksum")) return cp1252(u8"Die Prüfziffer in ") + identifier + " ist falsch.";
+    if (is(" 261:")) return "Die Daten zu " + identifier + cp1252(u8" enthalten ungültige Zeichen.");
+    return {};
+}
+
 std::string libraryProblem(int result) {
     switch (result) {
         case ZINT_ERROR_TOO_LONG: return "Der Inhalt ist zu lang.";
@@ -115,13 +144,18 @@ TextAlignment alignmentOf(int libraryAlignment) {
 EncodedSymbol symbolOf(const zint_symbol& symbol) {
     EncodedSymbol encoded;
     encoded.modulesAcross = symbol.width;
+    encoded.rows = symbol.rows;
     const zint_vector& vector = *symbol.vector;
     double left = vector.width, top = vector.height, right = 0, bottom = 0;
+    encoded.moduleWidth = vector.width;
+    encoded.moduleHeight = vector.height;
     for (const zint_vector_rect* rect = vector.rectangles; rect; rect = rect->next) {
         left = std::min<double>(left, rect->x);
         top = std::min<double>(top, rect->y);
         right = std::max<double>(right, rect->x + rect->width);
         bottom = std::max<double>(bottom, rect->y + rect->height);
+        encoded.moduleWidth = std::min<double>(encoded.moduleWidth, rect->width);
+        encoded.moduleHeight = std::min<double>(encoded.moduleHeight, rect->height);
     }
     for (const zint_vector_rect* rect = vector.rectangles; rect; rect = rect->next) {
         encoded.bars.push_back(SymbolBar{static_cast<double>(rect->x) - left, static_cast<double>(rect->y) - top,
@@ -130,7 +164,8 @@ EncodedSymbol symbolOf(const zint_symbol& symbol) {
     for (const zint_vector_string* text = vector.strings; text; text = text->next) {
         encoded.digits.push_back(SymbolDigits{static_cast<double>(text->x) - left, alignmentOf(text->halign),
                                               std::string(reinterpret_cast<const char*>(text->text),
-                                                          static_cast<std::size_t>(text->length))});
+                                                          static_cast<std::size_t>(text->length)),
+                                              text->fsize});
     }
     encoded.width = right - left;
     encoded.height = bottom - top;
@@ -146,6 +181,10 @@ BarcodeEncoding encodeBarcode(Symbology symbology, const std::string& content, b
         if (!problem.empty()) return {std::nullopt, std::move(problem)};
         data.resize(length - 1);
     }
+    if (symbology == Symbology::Code39) {
+        std::string problem = letterProblem(content);
+        if (!problem.empty()) return {std::nullopt, std::move(problem)};
+    }
     // The library reads UTF-8 and chooses the character set each code
     // declares, Latin-1 where it can.
     data = cp1252ToUtf8(data);
@@ -153,6 +192,10 @@ BarcodeEncoding encodeBarcode(Symbology symbology, const std::string& content, b
     if (!symbol) return {std::nullopt, libraryProblem(ZINT_ERROR_MEMORY)};
     const int result = ZBarcode_Encode_and_Buffer_Vector(
         symbol.get(), reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()), 0);
+    if (symbology == Symbology::Gs1_128 && result != 0) {
+        std::string problem = gs1Problem(symbol->errtxt);
+        if (!problem.empty()) return {std::nullopt, std::move(problem)};
+    }
     if (result >= ZINT_ERROR) return {std::nullopt, libraryProblem(result)};
     if (!symbol->vector || !symbol->vector->rectangles) return {std::nullopt, libraryProblem(result)};
     return {symbolOf(*symbol), {}};

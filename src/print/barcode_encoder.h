@@ -27,12 +27,16 @@ struct SymbolDigits {
     double x = 0;
     TextAlignment alignment = TextAlignment::Centred;
     std::string text;
+    double fontSize = 0;  // the room the symbol gives them, in its units
 };
 
 struct EncodedSymbol {
     double width = 0;   // the extent of the bars, in the symbol's units
     double height = 0;
     int modulesAcross = 0;
+    int rows = 0;             // of modules; 1 for the linear codes
+    double moduleWidth = 0;   // the narrowest bar, in the symbol's units
+    double moduleHeight = 0;  // the lowest
     std::vector<SymbolBar> bars;
     std::vector<SymbolDigits> digits;
 };

@@ -58,6 +58,12 @@ std::string_view nextValue(std::string_view& list) {
     return trimmed(value);
 }
 
+constexpr double TenthsPerMillimetre = 10;
+
+std::string largestSize() {
+    return cp1252(u8"höchstens ") + formatNumber(MaximumSymbolTenths / TenthsPerMillimetre) + " mm";
+}
+
 }  // namespace
 
 bool isTwoDimensional(Symbology symbology) {
@@ -73,30 +79,48 @@ std::optional<BarcodeMarker> takeBarcodeMarker(std::string& text) {
     if (start == std::string::npos) return std::nullopt;
     const std::size_t listStart = start + MarkerStart.size();
     const std::size_t close = text.find(')', listStart);
-    if (close == std::string::npos) return std::nullopt;
+    BarcodeMarker marker;
+    if (close == std::string::npos) {
+        marker.closed = false;
+        return marker;
+    }
 
     std::string_view list = std::string_view(text).substr(listStart, close - listStart);
-    BarcodeMarker marker;
     marker.kindName = nextValue(list);
     marker.symbology = symbologyNamed(marker.kindName);
-    marker.width = parseNumber(nextValue(list));
-    marker.height = parseNumber(nextValue(list));
+    const std::string_view width = nextValue(list);
+    const std::string_view height = nextValue(list);
+    marker.widthGiven = !width.empty();
+    marker.heightGiven = !height.empty();
+    marker.width = parseNumber(width);
+    marker.height = parseNumber(height);
 
     std::size_t contentStart = close + 1;
     if (contentStart < text.size() && text[contentStart] == ' ') ++contentStart;
     text.erase(0, contentStart);
+    marker.anotherMarker = text.find(MarkerStart) != std::string::npos;
     return marker;
 }
 
 std::string markerProblem(const BarcodeMarker& marker) {
+    if (!marker.closed) return cp1252(u8"Die Klammer „)“ fehlt.");
+    if (marker.anotherMarker) return "Ein Feld kann nur einen Strichcode tragen.";
+    if (marker.kindName.empty()) return "Die Art fehlt.";
     if (!marker.symbology) return cp1252(u8"Die Art „") + marker.kindName + cp1252(u8"“ ist unbekannt.");
-    if (!(marker.width > 0)) return "Die Breite fehlt.";
-    if (!(symbolHeight(marker) > 0)) return cp1252(u8"Die Höhe fehlt.");
+    if (!marker.widthGiven) return "Die Breite fehlt.";
+    if (!(marker.width > 0)) return cp1252(u8"Die Breite muss eine Zahl größer als 0 sein.");
+    if (!(marker.width <= MaximumSymbolTenths)) return "Die Breite darf " + largestSize() + " sein.";
+    if (marker.heightGiven) {
+        if (!(marker.height > 0)) return cp1252(u8"Die Höhe muss eine Zahl größer als 0 sein.");
+        if (!(marker.height <= MaximumSymbolTenths)) return cp1252(u8"Die Höhe darf ") + largestSize() + " sein.";
+    } else if (!isTwoDimensional(*marker.symbology)) {
+        return cp1252(u8"Die Höhe fehlt.");
+    }
     return {};
 }
 
 double symbolHeight(const BarcodeMarker& marker) {
-    if (marker.height > 0) return marker.height;
+    if (marker.heightGiven) return marker.height;
     return marker.symbology && isTwoDimensional(*marker.symbology) ? marker.width : 0;
 }
 

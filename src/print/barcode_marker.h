@@ -15,16 +15,24 @@ enum class Symbology { Ean13, Ean8, UpcA, Code128, Code39, Itf14, Gs1_128, Qr, D
 // EAN and UPC, which show their digits below the bars.
 [[nodiscard]] bool showsDigits(Symbology symbology);
 
+// Symbols larger than a sheet can hold are a slip of the pen.
+constexpr double MaximumSymbolTenths = 10000;
+
 struct BarcodeMarker {
     std::string kindName;                 // as written, for messages
     std::optional<Symbology> symbology;   // none: a kind the program does not know
     double width = 0;                     // tenths of a millimetre
     double height = 0;                    // 0 when left out
+    bool widthGiven = false;
+    bool heightGiven = false;
+    bool closed = true;                   // the list ends in ")"
+    bool anotherMarker = false;           // the content holds a second marker
 };
 
 // Takes the first "#Strichcode(...)" out of the text together with what
 // stands before it and one blank after it, so that the text becomes the
-// content. Nothing, and the text unchanged, without a closing ")".
+// content. Without a closing ")" the text stays as it stands and the marker
+// is not closed.
 [[nodiscard]] std::optional<BarcodeMarker> takeBarcodeMarker(std::string& text);
 
 // Why the marker cannot give a symbol; empty when it can.

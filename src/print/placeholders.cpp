@@ -83,12 +83,16 @@ void applyCounter(RenderContext& context, int slot, std::string& text) {
 }
 
 // "#" + designation of slot k shows record field k; an empty designation
-// makes the marker "#" alone.
-void applyDesignations(const RenderContext& context, std::string& text) {
+// makes the marker "#" alone. A barcode's content is read by machines: a
+// "#" of its own (a web address's fragment, "Nr.#5") stays, so only named
+// designations are replaced there.
+void applyDesignations(const RenderContext& context, std::string& text, bool namedOnly) {
     const DataRecord& record = context.record();
     for (int k = 1; k <= EditableFieldCount; ++k) {
         if (text.find('#') == std::string::npos) return;
-        replaceFirst(text, "#" + context.form.text(k, FieldText::Designation), record[k]);
+        const std::string& designation = context.form.text(k, FieldText::Designation);
+        if (namedOnly && designation.empty()) continue;
+        replaceFirst(text, "#" + designation, record[k]);
     }
 }
 
@@ -124,7 +128,7 @@ FinishedText applyMarkers(RenderContext& context, int slot, std::string text, De
             text.clear();
         }
         barcode = takeBarcodeMarker(text);
-        applyDesignations(context, text);
+        applyDesignations(context, text, barcode.has_value());
     }
     if (value == 0) value = parseNumber(text);
     return FinishedText{std::move(text), std::move(barcode)};

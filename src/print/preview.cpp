@@ -44,10 +44,15 @@ void Preview::openPreviewAt(int scrollX, int scrollY) {
 void Preview::openOrRaise() {
     if (open_) {
         ui_.raiseWindow(PreviewWindowNumber);
-        redrawPreview();
+        drawPreviewAnew();
     } else {
         openPreview();
     }
+}
+
+void Preview::drawPreviewAnew() {
+    engine_.startPreviewDrawing();
+    redrawPreview();
 }
 
 void Preview::redrawPreview() {

@@ -27,6 +27,9 @@ public:
     // is open.
     void openOrRaise();
     void redrawPreview();
+    // A drawing the user asked for after a change, which tells the
+    // barcodes' problems again.
+    void drawPreviewAnew();
     void onPreviewScroll(const Event& event);
     // The user closed the window.
     void closePreview();

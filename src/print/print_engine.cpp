@@ -82,7 +82,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
 
     printer_ = std::move(dialog.device);
     state_.textFiles.clear();
-    state_.barcodeProblemShown.fill(false);
+    state_.barcodeReports.startRun();
     if (!startDocument()) return PrintOutcome::DeviceFailed;
     PrintRun run(context, pageCount, dialog.request.firstLabel, progress);
     if (!blocks) {

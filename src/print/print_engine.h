@@ -55,9 +55,10 @@ public:
     const DeviceScale& measure(const Canvas& canvas);
     void renderFirstLabel(Canvas& canvas, double scrollOffsetX, double scrollOffsetY);
     // Barcodes that cannot be made are reported once per print run and
-    // slot; the preview's run starts when its window opens, not at every
-    // redraw.
-    void startPreviewRun() { state_.barcodeProblemShown.fill(false); }
+    // slot; in the preview the run starts when its window opens, and every
+    // drawing the user asks for tells what changed (BarcodeReports).
+    void startPreviewRun() { state_.barcodeReports.startRun(); }
+    void startPreviewDrawing() { state_.barcodeReports.startPreviewDrawing(); }
 
     const PrintState& state() const { return state_; }
 

@@ -7,6 +7,7 @@
 #include "form/form_model.h"
 #include "platform/canvas.h"
 #include "platform/file_system.h"
+#include "print/barcode_reports.h"
 #include "print/device_scale.h"
 #include "text/table.h"
 
@@ -28,9 +29,7 @@ struct PrintState {
     Table<double, FieldSlotCount> fieldValue;
     // Print-once slots already drawn on the current page.
     Table<bool, FieldSlotCount> printedOnce;
-    // Slots whose barcode could not be made and was reported in this print
-    // run or since the preview opened.
-    Table<bool, FieldSlotCount> barcodeProblemShown;
+    BarcodeReports barcodeReports;
 
     // Set for the duration of a drawing: the device drawn on, the preview's
     // scroll offsets in device pixels, the form page and the position in

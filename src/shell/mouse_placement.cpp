@@ -28,7 +28,7 @@ void Program::placeWithMouse() {
     const bool firstPoint = shell.placementState == PlacementState::AwaitFirstPoint;
     field.fieldText[firstPoint ? FieldText::PosX : FieldText::Param2] = px;
     field.fieldText[firstPoint ? FieldText::PosY : FieldText::Param3] = py;
-    preview_.redrawPreview();
+    preview_.drawPreviewAnew();
     formDialog_.showFieldInDialog();
     if (firstPoint && isShape(fieldTypeOf(slot))) {
         shell.placementState = PlacementState::AwaitSecondPoint;
