@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "form/field_type.h"
 #include "print_fixture.h"
 #include "program_fixture.h"
 #include "records/csv_blocks.h"
@@ -83,6 +84,30 @@ TEST_F(MailMergeTest, LabelsCountersAndPrintOnceFieldsGoOnAcrossBlocks) {
     EXPECT_EQ(std::count(sheets[41].begin(), sheets[41].end(), "text 900,2280 Name 1001"), 1);
     EXPECT_EQ(form.text(20, FieldText::Param1), "#Add (2500,1)");
     EXPECT_EQ(progress.back(), 2500);
+}
+
+// The running number of a merge, "#Nummer" and the record-number slot
+// alike, is the row's number in the file, not its place in the block the
+// store holds; each copy counts the file again.
+TEST_F(MailMergeTest, TheRunningNumberGoesOnAcrossBlocks) {
+    place(20, "400", "50");
+    text(20, FieldText::Param1) = "Nr. #Nummer";
+    place(FieldSlot::FirstRecordNumber, "400", "100");
+    EXPECT_EQ(merge(addressRows(1001), true, {PrintChoice::All, 0, 0, 2, 1}), PrintOutcome::Printed);
+    std::vector<std::string> numbers;
+    std::vector<std::string> recordNumbers;
+    for (const auto& sheet : textsBySheet()) {
+        for (const std::string& call : sheet) {
+            const std::string shown = call.substr(call.find(' ', 5) + 1);
+            if (shown.starts_with("Nr. ")) numbers.push_back(shown.substr(4));
+            else if (!shown.starts_with("Name ")) recordNumbers.push_back(shown);
+        }
+    }
+    ASSERT_EQ(numbers.size(), 2002u);
+    EXPECT_EQ(recordNumbers, numbers);
+    for (const std::size_t at : {0ul, 999ul, 1000ul, 1001ul, 2001ul}) {
+        EXPECT_EQ(numbers[at], std::to_string(at % 1001 + 1)) << "label " << at + 1;
+    }
 }
 
 TEST_F(MailMergeTest, TheHeaderRowNamesTheFieldsForDesignationMarkers) {

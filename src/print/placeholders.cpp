@@ -40,7 +40,7 @@ std::string sourceText(const RenderContext& context, int slot) {
         case FieldType::FixedText: return context.form.text(slot, FieldText::Param1);
         case FieldType::Date: return currentDate(context);
         case FieldType::Time: return currentTime(context);
-        case FieldType::RecordNumber: return formatNumber(context.state.printPosition);
+        case FieldType::RecordNumber: return formatNumber(static_cast<double>(runningNumber(context.state)));
         default: return {};
     }
 }
@@ -111,7 +111,7 @@ FinishedText applyMarkers(RenderContext& context, int slot, std::string text, De
     if (text.find('#') != std::string::npos) {
         if (findText(text, "#Datum") != 0) replaceFirst(text, "#Datum", currentDate(context));
         if (findText(text, "#Zeit") != 0) replaceFirst(text, "#Zeit", currentTime(context));
-        replaceFirst(text, "#Nummer", formatNumber(context.state.printPosition));
+        replaceFirst(text, "#Nummer", formatNumber(static_cast<double>(runningNumber(context.state))));
         replaceFirst(text, "#Seite", formatNumber(context.state.page));
         applySum(context, slot, text);
         if (slot <= LastCounterSlot) applyCounter(context, slot, text);

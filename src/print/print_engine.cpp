@@ -93,10 +93,13 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
                 blocks->rewind();
                 if (!blocks->loadNextBlock(records_)) break;
             }
+            state_.positionsBefore = 0;
             do {
                 run.printRange(PositionRange{1, records_.visibleCount}, 1);
+                state_.positionsBefore += records_.visibleCount;
             } while (blocks->loadNextBlock(records_));
         }
+        state_.positionsBefore = 0;
     }
     return endPrinterOutput() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
 }

@@ -39,6 +39,9 @@ struct PrintState {
     double scrollOffsetY = 0;
     int page = 1;
     int printPosition = 1;
+    // The rows of a mail merge before the block the store holds, so that
+    // the running number counts the rows of the file; 0 outside a merge.
+    long long positionsBefore = 0;
     // Tenths of a millimetre from one label to the next in the grid.
     double pitchX = 0;
     double pitchY = 0;
@@ -46,5 +49,9 @@ struct PrintState {
     // per print run or preview drawing rather than once per label.
     std::map<std::string, TextFileRead> textFiles;
 };
+
+// The running number of the label drawn: its position in the visible list,
+// or in a mail merge its row in the file.
+inline long long runningNumber(const PrintState& state) { return state.positionsBefore + state.printPosition; }
 
 }  // namespace orv
