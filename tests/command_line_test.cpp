@@ -97,6 +97,26 @@ TEST(CommandLineTest, WhatCannotBeTakenIsSaid) {
     }
 }
 
+// An empty file name (an unset variable in a script) is no option left out:
+// "--csv ''" would print the data file in place of the addresses.
+TEST(CommandLineTest, AnEmptyFileNameIsRefused) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--print", "a.pdf", "--csv", ""},
+        {"--print", "a.pdf", "--form", ""},
+        {"--print", "a.pdf", "--data", ""},
+        {"--ledger", "a.pdf", "--articles", ""},
+        {"--print", ""},
+        {"--preview", ""},
+        {"--form-info", ""},
+        {"--ledger", ""},
+        {"--journal", ""},
+    };
+    for (const auto& arguments : refused) {
+        const std::string& option = arguments[arguments.size() - 2];
+        EXPECT_EQ(parseCommandLine(arguments).error, "Ungültiger Wert für " + option + ": ");
+    }
+}
+
 TEST(CommandLineTest, TheLimitsOfCopiesAndResolutionAreTaken) {
     const auto parsed = parseCommandLine({"--print", "a.pdf", "--copies", "999", "--dpi", "72"});
     ASSERT_TRUE(parsed.commandLine) << parsed.error;

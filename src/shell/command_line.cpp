@@ -57,25 +57,12 @@ auto positiveNumber(const char* option, std::optional<int> CommandLine::*target)
     };
 }
 
-auto fileName(std::string CommandLine::*target) {
+// An empty name names no file: taken, it would read as the option left
+// out (an unset variable in a script, say).
+auto fileName(const char* option, std::string CommandLine::*target) {
     return [=](CommandLine& line, const std::string& value) -> Failure {
+        if (value.empty()) return invalid(option, value);
         line.*target = value;
-        return std::nullopt;
-    };
-}
-
-auto output(RunMode mode) {
-    return [=](CommandLine& line, const std::string& value) -> Failure {
-        if (line.mode != RunMode::Interactive) return "Nur eine Ausgabe je Aufruf.";
-        line.mode = mode;
-        line.output = value;
-        return std::nullopt;
-    };
-}
-
-auto request(RunMode mode) {
-    return [=](CommandLine& line, const std::string&) -> Failure {
-        line.mode = mode;
         return std::nullopt;
     };
 }
@@ -93,6 +80,23 @@ const char* outputOption(RunMode mode) {
 }
 
 bool isOutput(RunMode mode) { return *outputOption(mode) != '\0'; }
+
+auto output(RunMode mode) {
+    return [=](CommandLine& line, const std::string& value) -> Failure {
+        if (value.empty()) return invalid(outputOption(mode), value);
+        if (line.mode != RunMode::Interactive) return "Nur eine Ausgabe je Aufruf.";
+        line.mode = mode;
+        line.output = value;
+        return std::nullopt;
+    };
+}
+
+auto request(RunMode mode) {
+    return [=](CommandLine& line, const std::string&) -> Failure {
+        line.mode = mode;
+        return std::nullopt;
+    };
+}
 
 std::string unusedWarning(const CommandLineOption& option) {
     std::string outputs;
@@ -137,9 +141,9 @@ const std::vector<CommandLineOption>& commandLineOptions() {
         {"--form-info", "AUS.pdf", "druckt den Infodruck des Formulars in eine PDF-Datei", {}, output(M::FormInfo)},
         {"--ledger", "AUS.pdf", "druckt die Artikel- und Kontenübersicht in eine PDF-Datei", {}, output(M::Ledger)},
         {"--journal", "AUS.pdf", "druckt das Kundenjournal in eine PDF-Datei", {}, output(M::Journal)},
-        {"--form", "F.frm", "lädt das Formular", {}, fileName(&CommandLine::formFile)},
-        {"--data", "D.dat", "lädt die Datensätze", {}, fileName(&CommandLine::dataFile)},
-        {"--articles", "A.art", "lädt die Artikel und Konten", {}, fileName(&CommandLine::articleFile)},
+        {"--form", "F.frm", "lädt das Formular", {}, fileName("--form", &CommandLine::formFile)},
+        {"--data", "D.dat", "lädt die Datensätze", {}, fileName("--data", &CommandLine::dataFile)},
+        {"--articles", "A.art", "lädt die Artikel und Konten", {}, fileName("--articles", &CommandLine::articleFile)},
         {"--range", "VON-BIS", "druckt die Positionen VON bis BIS der sichtbaren Liste", {M::Print},
          [](CommandLine& line, const std::string& value) -> Failure {
              line.range = numberPair(value, '-');
@@ -155,7 +159,7 @@ const std::vector<CommandLineOption>& commandLineOptions() {
         {"--first-label", "N", "beginnt auf einem angebrochenen Bogen beim Etikett N", {M::Print},
          numberWithin("--first-label", 1, std::numeric_limits<int>::max(), &CommandLine::firstLabel)},
         {"--csv", "ADRESSEN.csv", "druckt jede Zeile der CSV-Datei als Datensatz (Serienbrief)", {M::Print},
-         fileName(&CommandLine::csvFile)},
+         fileName("--csv", &CommandLine::csvFile)},
         {"--csv-header", "", "nimmt die erste CSV-Zeile als Bezeichnungen der Felder 1 bis 19", {M::Print},
          [](CommandLine& line, const std::string&) -> Failure {
              line.csvHeader = true;
