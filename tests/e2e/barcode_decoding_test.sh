@@ -57,10 +57,14 @@ awk -v x=2387 -v y=2388 -v file=2393 -v step=2399 'BEGIN {
         v = n == 1 ? "Version 1.11" : n == x || n == y ? 200 : n == file ? "codes.txt" : n == step ? 400 : ""
         printf "%s\r\n", v
     } }' >codes.frm
-print kinds.pdf --form codes.frm --range 1-1
-pdftoppm -r 300 -png -singlefile kinds.pdf kinds
-expect_same <(printf '%s\n' EAN-8:40063812 EAN-13:0036000291452 CODE-39:ABC-123 I2/5:15400141288763 \
-    CODE-128:010400638133393110ABC12) "$(decode kinds.png)" "EAN-8, UPC-A, Code 39, ITF-14 and GS1-128"
+# At coarse device resolutions too, where a module is a pixel or two.
+printf '%s\n' EAN-8:40063812 EAN-13:0036000291452 CODE-39:ABC-123 I2/5:15400141288763 \
+    CODE-128:010400638133393110ABC12 >"$scratch/expected-kinds"
+for dpi in 72 100 300; do
+    print kinds.pdf --form codes.frm --range 1-1 --dpi $dpi
+    pdftoppm -r 300 -png -singlefile kinds.pdf kinds
+    expect_same "$scratch/expected-kinds" "$(decode kinds.png)" "EAN-8, UPC-A, Code 39, ITF-14 and GS1-128 at --dpi $dpi"
+done
 
 # A wrong check digit in the first record: one message for the slot, its
 # number printed as text, the other EANs still codes.
