@@ -1,7 +1,6 @@
 #include "platform/posix_file_system.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
@@ -122,7 +122,7 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-PosixFileSystem::PosixFileSystem() { ::signal(SIGXFSZ, SIG_IGN); }
+PosixFileSystem::PosixFileSystem() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::optional<FileIdentity> PosixFileSystem::identityOf(const std::string& path) const {
     struct stat status {};

@@ -53,9 +53,10 @@ std::size_t fullLength(Symbology symbology) {
 // from the right.
 char checkDigitOf(std::string_view digits) {
     int sum = 0;
-    int weight = 3;
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        sum += (*digit - '0') * weight;
+    // The last digit weighs 3.
+    int weight = digits.size() % 2 == 1 ? 3 : 1;
+    for (const char digit : digits) {
+        sum += (digit - '0') * weight;
         weight = 4 - weight;
     }
     return static_cast<char>('0' + (10 - sum % 10) % 10);

@@ -7,7 +7,7 @@ namespace orv {
 namespace {
 
 // Bytes read at a time: memory stays the same however long the file is.
-constexpr std::size_t PieceBytes = 64 * 1024;
+constexpr std::size_t PieceBytes = std::size_t{64} * 1024;
 
 }  // namespace
 

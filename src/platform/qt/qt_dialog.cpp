@@ -309,13 +309,12 @@ int QtDialog::selectedListRow(int id) const {
 
 std::optional<int> QtDialog::controlAt(QPoint client) const {
     // Later controls lie on top of earlier ones.
-    for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
-        if (control->kind != ControlKind::Frame && control->widget->isVisible() &&
-            control->widget->geometry().contains(client)) {
-            return control->id;
-        }
-    }
-    return std::nullopt;
+    const auto top = std::find_if(controls_.rbegin(), controls_.rend(), [client](const Control& control) {
+        return control.kind != ControlKind::Frame && control.widget->isVisible() &&
+               control.widget->geometry().contains(client);
+    });
+    if (top == controls_.rend()) return std::nullopt;
+    return top->id;
 }
 
 void QtDialog::closeEvent(QCloseEvent* event) {

@@ -29,6 +29,9 @@ inline QFont::StyleHint styleHintOf(int pitchAndFamily) {
 }
 
 // Red in the low byte.
-inline QColor colourOf(Colour colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+inline QColor colourOf(Colour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
 
 }  // namespace orv

@@ -6,7 +6,7 @@
 namespace orv {
 namespace {
 
-constexpr std::size_t PartSize = 64 * 1024;
+constexpr std::size_t PartSize = std::size_t{64} * 1024;
 
 std::unique_ptr<QPdfWriter> writerInto(QIODevice& file, const QPageLayout& layout, int dpi) {
     auto writer = std::make_unique<QPdfWriter>(&file);
@@ -49,7 +49,7 @@ PdfFileCanvas::PdfFileCanvas(std::string path, const QPageLayout& layout, int dp
     : PdfFileTarget(std::move(path)), QtCanvas(writerInto(file, layout, dpi)) {}
 
 std::optional<std::string> PdfFileCanvas::endDocument() {
-    if (const auto failure = QtCanvas::endDocument()) return failure;
+    if (auto failure = QtCanvas::endDocument()) return failure;
     return file.commit();
 }
 
