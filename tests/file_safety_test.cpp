@@ -289,12 +289,12 @@ TEST_F(FileSafetyTest, AValueWithALineFeedStopsTheSaveAndTheOldFileStays) {
         const char* name;
         std::function<void(Program&)> spoil;
         ExitAnswer answer;
-        int line;
+        const char* place;
     };
     const Case cases[] = {
-        {"default.dat", [](Program& p) { p.records.setField(1, 2, "zwei\nZeilen"); }, Data, 7},
-        {"default.frm", [](Program& p) { p.form.fields[1].fieldText[2] = "1\n0"; }, Form, 27},
-        {"default.art", [](Program& p) { p.ledger.layout[1] = "x\ny"; }, Articles, 6},
+        {"default.dat", [](Program& p) { p.records.setField(1, 2, "zwei\nZeilen"); }, Data, "Datensatz 1, Feld 2"},
+        {"default.frm", [](Program& p) { p.form.fields[1].fieldText[2] = "1\n0"; }, Form, "Zeile 27"},
+        {"default.art", [](Program& p) { p.ledger.layout[1] = "x\ny"; }, Articles, "Zeile 6"},
     };
     writeFile("default.dat", crlfLines(dataFileLines("Version 1.1", 1, 20)));
     writeFile("default.frm", crlfLines(formFileLines("Version 1.11", 25, 15)));
@@ -309,8 +309,7 @@ TEST_F(FileSafetyTest, AValueWithALineFeedStopsTheSaveAndTheOldFileStays) {
         endWith(c.answer, {1});
         ASSERT_EQ(ui.messageBoxes.size(), 2u);
         EXPECT_EQ(lastMessage().text,
-                  std::string("Die Datei|") + c.name + "|wird nicht gespeichert: der Wert in Zeile " +
-                      std::to_string(c.line) +
+                  std::string("Die Datei|") + c.name + "|wird nicht gespeichert: der Wert in " + c.place +
                       u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben."
                              u8"|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
         EXPECT_EQ(readFile(c.name), before);

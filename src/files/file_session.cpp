@@ -93,7 +93,8 @@ SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const ValueLi
         target = wholePath(name);
     }
     if (const int line = lines.firstBrokenLine(); line != 0) {
-        tell("Die Datei|" + name + "|wird nicht gespeichert: der Wert in Zeile " + formatNumber(line) +
+        const std::string place = kind.placeOfLine ? kind.placeOfLine(line) : "Zeile " + formatNumber(line);
+        tell("Die Datei|" + name + "|wird nicht gespeichert: der Wert in " + place +
              u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben."_cp1252 +
              u8"|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
         return SaveOutcome::Failed;

@@ -33,12 +33,14 @@ struct HeldFile {
 };
 
 // What a saver needs to know besides the file: the file dialog's pattern,
-// the name it proposes when the model has none, and whether the model holds
-// anything the user could lose.
+// the name it proposes when the model has none, whether the model holds
+// anything the user could lose, and how to name the place of a line of the
+// file to the user ("Zeile" and its number when there is no better name).
 struct SaveKind {
     const char* pattern;
     const char* defaultName;
     bool holdsData;
+    std::string (*placeOfLine)(int line);
 };
 
 // More than any form, data or article file holds: 69 slots or 1000 records

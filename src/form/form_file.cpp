@@ -98,7 +98,7 @@ SaveOutcome saveForm(FileSession& session, FormModel& form) {
         for (const std::string& text : slot.fieldText) out.add(text);
         for (const double number : slot.fieldFont) out.addNumber(number);
     }
-    return session.save(heldFormFile(form), SaveKind{"*.frm", DefaultFormFileName, form.holdsDesign()}, out);
+    return session.save(heldFormFile(form), SaveKind{"*.frm", DefaultFormFileName, form.holdsDesign(), nullptr}, out);
 }
 
 }  // namespace orv

@@ -56,7 +56,7 @@ SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger) {
     ValueLines out;
     out.add(ArticleFileVersion);
     forEachArticleLine(ledger, session.reservedLineScratch, [&out](const std::string& cell) { out.add(cell); });
-    return session.save(heldArticleFile(ledger), SaveKind{"*.art", DefaultArticleFileName, ledger.holdsEntries()},
+    return session.save(heldArticleFile(ledger), SaveKind{"*.art", DefaultArticleFileName, ledger.holdsEntries(), nullptr},
                         out);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -131,9 +132,12 @@ public:
     // identifier the first created answers.
     virtual void setControlText(int dialog, int id, const std::string& text) = 0;
     // At most ControlTextLimit bytes; the empty text for an empty control.
+    // A pasted line break, which the control draws as a blank, is read as
+    // one: a value never spans lines of a file.
     std::string controlText(int dialog, int id) const {
         std::string text = fullControlText(dialog, id);
         if (text.size() > static_cast<std::size_t>(ControlTextLimit)) text.resize(ControlTextLimit);
+        std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         return text;
     }
     // True when the control holds exactly the text, however long.

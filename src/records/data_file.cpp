@@ -88,6 +88,16 @@ void offerLinkedForm(FileSession& session, const std::string& dataName, FormMode
     if (answer == 1) loadForm(session, form, *formName);
 }
 
+// A line of the records named by its record and field, as the data dialog
+// shows them.
+std::string placeOfDataLine(int line) {
+    const int header = 2 + ReservedDataLines;
+    if (line <= header) return "Zeile " + formatNumber(line);
+    const int index = line - header - 1;
+    return "Datensatz " + formatNumber(index / RecordFieldCount + 1) + ", Feld " +
+           formatNumber(index % RecordFieldCount + 1);
+}
+
 HeldFile heldDataFile(DataFileState& file) { return HeldFile{file.dataFileName, file.origin}; }
 
 }  // namespace
@@ -123,7 +133,7 @@ SaveOutcome saveDataFile(FileSession& session, DataFileState& file, const Record
     for (int r = 1; r <= store.recordCount; ++r) {
         for (const std::string& value : store.records[r]) out.add(value);
     }
-    return session.save(heldDataFile(file), SaveKind{"*.dat", DefaultDataFileName, store.holdsValues()}, out);
+    return session.save(heldDataFile(file), SaveKind{"*.dat", DefaultDataFileName, store.holdsValues(), placeOfDataLine}, out);
 }
 
 }  // namespace orv

@@ -117,7 +117,7 @@ TEST_F(DialogTest, TheFirstOfTwoControlsSharingAnIdentifierAnswers) {
     EXPECT_EQ(child<QLabel>(1).text(), QStringLiteral("zweite"));
 }
 
-TEST_F(DialogTest, EditKeepsEveryByteAndReadsAreCutTo254) {
+TEST_F(DialogTest, EditKeepsEveryByteAndReadsAreCutTo254WithLineBreaksAsBlanks) {
     ui_.addControl(Dialog, {ControlKind::Edit, C::Edit, "", 10, 10, 300, 17, true});
     std::string low;
     std::string high;
@@ -125,8 +125,14 @@ TEST_F(DialogTest, EditKeepsEveryByteAndReadsAreCutTo254) {
     for (int byte = 128; byte < 256; ++byte) high.push_back(static_cast<char>(byte));
     for (const std::string& text : {low, high}) {
         ui_.setControlText(Dialog, C::Edit, text);
-        EXPECT_EQ(ui_.controlText(Dialog, C::Edit), text);
+        EXPECT_TRUE(ui_.controlHolds(Dialog, C::Edit, text));
     }
+    EXPECT_EQ(ui_.controlText(Dialog, C::Edit), high);
+    ui_.setControlText(Dialog, C::Edit, low);
+    std::string read = low;
+    read['\n'] = ' ';
+    read['\r'] = ' ';
+    EXPECT_EQ(ui_.controlText(Dialog, C::Edit), read);
 
     ui_.setControlText(Dialog, C::Edit, std::string(300, 'x'));
     EXPECT_EQ(ui_.controlText(Dialog, C::Edit), std::string(254, 'x'));
