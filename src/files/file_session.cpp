@@ -10,6 +10,21 @@ namespace {
 
 enum ConfirmAnswer : int { Yes = 1, No = 2 };
 
+// Why the lines must not become the file: a value that would shift the lines
+// after it, or more than a load reads again.
+std::optional<std::string> reasonNotToWrite(const ValueLines& lines, const SaveKind& kind) {
+    if (const int line = lines.firstBrokenLine(); line != 0) {
+        const std::string place = kind.placeOfLine ? kind.placeOfLine(line) : "Zeile " + formatNumber(line);
+        return "der Wert in " + place +
+               u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben."_cp1252;
+    }
+    if (lines.text().size() > LoadedFileSizeLimit) {
+        return u8"sie würde größer als "_cp1252 + std::to_string(LoadedFileSizeLimit) +
+               u8" Bytes;|so große Dateien liest das Programm nicht."_cp1252;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string bareFileName(std::string_view path) {
@@ -92,10 +107,8 @@ SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const ValueLi
         if (name.empty()) return SaveOutcome::Cancelled;
         target = wholePath(name);
     }
-    if (const int line = lines.firstBrokenLine(); line != 0) {
-        const std::string place = kind.placeOfLine ? kind.placeOfLine(line) : "Zeile " + formatNumber(line);
-        tell("Die Datei|" + name + "|wird nicht gespeichert: der Wert in " + place +
-             u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben."_cp1252 +
+    if (const std::optional<std::string> reason = reasonNotToWrite(lines, kind)) {
+        tell("Die Datei|" + name + "|wird nicht gespeichert: " + *reason +
              u8"|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
         return SaveOutcome::Failed;
     }
