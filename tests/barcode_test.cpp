@@ -12,8 +12,8 @@
 #include "print/placeholders.h"
 #include "print/preview.h"
 #include "print_fixture.h"
-#include "program_fixture.h"
 #include "printouts/form_info.h"
+#include "program_fixture.h"
 #include "text/cp1252_literal.h"
 
 // Barcodes in text slots: the marker, its place among the placeholders,
@@ -56,8 +56,8 @@ TEST(BarcodeMarkerTest, TakesKindSizeAndContentOutOfTheText) {
         {"#Strichcode(CODE128,10000,10000) K", true, "CODE128", 10000, 10000, "K", u8""},
         {"#Strichcode(AZTEC,300) K", true, "AZTEC", 300, 0, "K", u8"Die Art „AZTEC“ ist unbekannt."},
         {"#Strichcode(,300) K", true, "", 300, 0, "K", u8"Die Art fehlt."},
-        {"#Strichcode(QR,300) a #Strichcode(EAN13,400,200) b", true, "QR", 300, 300,
-         "a #Strichcode(EAN13,400,200) b", u8"Ein Feld kann nur einen Strichcode tragen."},
+        {"#Strichcode(QR,300) a #Strichcode(EAN13,400,200) b", true, "QR", 300, 300, "a #Strichcode(EAN13,400,200) b",
+         u8"Ein Feld kann nur einen Strichcode tragen."},
         {"#Strichcode(EAN13,400,200 offen", true, "", 0, 0, "#Strichcode(EAN13,400,200 offen",
          u8"Die Klammer „)“ fehlt."},
         {"#strichcode(QR,300) x", false, "", 0, 0, "#strichcode(QR,300) x", u8""},
@@ -201,9 +201,8 @@ TEST_F(BarcodeFieldTest, DrawsBarsInTheSlotsColourAtTheFieldsSize) {
     draw("#Strichcode(CODE128,600,150) K-1001");
     const Lines fills = callsOf(calls, "fill");
     ASSERT_FALSE(fills.empty());
-    EXPECT_TRUE(std::all_of(fills.begin(), fills.end(), [](const std::string& fill) {
-        return fill.ends_with(" 255,0,0");
-    }));
+    EXPECT_TRUE(
+        std::all_of(fills.begin(), fills.end(), [](const std::string& fill) { return fill.ends_with(" 255,0,0"); }));
     // 60 by 15 mm from the field's position; no text.
     EXPECT_EQ(filledBox(), "100,200,820,380");
     EXPECT_TRUE(callsOf(calls, "text").empty());
@@ -255,10 +254,10 @@ TEST_F(BarcodeFieldTest, NarrowModulesAreWholeDevicePixels) {
         int module;  // every bar a multiple of it; 0: exact places
     };
     const Case cases[] = {
-        {0.28, "100,200,195,256", 1},   // 72 dpi: 1.18 pixels a module
-        {0.39, "100,200,290,278", 2},   // 100 dpi: 1.64
-        {0.59, "100,200,290,318", 2},   // 150 dpi: 2.48
-        {1.18, "100,200,572,436", 0},   // 300 dpi: 4.97
+        {0.28, "100,200,195,256", 1},  // 72 dpi: 1.18 pixels a module
+        {0.39, "100,200,290,278", 2},  // 100 dpi: 1.64
+        {0.59, "100,200,290,318", 2},  // 150 dpi: 2.48
+        {1.18, "100,200,572,436", 0},  // 300 dpi: 4.97
     };
     for (const Case& c : cases) {
         calls.clear();
@@ -326,8 +325,10 @@ TEST_F(BarcodeFieldTest, WhatCannotBeEncodedIsReportedAndPrintedAsText) {
          u8"Der Strichcode GS1-128 [01]04006381333932|kann nicht erzeugt werden:|Die Prüfziffer in (01) ist falsch.",
          "text 100,200 [01]04006381333932"},
         {"#Strichcode(,300) z", u8"Der Strichcode z|kann nicht erzeugt werden:|Die Art fehlt.", "text 100,200 z"},
-        {"#Strichcode(EAN13,400,200) 12|34", u8"Der Strichcode EAN13 12¦34|kann nicht erzeugt werden:|Nur Ziffern sind "
-         u8"erlaubt.", "text 100,200 12|34"},
+        {"#Strichcode(EAN13,400,200) 12|34",
+         u8"Der Strichcode EAN13 12¦34|kann nicht erzeugt werden:|Nur Ziffern sind "
+         u8"erlaubt.",
+         "text 100,200 12|34"},
         {"#Strichcode(QR,300 #F1",
          u8"Der Strichcode #Strichcode(QR,300 wert1|kann nicht erzeugt werden:|Die Klammer „)“ fehlt.",
          "text 100,200 #Strichcode(QR,300 wert1"},
@@ -421,10 +422,9 @@ TEST_F(BarcodeRunTest, TheFormInfoListsTheMarkerAsText) {
     ASSERT_EQ(printFormInfo(engine, form), PrintOutcome::Printed);
     EXPECT_TRUE(callsOf(calls, "fill").empty());
     const Lines texts = callsOf(calls, "text");
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
-                            [](const std::string& line) {
-                                return line.ends_with(" #Strichcode(EAN13,400,100) 4006381333932");
-                            }),
+    EXPECT_EQ(std::count_if(
+                  texts.begin(), texts.end(),
+                  [](const std::string& line) { return line.ends_with(" #Strichcode(EAN13,400,100) 4006381333932"); }),
               2);
     EXPECT_TRUE(ui.messageBoxes.empty());
 }

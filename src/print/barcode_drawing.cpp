@@ -20,6 +20,7 @@ namespace {
 constexpr double MinimumModuleTenths = 1.9;
 // Bars lower than 5 mm are hard to hit with a scanner's line.
 constexpr double MinimumBarHeightTenths = 50;
+constexpr double TenthsPerMillimetre = 10;
 // Modules fewer device pixels wide than this are drawn a whole number of
 // pixels wide, every one alike: cut from their exact places they would come
 // out a pixel wider or narrower by turns, which scanners misread at coarse
@@ -59,7 +60,8 @@ std::string sizeProblem(const BarcodeMarker& marker, const EncodedSymbol& symbol
     if (isTwoDimensional(*marker.symbology)) {
         if (height / symbol.rows < MinimumModuleTenths) return cp1252(u8"Der Inhalt ist zu lang für die Höhe.");
     } else if (height < MinimumBarHeightTenths) {
-        return cp1252(u8"Die Höhe muss mindestens 5 mm sein.");
+        return cp1252(u8"Die Höhe muss mindestens ") + formatNumber(MinimumBarHeightTenths / TenthsPerMillimetre) +
+               " mm sein.";
     }
     return {};
 }

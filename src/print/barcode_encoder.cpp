@@ -68,7 +68,8 @@ char checkDigitOf(std::string_view digits) {
 std::string digitProblem(const std::string& content, std::size_t length) {
     if (content.find_first_not_of("0123456789") != std::string::npos) return "Nur Ziffern sind erlaubt.";
     if (content.size() != length && content.size() != length - 1) {
-        return "Es sind " + std::to_string(length - 1) + " oder " + std::to_string(length) + cp1252(u8" Ziffern nötig.");
+        return "Es sind " + std::to_string(length - 1) + " oder " + std::to_string(length) +
+               cp1252(u8" Ziffern nötig.");
     }
     if (content.size() == length) {
         const char expected = checkDigitOf(std::string_view(content).substr(0, length - 1));
@@ -111,7 +112,8 @@ std::string gs1Problem(std::string_view reason) {
 std::string libraryProblem(int result) {
     switch (result) {
         case ZINT_ERROR_TOO_LONG: return "Der Inhalt ist zu lang.";
-        case ZINT_ERROR_INVALID_DATA: return cp1252(u8"Der Inhalt enthält Zeichen, die diese Art nicht darstellen kann.");
+        case ZINT_ERROR_INVALID_DATA:
+            return cp1252(u8"Der Inhalt enthält Zeichen, die diese Art nicht darstellen kann.");
         case ZINT_ERROR_INVALID_CHECK: return cp1252(u8"Die Prüfziffer ist falsch.");
         default: return "Der Inhalt passt nicht zu dieser Art.";
     }
@@ -163,10 +165,10 @@ EncodedSymbol symbolOf(const zint_symbol& symbol) {
                                          rect->width, rect->height});
     }
     for (const zint_vector_string* text = vector.strings; text; text = text->next) {
-        encoded.digits.push_back(SymbolDigits{static_cast<double>(text->x) - left, alignmentOf(text->halign),
-                                              std::string(reinterpret_cast<const char*>(text->text),
-                                                          static_cast<std::size_t>(text->length)),
-                                              text->fsize});
+        encoded.digits.push_back(
+            SymbolDigits{static_cast<double>(text->x) - left, alignmentOf(text->halign),
+                         std::string(reinterpret_cast<const char*>(text->text), static_cast<std::size_t>(text->length)),
+                         text->fsize});
     }
     encoded.width = right - left;
     encoded.height = bottom - top;

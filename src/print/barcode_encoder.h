@@ -31,7 +31,7 @@ struct SymbolDigits {
 };
 
 struct EncodedSymbol {
-    double width = 0;   // the extent of the bars, in the symbol's units
+    double width = 0;  // the extent of the bars, in the symbol's units
     double height = 0;
     int modulesAcross = 0;
     int rows = 0;             // of modules; 1 for the linear codes

@@ -19,14 +19,14 @@ enum class Symbology { Ean13, Ean8, UpcA, Code128, Code39, Itf14, Gs1_128, Qr, D
 constexpr double MaximumSymbolTenths = 10000;
 
 struct BarcodeMarker {
-    std::string kindName;                 // as written, for messages
-    std::optional<Symbology> symbology;   // none: a kind the program does not know
-    double width = 0;                     // tenths of a millimetre
-    double height = 0;                    // 0 when left out
+    std::string kindName;                // as written, for messages
+    std::optional<Symbology> symbology;  // none: a kind the program does not know
+    double width = 0;                    // tenths of a millimetre
+    double height = 0;                   // 0 when left out
     bool widthGiven = false;
     bool heightGiven = false;
-    bool closed = true;                   // the list ends in ")"
-    bool anotherMarker = false;           // the content holds a second marker
+    bool closed = true;          // the list ends in ")"
+    bool anotherMarker = false;  // the content holds a second marker
 };
 
 // Takes the first "#Strichcode(...)" out of the text together with what

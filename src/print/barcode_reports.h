@@ -15,12 +15,13 @@ class BarcodeReports {
 public:
     void startRun();
     void startPreviewDrawing();
-    // Whether the message is to be shown now; remembers it either way.
+    // Whether the message is to be shown: not when the slot was told
+    // anything in this run, nor what it was told at the drawing before.
     [[nodiscard]] bool tell(int slot, const std::string& message);
 
 private:
-    Table<bool, FieldSlotCount> shown_;         // in this run
-    Table<std::string, FieldSlotCount> told_;   // the message last shown
+    Table<bool, FieldSlotCount> shown_;        // in this run
+    Table<std::string, FieldSlotCount> told_;  // the message last shown
 };
 
 }  // namespace orv
