@@ -148,10 +148,14 @@ TEST_F(SheetCatalogueTest, TheCatalogueWithTheBuiltInSheetsItLacksSorted) {
   <Template brand="Zweckform" part="3474" size="A4" _description="Address Labels">
     <Label-rectangle id="0" width="70mm" height="37mm"><Layout nx="3" ny="8" x0="0" y0="0" dx="70mm" dy="37mm"/>
     </Label-rectangle></Template></Glabels-templates>)";
+    // A file far larger than any of the catalogue's is passed over whole,
+    // however many attributes it would give the reader to hold.
+    const std::string oversized = "<Template brand=\"Testmark\" part=\"555\" " + std::string(1 << 20, ' ') + "/>";
     SheetCatalogue catalogue = catalogueOf({{"paper-sizes.xml", FixturePaperSizes},
                                             {"test-templates.xml", FixtureTemplates},
                                             {"zweckform-templates.xml", zweckform3474},
-                                            {"notes.txt", "<Template brand=\"Testmark\" part=\"999\"/>"}});
+                                            {"notes.txt", "<Template brand=\"Testmark\" part=\"999\"/>"},
+                                            {"oversized-templates.xml", oversized}});
     const auto& sheets = catalogue.sheets();
     ASSERT_EQ(sheets.size(), 9u + 20u);
     EXPECT_EQ(sheetName(sheets.front()), "Rollmark R-62");
@@ -163,6 +167,7 @@ TEST_F(SheetCatalogueTest, TheCatalogueWithTheBuiltInSheetsItLacksSorted) {
     EXPECT_EQ(address->description, "Address Labels");
     EXPECT_EQ(address->grid.startY, 0);
     EXPECT_EQ(catalogue.find("Testmark 999"), nullptr);
+    EXPECT_EQ(catalogue.find("Testmark 555"), nullptr);
     EXPECT_EQ(catalogue.find("Testmark"), nullptr);
 
     const auto names = [](const std::vector<const Sheet*>& found) {

@@ -12,8 +12,9 @@ namespace {
 
 constexpr const char* PackageFolder = "/usr/share/libglabels-3.0/templates";
 constexpr std::string_view CatalogueFileEnd = ".xml";
-// The package's largest file holds less than 100 KB.
-constexpr std::size_t CatalogueFileSizeLimit = 16 << 20;
+// The package's largest file holds less than 100 KB; ten times that keeps
+// the reader's elements and attributes of a hostile file within a few MB.
+constexpr std::size_t CatalogueFileSizeLimit = 1 << 20;
 
 // Windows-1252 letters in small type: A-Z, À-Þ but ×, and Š Œ Ž Ÿ.
 unsigned char smallLetter(unsigned char c) {
