@@ -16,6 +16,7 @@ namespace orv::testing {
 namespace {
 
 enum ExitAnswer { Data = 3 };
+enum Confirm { Nein = 2 };
 
 class OverwriteHazardTest : public LaterStartTest {};
 
@@ -55,6 +56,48 @@ TEST_F(OverwriteHazardTest, ASaveBeyondWhatALoadTakesIsRefused) {
     for (int f = 2; f <= 7; ++f) program->records.setField(1, f, "");  // back below the limit
     endWith(Data);
     EXPECT_TRUE(program->shell.finished);
+}
+
+// A file that another program wrote as UTF-8 with a byte order mark: its
+// version line is recognised and its text taken in Windows-1252, or it is
+// refused whole; never read as another layout.
+TEST_F(OverwriteHazardTest, AFileWithAByteOrderMarkIsConvertedOrRefused) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string mueller = cp1252(u8"Müller");
+    std::vector<std::string> data = dataFileLines("Version 1.1", 19, 20);
+    data[5] = "M\xC3\xBCller";  // "Müller" in UTF-8
+    std::vector<std::string> form = formFileLines("Version 1.11", 25, 15);
+    form[25] = "M\xC3\xBCller";  // the first text of slot 1
+    std::vector<std::string> articles = articleFileLines("Version 1.1");
+    articles[5] = "M\xC3\xBCller";  // the first layout cell
+    writeFile("default.dat", mark + crlfLines(data));
+    writeFile("default.frm", mark + crlfLines(form));
+    writeFile("default.art", mark + crlfLines(articles));
+    ui.answerMessageBox(Nein);  // not the form belonging to the data
+    startUp();
+    EXPECT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(program->records.recordCount, 19);
+    EXPECT_EQ(program->records.field(1, 1), mueller);
+    EXPECT_EQ(program->records.field(19, 20), "v19.20");
+    EXPECT_EQ(program->form.fields[1].fieldText[1], mueller);
+    EXPECT_EQ(program->form.fields[69].fieldText[25], "t69.25");
+    EXPECT_EQ(program->ledger.layout[1], mueller);
+
+    data[5] = "Pfeil \xE2\x86\x92";  // beyond Windows-1252
+    const std::string refused = mark + crlfLines(data);
+    writeFile("default.dat", refused);
+    ui.messageBoxes.clear();
+    ui.answerMessageBox(1);
+    startUp();
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text,
+              cp1252(u8"Die Datei|default.dat|ist in UTF-8 geschrieben und enthält Zeichen, die das Programm "
+                     u8"nicht darstellen kann.|Sie wurde nicht geladen."));
+    EXPECT_EQ(program->records.field(1, 1), "");
+    program->records.setField(1, 1, "neu");
+    ui.answerFileDialog("default.dat");
+    endWith(Data, {Nein});  // "wurde beim Laden nicht übernommen"
+    EXPECT_EQ(readFile("default.dat"), refused);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "text/codepage.h"
 #include "text/cp1252_literal.h"
 #include "text/numbers.h"
 
@@ -75,6 +76,21 @@ std::optional<FileSession::Loaded> FileSession::readFileToLoad(HeldFile held, co
         return std::nullopt;
     }
     return Loaded{std::move(*read.content), std::move(origin)};
+}
+
+bool FileSession::readAsWindows1252(Loaded& file, const std::string& name) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (!file.content.starts_with(ByteOrderMark)) return true;
+    std::optional<std::string> text = utf8ToCp1252(std::string_view(file.content).substr(ByteOrderMark.size()));
+    if (!text) {
+        tell("Die Datei|" + name +
+             u8"|ist in UTF-8 geschrieben und enthält Zeichen, die das Programm nicht darstellen kann.|"_cp1252 +
+             "Sie wurde nicht geladen.");
+        refusedFiles[file.origin.path] = LoadGap::Refused;
+        return false;
+    }
+    file.content = std::move(*text);
+    return true;
 }
 
 void FileSession::takeOver(HeldFile held, const std::string& name, FileOrigin origin) {

@@ -85,6 +85,11 @@ struct FileSession {
     // A file larger than sizeLimit is not read.
     std::optional<Loaded> readFileToLoad(HeldFile held, const std::string& name,
                                          std::size_t sizeLimit = LoadedFileSizeLimit);
+    // The text of a file of lines in Windows-1252. One that starts with a
+    // UTF-8 byte order mark was written as UTF-8: it is converted. False, the
+    // user told and the file refused, when it holds bytes that are not UTF-8
+    // or characters that Windows-1252 cannot hold.
+    [[nodiscard]] bool readAsWindows1252(Loaded& file, const std::string& name);
     // The loader took the file's content over.
     void takeOver(HeldFile held, const std::string& name, FileOrigin origin);
     // The loader refused the file's content; the user is told.

@@ -71,7 +71,7 @@ bool loadForm(FileSession& session, FormModel& form, const std::optional<std::st
                                  ? *givenName
                                  : session.nameToLoad(DefaultFormFileName, "*.frm");
     std::optional<FileSession::Loaded> file = session.readFileToLoad(heldFormFile(form), name);
-    if (!file) return false;
+    if (!file || !session.readAsWindows1252(*file, name)) return false;
 
     LineReader lines(file->content);
     std::string version;

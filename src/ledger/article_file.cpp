@@ -34,7 +34,7 @@ HeldFile heldArticleFile(Ledger& ledger) { return HeldFile{ledger.articleFileNam
 bool loadArticleFile(FileSession& session, Ledger& ledger) {
     const std::string name = session.nameToLoad(DefaultArticleFileName, "*.art");
     std::optional<FileSession::Loaded> file = session.readFileToLoad(heldArticleFile(ledger), name);
-    if (!file) return false;
+    if (!file || !session.readAsWindows1252(*file, name)) return false;
 
     LineReader lines(file->content);
     std::string version;

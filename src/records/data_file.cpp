@@ -106,7 +106,7 @@ bool loadDataFile(FileSession& session, DataFileState& file, RecordStore& store,
                   FormModel& form) {
     const std::string name = session.nameToLoad(DefaultDataFileName, "*.dat");
     std::optional<FileSession::Loaded> loaded = session.readFileToLoad(heldDataFile(file), name);
-    if (!loaded) return false;
+    if (!loaded || !session.readAsWindows1252(*loaded, name)) return false;
 
     RecordsRead read = readRecords(loaded->content);
     if (read.end == DataFileEnd::InsideHeader) {
