@@ -98,7 +98,9 @@ TEST_F(QtFontDialogTest, OpensOnTheResolvedFamilyAndAnUnchangedConfirmKeepsFaceA
 TEST_F(QtFontDialogTest, AnotherFaceIsReportedWithItsStyleEffectsSizeAndColour) {
     const auto other = boldItalicFamilyBesides(QFontInfo(QFont(QStringLiteral("Arial"))).family());
     if (!other) GTEST_SKIP() << "no bold italic serif face installed";
-    const auto& [family, style] = *other;
+    // Named, not bound: clang 14 cannot capture a structured binding.
+    const QString& family = other->first;
+    const QString& style = other->second;
 
     onNextDialog(QStringLiteral("Schriftart"), [&](QDialog& dialog) {
         QFont picked = QFontDatabase::font(family, style, 20);
