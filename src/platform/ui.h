@@ -63,6 +63,8 @@ struct DialogDef {
     std::string fontFace = "Arial";
     int fontPixelHeight = 13;    // 0: the system font
     bool sizeable = true;
+    // Esc asks to close the dialog, as its close box does.
+    bool escapeCloses = false;
 };
 
 enum WindowStyle : unsigned {

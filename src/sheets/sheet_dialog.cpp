@@ -22,7 +22,8 @@ constexpr ControlRow SheetDialogRows[] = {
     {ControlKind::PushButton, C::Cancel, "Abbrechen", 455, 358, 85, 22, true},
 };
 
-const DialogDef SheetDialogDef{60, 40, 560, 420, "Etikettenvorlagen", "Arial", 13, false};
+// Esc closes it as "Abbrechen" does.
+const DialogDef SheetDialogDef{60, 40, 560, 420, "Etikettenvorlagen", "Arial", 13, false, true};
 
 }  // namespace
 

@@ -273,6 +273,36 @@ TEST_F(DialogTest, ACloseRequestIsAnEventAndTheDialogStays) {
     EXPECT_EQ(events[0].window, WindowRef::dialog(Dialog));
 }
 
+// Esc in a dialog that asks for it is a close request, wherever the focus
+// is; other dialogs take no notice of it.
+TEST_F(DialogTest, EscIsACloseRequestWhereTheDialogAsksForIt) {
+    constexpr int Closing = 8;
+    ui_.createDialog(Closing, DialogDef{30, 40, 400, 300, "Liste", "Arial", 13, false, true});
+    for (const int dialog : {Dialog, Closing}) {
+        ui_.addControl(dialog, {ControlKind::Edit, C::Edit, "", 10, 10, 100, 20, true});
+        ui_.addControl(dialog, {ControlKind::ListBox, C::List, "", 10, 40, 300, 200, true});
+        ui_.setListRows(dialog, C::List, {"a", "b"});
+        ui_.showDialog(dialog);
+    }
+    for (const int dialog : {Dialog, Closing}) {
+        auto widgets = topLevel(dialog == Dialog ? Title : QStringLiteral("Liste"))
+                           .findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* control : widgets) {
+            takeEvents();
+            QTest::keyClick(control, Qt::Key_Escape);
+            const auto events = takeEvents();
+            if (dialog == Dialog) {
+                EXPECT_TRUE(events.empty());
+            } else {
+                ASSERT_EQ(events.size(), 1u);
+                EXPECT_EQ(events[0].kind, EventKind::CloseRequest);
+                EXPECT_EQ(events[0].window, WindowRef::dialog(Closing));
+            }
+        }
+    }
+    EXPECT_TRUE(ui_.dialogExists(Closing));
+}
+
 TEST_F(DialogTest, EditsRefuseCharactersTheProgramCannotStore) {
     ui_.addControl(Dialog, {ControlKind::Edit, C::Edit, "", 10, 10, 300, 17, true});
     show();

@@ -92,7 +92,7 @@ QFrame* makeFrame(QWidget* dialog) {
 }  // namespace
 
 QtDialog::QtDialog(int number, const DialogDef& def, EventSink sink)
-    : QWidget(nullptr, Qt::Window), number_(number), sink_(std::move(sink)) {
+    : QWidget(nullptr, Qt::Window), number_(number), sink_(std::move(sink)), escapeCloses_(def.escapeCloses) {
     setWindowTitle(fromCp1252(def.title));
     if (def.fontPixelHeight > 0) setFont(controlFontOf(fromCp1252(def.fontFace), def.fontPixelHeight));
     const bool sizeable = def.sizeable;
@@ -332,6 +332,10 @@ void QtDialog::keyPressEvent(QKeyEvent* event) {
             button->click();
             return;
         }
+    }
+    if (event->key() == Qt::Key_Escape && escapeCloses_) {
+        post(EventKind::CloseRequest, 0, 0, ControlUse::None, QCursor::pos());
+        return;
     }
     QWidget::keyPressEvent(event);
 }

@@ -58,6 +58,7 @@ private:
     EventSink sink_;
     std::vector<Control> controls_;
     QPushButton* defaultButton_ = nullptr;
+    bool escapeCloses_ = false;
 };
 
 }  // namespace orv
