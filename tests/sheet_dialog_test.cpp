@@ -98,6 +98,36 @@ TEST_F(SheetDialogTest, ADoubleClickChoosesTheRowUnderIt) {
     EXPECT_EQ(program.form.setting(FormSetting::LabelWidth), "635");
 }
 
+// A size is found however the sign is typed, with or without blanks.
+TEST_F(SheetDialogTest, TheSizeIsFoundWithAnyTimesSign) {
+    openList();
+    search(u8"63.5 × 38.1"_cp1252);
+    const std::vector<std::string> found = listed();
+    ASSERT_FALSE(found.empty());
+    for (const char* typed : {"63.5 x 38.1", "63.5x38.1", "63.5 X 38.1", "63.5*38.1", "63.5 x", "63.5 "}) {
+        search(typed);
+        EXPECT_EQ(listed(), found) << typed;
+    }
+    search("Testmark x");
+    EXPECT_TRUE(listed().empty());
+}
+
+// Refining the search keeps the user's choice while it is still listed.
+TEST_F(SheetDialogTest, TheSelectedSheetStaysSelectedWhileItIsListed) {
+    openList();
+    search("testmark 10");
+    ASSERT_EQ(listed().size(), 3u);
+    ui.selectRowLater(SheetDialogNumber, SheetControl::List, 3);
+    ui.runUntilIdle();
+    const std::string chosen = listed()[2];
+    search("Testmark 10");
+    EXPECT_EQ(listed()[static_cast<std::size_t>(ui.selectedListRow(SheetDialogNumber, SheetControl::List) - 1)],
+              chosen);
+    search("no such sheet");
+    search("testmark 10");
+    EXPECT_EQ(ui.selectedListRow(SheetDialogNumber, SheetControl::List), 1);
+}
+
 TEST_F(SheetDialogTest, CancelClosingOrNothingFoundLeaveTheFormAsItWas) {
     openList();
     const FormModel before = program.form;

@@ -148,8 +148,9 @@ public:
     [[nodiscard]] virtual bool isChecked(int dialog, int id) const = 0;
     virtual void setScrollRange(int dialog, int id, int minimum, int maximum) = 0;
     virtual void setScrollPos(int dialog, int id, int position) = 0;
-    // A list box's rows, the first one selected.
-    virtual void setListRows(int dialog, int id, const std::vector<std::string>& rows) = 0;
+    // A list box's rows, the row selectedRow (counted from 1) selected, the
+    // first when there is no such row.
+    virtual void setListRows(int dialog, int id, const std::vector<std::string>& rows, int selectedRow) = 0;
     // The selected row counted from 1; 0 when none is.
     [[nodiscard]] virtual int selectedListRow(int dialog, int id) const = 0;
     // The dialog control under a screen point, if any.

@@ -25,6 +25,37 @@ constexpr ControlRow SheetDialogRows[] = {
 // Esc closes it as "Abbrechen" does.
 const DialogDef SheetDialogDef{60, 40, 560, 420, "Etikettenvorlagen", "Arial", 13, false, true};
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isBlank(char c) { return c == ' '; }
+
+// A size written "85 x 54", "85x54", "85 X 54", "85*54" or "85 × 54" as
+// "85×54", so that the search finds the list's sizes however the user
+// types the sign (a keyboard has no "×"): it needs a digit before it, and a
+// digit or the end after.
+std::string withSizesClosed(const std::string& text) {
+    constexpr char Times = '\xD7';  // "×" in Windows-1252
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (!out.empty() && isDigit(out.back())) {
+            std::size_t sign = at;
+            while (sign < text.size() && isBlank(text[sign])) ++sign;
+            const bool isSign = sign < text.size() &&
+                                (text[sign] == 'x' || text[sign] == 'X' || text[sign] == '*' || text[sign] == Times);
+            std::size_t next = sign + 1;
+            while (isSign && next < text.size() && isBlank(text[next])) ++next;
+            if (isSign && (next == text.size() || isDigit(text[next]))) {
+                out += Times;
+                at = next;
+                continue;
+            }
+        }
+        out += text[at++];
+    }
+    return out;
+}
+
 }  // namespace
 
 void SheetDialog::open() {
@@ -42,15 +73,22 @@ void SheetDialog::open() {
 void SheetDialog::search() {
     if (!ui_.dialogExists(SheetDialogNumber)) return;
     const std::string wanted = ui_.controlText(SheetDialogNumber, C::Search);
+    const std::string wantedSize = withSizesClosed(wanted);
+    // The user's choice stays chosen while the search still lists it.
+    const int selectedRow = ui_.selectedListRow(SheetDialogNumber, C::List);
+    const Sheet* selected =
+        selectedRow >= 1 && selectedRow <= static_cast<int>(shown_.size()) ? shown_[static_cast<std::size_t>(selectedRow - 1)] : nullptr;
     shown_.clear();
     std::vector<std::string> lines;
+    int keptRow = 1;
     for (const Sheet& sheet : catalogue_.sheets()) {
         std::string line = sheetListLine(sheet);
-        if (!containsIgnoringCase(line, wanted)) continue;
+        if (!containsIgnoringCase(line, wanted) && !containsIgnoringCase(withSizesClosed(line), wantedSize)) continue;
         shown_.push_back(&sheet);
         lines.push_back(std::move(line));
+        if (&sheet == selected) keptRow = static_cast<int>(shown_.size());
     }
-    ui_.setListRows(SheetDialogNumber, C::List, lines);
+    ui_.setListRows(SheetDialogNumber, C::List, lines, keptRow);
     ui_.setControlText(SheetDialogNumber, C::Count, formatNumber(static_cast<double>(shown_.size())) + " von " +
                                                            formatNumber(static_cast<double>(catalogue_.sheets().size())) +
                                                            " Vorlagen");

@@ -44,7 +44,7 @@ public:
     void setScrollRange(int, int, int, int) override {}
     void setScrollPos(int, int, int) override {}
     // Nobody chooses a row in a run without a user.
-    void setListRows(int, int, const std::vector<std::string>&) override {}
+    void setListRows(int, int, const std::vector<std::string>&, int) override {}
     [[nodiscard]] int selectedListRow(int, int) const override { return 0; }
     [[nodiscard]] std::optional<ControlRef> controlAt(Point) const override { return std::nullopt; }
 

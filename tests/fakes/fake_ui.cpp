@@ -195,10 +195,11 @@ void FakeUi::setScrollRange(int dialog, int id, int minimum, int maximum) {
 
 void FakeUi::setScrollPos(int dialog, int id, int position) { mutableControl(dialog, id).scrollPos = position; }
 
-void FakeUi::setListRows(int dialog, int id, const std::vector<std::string>& rows) {
+void FakeUi::setListRows(int dialog, int id, const std::vector<std::string>& rows, int selectedRow) {
     FakeControl& list = mutableControl(dialog, id);
     list.rows = rows;
-    list.selectedRow = rows.empty() ? 0 : 1;
+    const bool held = selectedRow >= 1 && static_cast<std::size_t>(selectedRow) <= rows.size();
+    list.selectedRow = rows.empty() ? 0 : (held ? selectedRow : 1);
 }
 
 std::optional<ControlRef> FakeUi::controlAt(Point screen) const {

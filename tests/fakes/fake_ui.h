@@ -120,7 +120,7 @@ public:
     bool isChecked(int dialog, int id) const override { return control(dialog, id).checked; }
     void setScrollRange(int dialog, int id, int minimum, int maximum) override;
     void setScrollPos(int dialog, int id, int position) override;
-    void setListRows(int dialog, int id, const std::vector<std::string>& rows) override;
+    void setListRows(int dialog, int id, const std::vector<std::string>& rows, int selectedRow) override;
     [[nodiscard]] int selectedListRow(int dialog, int id) const override { return control(dialog, id).selectedRow; }
     std::optional<ControlRef> controlAt(Point screen) const override;
     void openWindow(int window, const WindowDef& def) override;

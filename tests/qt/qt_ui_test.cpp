@@ -204,7 +204,7 @@ TEST_F(DialogTest, AListBoxShowsItsRowsAndTellsTheChosenOne) {
     ui_.addControl(Dialog, {ControlKind::ListBox, C::List, "", 10, 10, 300, 200, true});
     ui_.addControl(Dialog, {ControlKind::DefaultPushButton, C::Ok, "Ok", 10, 220, 70, 20, true});
     EXPECT_EQ(ui_.selectedListRow(Dialog, C::List), 0);
-    ui_.setListRows(Dialog, C::List, {u8"Zweckform 3474 — 70 × 37 mm"_cp1252, "Zweckform 3475"});
+    ui_.setListRows(Dialog, C::List, {u8"Zweckform 3474 — 70 × 37 mm"_cp1252, "Zweckform 3475"}, 1);
     show();
     auto& list = child<QListWidget>(0);
     ASSERT_EQ(list.count(), 2);
@@ -228,7 +228,7 @@ TEST_F(DialogTest, AListBoxShowsItsRowsAndTellsTheChosenOne) {
     EXPECT_EQ(events.back().use, ControlUse::RowChosen);
     EXPECT_EQ(ui_.selectedListRow(Dialog, C::List), 1);
 
-    ui_.setListRows(Dialog, C::List, {});
+    ui_.setListRows(Dialog, C::List, {}, 1);
     EXPECT_EQ(ui_.selectedListRow(Dialog, C::List), 0);
 }
 
@@ -281,7 +281,7 @@ TEST_F(DialogTest, EscIsACloseRequestWhereTheDialogAsksForIt) {
     for (const int dialog : {Dialog, Closing}) {
         ui_.addControl(dialog, {ControlKind::Edit, C::Edit, "", 10, 10, 100, 20, true});
         ui_.addControl(dialog, {ControlKind::ListBox, C::List, "", 10, 40, 300, 200, true});
-        ui_.setListRows(dialog, C::List, {"a", "b"});
+        ui_.setListRows(dialog, C::List, {"a", "b"}, 2);
         ui_.showDialog(dialog);
     }
     for (const int dialog : {Dialog, Closing}) {

@@ -291,13 +291,16 @@ void QtDialog::setScrollPos(int id, int position) {
     }
 }
 
-void QtDialog::setListRows(int id, const QStringList& rows) {
+void QtDialog::setListRows(int id, const QStringList& rows, int selectedRow) {
     const Control* control = find(id);
     auto* list = control ? qobject_cast<QListWidget*>(control->widget) : nullptr;
     if (!list) return;
     list->clear();
     list->addItems(rows);
-    if (!rows.isEmpty()) list->setCurrentRow(0);
+    if (rows.isEmpty()) return;
+    const int current = selectedRow >= 1 && selectedRow <= rows.size() ? selectedRow - 1 : 0;
+    list->setCurrentRow(current);
+    list->scrollToItem(list->item(current));
 }
 
 int QtDialog::selectedListRow(int id) const {

@@ -32,7 +32,7 @@ public:
     [[nodiscard]] bool isChecked(int id) const;
     void setScrollRange(int id, int minimum, int maximum);
     void setScrollPos(int id, int position);
-    void setListRows(int id, const QStringList& rows);
+    void setListRows(int id, const QStringList& rows, int selectedRow);
     // Counted from 1; 0 when no row is selected.
     int selectedListRow(int id) const;
     // The identifier of the topmost control at a client point; frames,

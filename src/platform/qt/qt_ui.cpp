@@ -208,13 +208,13 @@ void QtUi::setScrollPos(int dialog, int id, int position) {
     if (QtDialog* target = dialogNumbered(dialog)) target->setScrollPos(id, position);
 }
 
-void QtUi::setListRows(int dialog, int id, const std::vector<std::string>& rows) {
+void QtUi::setListRows(int dialog, int id, const std::vector<std::string>& rows, int selectedRow) {
     QtDialog* target = dialogNumbered(dialog);
     if (!target) return;
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(rows.size()));
     for (const std::string& row : rows) shown.append(fromCp1252(row));
-    target->setListRows(id, shown);
+    target->setListRows(id, shown, selectedRow);
 }
 
 int QtUi::selectedListRow(int dialog, int id) const {

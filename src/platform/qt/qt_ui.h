@@ -39,7 +39,7 @@ public:
     [[nodiscard]] bool isChecked(int dialog, int id) const override;
     void setScrollRange(int dialog, int id, int minimum, int maximum) override;
     void setScrollPos(int dialog, int id, int position) override;
-    void setListRows(int dialog, int id, const std::vector<std::string>& rows) override;
+    void setListRows(int dialog, int id, const std::vector<std::string>& rows, int selectedRow) override;
     [[nodiscard]] int selectedListRow(int dialog, int id) const override;
     [[nodiscard]] std::optional<ControlRef> controlAt(Point screen) const override;
 
