@@ -131,6 +131,16 @@ TEST_F(MailMergeTest, CopiesReadTheFileAgainAndTheFirstLabelHolds) {
                                            {"text 60,60 Anna", "text 900,60 Bert"}}));
 }
 
+// A list without line spacing can print no block: said once, nothing printed.
+TEST_F(MailMergeTest, AListWithoutLineSpacingPrintsNoBlock) {
+    form.settings[FormSetting::ListOutput] = "an";
+    form.settings[FormSetting::LineSpacing] = "";
+    ui.answerMessageBox(1);
+    EXPECT_EQ(merge(addressRows(2001), true), PrintOutcome::NotPrinted);
+    EXPECT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(callsOf(calls, "startDocument").size(), 0u);
+}
+
 TEST_F(MailMergeTest, AFileWithoutRowsPrintsNothing) {
     EXPECT_EQ(merge("Name;Ort\r\n", true), PrintOutcome::NotPrinted);
     EXPECT_EQ(callsOf(calls, "startDocument").size(), 0u);

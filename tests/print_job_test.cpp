@@ -321,16 +321,21 @@ TEST_F(ListOutputTest, ALineThatWouldStartBelowTheSheetBeginsTheNextOne) {
     EXPECT_EQ(sheets[2].back(), "text 120,1554 A120");
 }
 
-TEST_F(ListOutputTest, WithoutLineSpacingEndsWithAnEmptySheet) {
-    form.settings[FormSetting::LineSpacing] = "0";
-    ui.answerMessageBox(1);
-    EXPECT_EQ(printAll(), PrintOutcome::Printed);
-    ASSERT_EQ(ui.messageBoxes.size(), 1u);
-    EXPECT_EQ(ui.messageBoxes[0].text,
-              u8"Bei der Listsenausgabe müssen Sie den|Parameter Zeilenabstand angeben!"_cp1252);
-    EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
-    EXPECT_TRUE(drawnTexts().empty());
-    EXPECT_EQ(callsOf(calls, "endPage").size(), 1u);
+// Nothing can be printed: said once, and no document begun.
+TEST_F(ListOutputTest, WithoutLineSpacingNothingIsPrinted) {
+    for (const char* spacing : {"0", ""}) {
+        SCOPED_TRACE(spacing);
+        form.settings[FormSetting::LineSpacing] = spacing;
+        ui.messageBoxes.clear();
+        calls.clear();
+        ui.answerMessageBox(1);
+        EXPECT_EQ(printAll(), PrintOutcome::NotPrinted);
+        ASSERT_EQ(ui.messageBoxes.size(), 1u);
+        EXPECT_EQ(ui.messageBoxes[0].text,
+                  u8"Bei der Listsenausgabe müssen Sie den|Parameter Zeilenabstand angeben!"_cp1252);
+        EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
+        EXPECT_TRUE(callsOf(calls, "startDocument").empty());
+    }
 }
 
 TEST_F(ListOutputTest, PrintsOneLinePerSheetWhenNoneFits) {

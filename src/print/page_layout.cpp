@@ -111,6 +111,10 @@ bool gridConflictsWithPages(const FormModel& form, int pageCount) {
                              truncateToInt(setting(form, FormSetting::CountDown)) != 0);
 }
 
+bool listLacksSpacing(const FormModel& form) {
+    return form.setting(FormSetting::ListOutput) == FileWord::On && !(setting(form, FormSetting::LineSpacing) > 0);
+}
+
 LabelGrid labelGridOf(const FormModel& form, const DeviceScale& scale) {
     LabelGrid grid;
     grid.labelsAcross = std::max(1.0, setting(form, FormSetting::CountAcross));
@@ -123,8 +127,6 @@ LabelGrid labelGridOf(const FormModel& form, const DeviceScale& scale) {
         if (grid.pitchY > 0) {
             const double fitting = (scale.pageHeightPixels - scale.originY) / (grid.pitchY * scale.pixelsPerTenthY);
             grid.labelsDown = std::max(1.0, fitting);
-        } else {
-            grid.listWithoutSpacing = true;
         }
     }
     return grid;

@@ -40,9 +40,10 @@ struct LabelGrid {
     double labelsDown = 1;
     double pitchX = 0;
     double pitchY = 0;
-    bool listWithoutSpacing = false;  // list output with no positive line spacing
 };
 LabelGrid labelGridOf(const FormModel& form, const DeviceScale& scale);
+// List output with no positive line spacing: nothing can be printed.
+[[nodiscard]] bool listLacksSpacing(const FormModel& form);
 
 // Labels across a sheet, and places on it, of a grid.
 long long columnsOf(const LabelGrid& grid);

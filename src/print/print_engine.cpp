@@ -73,7 +73,14 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     if (conflict) {
         context.alert(gridConflictMessage(form_), u8"Angaben ändern!"_cp1252);
     }
-    if (!dialog.confirmed || !dialog.device || range.last < range.first || range.first <= 0 || conflict) {
+    // Said before the document starts, so that no empty sheet is made and
+    // the run is not taken for printed.
+    const bool noLineSpacing = dialog.confirmed && listLacksSpacing(form_);
+    if (noLineSpacing) {
+        context.alert(u8"Bei der Listsenausgabe müssen Sie den|Parameter Zeilenabstand angeben!"_cp1252, " Ok ");
+    }
+    if (!dialog.confirmed || !dialog.device || range.last < range.first || range.first <= 0 || conflict ||
+        noLineSpacing) {
         closeStatusWindow();
         return PrintOutcome::NotPrinted;
     }

@@ -56,10 +56,6 @@ void PrintRun::beginSheet(int page, const std::vector<PageSlot>& slots) {
     state.pitchX = grid_.pitchX;
     state.pitchY = grid_.pitchY;
     place_ = 0;
-    if (grid_.listWithoutSpacing) {
-        context_.alert(u8"Bei der Listsenausgabe müssen Sie den|Parameter Zeilenabstand angeben!"_cp1252, " Ok ");
-        finished_ = true;
-    }
     if (firstSheet && labelsToSkip_ > 0) skipFirstPlaces(slots);
 }
 
