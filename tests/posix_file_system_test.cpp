@@ -82,6 +82,14 @@ TEST_F(PosixFileSystemTest, ReadsWholeFilesAndAppendsToThem) {
     EXPECT_EQ(files.currentDirectory(), folder.path().string());
 }
 
+// A journal cut or edited elsewhere may lack its last line end: the next
+// entry still starts on a line of its own.
+TEST_F(PosixFileSystemTest, AnAppendStartsOnALineOfItsOwn) {
+    writeFile("lager.jou", " Kunde\r\n01.12.26 1 Alt je 1 auf Konto Kasse");
+    EXPECT_EQ(files.appendToFile("lager.jou", " Kunde\r\nneu\r\n"), std::nullopt);
+    EXPECT_EQ(readFile("lager.jou"), " Kunde\r\n01.12.26 1 Alt je 1 auf Konto Kasse\r\n Kunde\r\nneu\r\n");
+}
+
 TEST_F(PosixFileSystemTest, ReadsAFilePieceByPiece) {
     ASSERT_EQ(files.replaceFile("adressen.csv", "0123456789"), std::nullopt);
     EXPECT_EQ(files.readPart("adressen.csv", 0, 4).content, "0123");

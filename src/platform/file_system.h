@@ -65,7 +65,8 @@ public:
     virtual std::optional<std::string> replaceFile(const std::string& path, std::string_view content) = 0;
     // Adds the content to the end of the file in one write, creating it when
     // it does not exist; a failed write leaves the file as long as it was.
-    // The reason on failure.
+    // The content starts on a line of its own: after a last line without its
+    // end a CR LF comes first. The reason on failure.
     virtual std::optional<std::string> appendToFile(const std::string& path, std::string_view content) = 0;
     virtual std::string currentDirectory() const = 0;
     // False when there is no such folder.

@@ -24,9 +24,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How the program's text files end their lines.
+constexpr std::string_view LineEnd = "\r\n";
+
 fs::path nativePath(const std::string& path) { return fs::path(cp1252ToUtf8(path)); }
 
 std::string programText(const std::string& native) { return utf8ToCp1252(native).value_or(native); }
+
+// True when the file's last byte of the size is not a line feed: whatever
+// comes after it would join its last line.
+bool endsInsideALine(const fs::path& native, off_t size) {
+    if (size == 0) return false;
+    const int descriptor = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0) return false;
+    char last = '\n';
+    const bool read = ::pread(descriptor, &last, 1, size - 1) == 1;
+    ::close(descriptor);
+    return read && last != '\n';
+}
 
 bool writeAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
@@ -233,7 +248,9 @@ std::optional<std::string> PosixFileSystem::appendToFile(const std::string& path
         ::close(descriptor);
         return notRegularReason(before.st_mode);
     }
-    bool written = writeAll(descriptor, content);
+    bool written = endsInsideALine(native, before.st_size)
+                       ? writeAll(descriptor, std::string(LineEnd) + std::string(content))
+                       : writeAll(descriptor, content);
     int error = errno;
     // A part of the entry would join the next one: the file goes back to
     // its old length.
