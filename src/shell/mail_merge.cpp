@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "records/csv_blocks.h"
+#include "shell/progress_line.h"
 #include "text/codepage.h"
 #include "text/terminal_text.h"
 
@@ -12,27 +14,26 @@ namespace {
 
 constexpr auto ProgressInterval = std::chrono::milliseconds(500);
 
-// "rows done / total" on one terminal line, at most every half second.
+// "rows done / total" on one terminal line, at most every half second; a
+// message of the run starts on a line of its own.
 class MergeProgress {
 public:
-    MergeProgress(std::ostream& out, bool shown, long long total) : out_(out), shown_(shown), total_(total) {}
-    ~MergeProgress() {
-        if (written_) out_ << "\n";
+    MergeProgress(std::ostream& out, bool shown, long long total) : total_(total) {
+        if (shown) line_.emplace(out);
     }
 
     void labelsDone(long long labels) {
-        if (!shown_) return;
+        if (!line_) return;
         const auto now = std::chrono::steady_clock::now();
         if (written_ && now - lastWritten_ < ProgressInterval && labels < total_) return;
         lastWritten_ = now;
         written_ = true;
-        out_ << "\rorvanti: " << labels << " / " << total_ << " Zeilen" << std::flush;
+        line_->show("orvanti: " + std::to_string(labels) + " / " + std::to_string(total_) + " Zeilen");
     }
 
 private:
-    std::ostream& out_;
-    const bool shown_;
     const long long total_;
+    std::optional<ProgressLine> line_;
     bool written_ = false;
     std::chrono::steady_clock::time_point lastWritten_;
 };
