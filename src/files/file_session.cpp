@@ -134,11 +134,6 @@ SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const ValueLi
     return replaceWith(target, lines.text(), held.origin, name) ? SaveOutcome::Done : SaveOutcome::Failed;
 }
 
-bool FileSession::writeSavedFile(const std::string& target, std::string_view content, FileOrigin& origin,
-                                 const std::string& shownName) {
-    return mayOverwrite(target, origin) && replaceWith(target, content, origin, shownName);
-}
-
 bool FileSession::mayOverwrite(const std::string& target, const FileOrigin& origin) {
     if (const auto refused = refusedFiles.find(target); refused != refusedFiles.end()) {
         const std::string taken = refused->second == LoadGap::Refused ? u8"nicht"_cp1252 : u8"nur zum Teil"_cp1252;

@@ -106,14 +106,6 @@ struct FileSession {
     // changes nothing.
     [[nodiscard]] SaveOutcome save(HeldFile held, const SaveKind& kind, const ValueLines& lines);
 
-    // Puts the content in place of the file of a whole path, after asking
-    // when the file was refused at load or changed on the disk since the
-    // origin saw it; false when not written (the user has been told, or said
-    // no), the previous file being left as it was. The origin follows the
-    // file. Failures name the file as shownName.
-    bool writeSavedFile(const std::string& target, std::string_view content, FileOrigin& origin,
-                        const std::string& shownName);
-
     // True when the file of the whole path may be replaced: it was neither
     // refused nor taken in part at load and is as the origin saw it (a
     // default file absent at the start still absent), or the user said "Ja".

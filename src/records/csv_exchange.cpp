@@ -85,8 +85,15 @@ void CsvExchange::exportCsv() {
     std::string name = session_.ui.chooseFile(FileDialogMode::Save, CsvPattern, CsvPattern);
     if (name.empty()) return;
     if (bareFileName(name).find('.') == std::string::npos) name += CsvExtension;
+    // The file dialog does not ask; whatever file of the name there is, the
+    // loaded data file among them, is replaced only on the user's word.
+    const std::string target = session_.wholePath(name);
+    if (session_.files.exists(target) &&
+        !session_.confirm("Die Datei " + target + u8"|existiert bereits.|Trotzdem überschreiben?"_cp1252)) {
+        return;
+    }
     FileOrigin written;
-    session_.writeSavedFile(session_.wholePath(name), recordsToCsv(store_, form_), written, name);
+    session_.replaceWith(target, recordsToCsv(store_, form_), written, name);
 }
 
 }  // namespace orv
