@@ -33,6 +33,10 @@ TEST(JournalNamesTest, TheJournalLivesInTheFolderTheArticleFileCameFrom) {
     ledger.articleFileName = "/daten/LAGER.ART";
     ledger.articleFileOrigin.path = "/daten/LAGER.ART";
     EXPECT_EQ(journalPath(ledger), "/daten/LAGER.jou");
+    // A backslash in a name here is no separator.
+    ledger.articleFileName = "/daten/alt\\lager.art";
+    ledger.articleFileOrigin.path = "/daten/alt\\lager.art";
+    EXPECT_EQ(journalPath(ledger), "/daten/alt\\lager.jou");
 }
 
 class JournalViewerTest : public LedgerTest {

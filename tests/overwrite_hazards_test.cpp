@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,22 @@ TEST_F(OverwriteHazardTest, AFileWithAByteOrderMarkIsConvertedOrRefused) {
     ui.answerFileDialog("default.dat");
     endWith(Data, {Nein});  // "wurde beim Laden nicht übernommen"
     EXPECT_EQ(readFile("default.dat"), refused);
+}
+
+// A backslash is part of a file's name here: the exit save writes back into
+// the file that was loaded.
+TEST_F(OverwriteHazardTest, AFileWhoseNameHoldsABackslashIsSavedBackIntoItself) {
+    writeFile("alt\\kunden.dat", crlfLines(dataFileLines("Version 1.1", 1, 20)));
+    startUp();
+    ui.answerFileDialog(inFolder("alt\\kunden.dat"));
+    ui.pressButton(DataDialogNumber, DataControl::Load);
+    ui.runUntilIdle();
+    ASSERT_EQ(program->records.field(1, 1), "v1.1");
+    program->records.setField(1, 1, "neu");
+    endWith(Data);
+    EXPECT_TRUE(program->shell.finished);
+    EXPECT_NE(readFile("alt\\kunden.dat").find("\r\nneu\r\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("kunden.dat"));
 }
 
 }  // namespace

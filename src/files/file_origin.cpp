@@ -8,4 +8,6 @@ std::string folderOfPath(const std::string& path) {
     return cut == 0 ? std::string("/") : path.substr(0, cut);
 }
 
+std::string nameInFolder(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 }  // namespace orv

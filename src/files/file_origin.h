@@ -21,5 +21,8 @@ struct FileOrigin {
 
 // The folder part of a whole path, without the last separator.
 std::string folderOfPath(const std::string& path);
+// The file's name within its folder: the part after the last slash. On this
+// system a backslash is part of a name, no separator.
+std::string nameInFolder(const std::string& path);
 
 }  // namespace orv

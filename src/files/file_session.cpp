@@ -33,6 +33,12 @@ std::string bareFileName(std::string_view path) {
     return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
 
+std::string nameInItsFolder(const std::string& name, const FileOrigin& origin) {
+    const std::string cameFrom = nameInFolder(origin.path);
+    const std::string bareName = bareFileName(name);
+    return bareFileName(cameFrom) == bareName ? cameFrom : bareName;
+}
+
 std::string FileSession::wholePath(const std::string& name) const {
     std::string path = name;
     if (path.empty() || path.front() != '/') {
@@ -115,7 +121,7 @@ SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const ValueLi
     const std::string folder = folderToSaveIn(held);
     if (unattendedFileMode && named) {
         name = bareName;
-        target = wholePath(folder + "/" + bareName);
+        target = wholePath(folder + "/" + nameInItsFolder(held.name, held.origin));
     } else {
         if (unattendedFileMode && !kind.holdsData) return SaveOutcome::Done;
         const std::string proposal = named ? bareName : unattendedFileMode ? kind.defaultName : kind.pattern;

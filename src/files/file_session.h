@@ -131,5 +131,9 @@ struct FileSession {
 
 // The part of a path after its last backslash or slash.
 std::string bareFileName(std::string_view path);
+// The name of a model's file in the folder it came from: the name the file
+// has there when it is the file of the model's name, whatever backslashes
+// that holds; else the bare name.
+std::string nameInItsFolder(const std::string& name, const FileOrigin& origin);
 
 }  // namespace orv

@@ -35,7 +35,8 @@ std::string journalFileName(const std::string& articleFileName) {
 std::string journalPath(const Ledger& ledger) {
     const std::string& origin = ledger.articleFileOrigin.path;
     if (origin.empty()) return journalFileName(ledger.articleFileName);
-    return folderOfPath(origin) + "/" + journalFileName(bareFileName(ledger.articleFileName));
+    return folderOfPath(origin) + "/" +
+           journalFileName(nameInItsFolder(ledger.articleFileName, ledger.articleFileOrigin));
 }
 
 std::string journalKeyLine(const std::string& keyFields, const RecordStore& store) {
