@@ -76,6 +76,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Press{"PageLeft", Qt::Horizontal, QStyle::SC_ScrollBarSubPage, EventKind::PageLeft}),
     [](const ::testing::TestParamInfo<Press>& press) { return std::string(press.param.name); });
 
+class NarrowScrollBarTest : public ScrollBarFixture {};
+
+// A store of one record or none still stores its rows on a press.
+TEST_F(NarrowScrollBarTest, APressOnABarWithoutRangeYieldsItsEventToo) {
+    const Press presses[] = {{"LineDown", Qt::Vertical, QStyle::SC_ScrollBarAddLine, EventKind::LineDown},
+                             {"LineUp", Qt::Vertical, QStyle::SC_ScrollBarSubLine, EventKind::LineUp},
+                             {"Box", Qt::Vertical, QStyle::SC_ScrollBarSlider, EventKind::VerticalThumb}};
+    QScrollBar& bar = showBar(Qt::Vertical);
+    for (const int last : {1, 0}) {  // one record; none
+        ui_.setScrollRange(Dialog, BarId, 1, last);
+        ui_.setScrollPos(Dialog, BarId, 1);
+        for (const Press& press : presses) {
+            SCOPED_TRACE(std::string(press.name) + " up to " + std::to_string(last));
+            takeEvents();
+            const QPoint at = centreOf(bar, press.part);
+            QTest::mousePress(&bar, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(&bar, Qt::LeftButton, {}, at);
+            const auto events = takeEvents();
+            ASSERT_EQ(events.size(), 1u);
+            EXPECT_EQ(events[0].kind, press.expected);
+            EXPECT_EQ(events[0].controlId, BarId);
+            EXPECT_EQ(bar.value(), 1);
+        }
+    }
+}
+
 class ScrollBoxTest : public ScrollBarFixture {};
 
 // The window system gives the second of two quick presses as a double click.

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_scroll_bar.h"
 
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 namespace orv {
@@ -16,6 +18,18 @@ EventKind kindOf(Qt::Orientation orientation, int action) {
         case QAbstractSlider::SliderMove:
             return vertical ? EventKind::VerticalThumb : EventKind::HorizontalThumb;
         default: return EventKind::None;
+    }
+}
+
+// The action a press on a part of the bar starts.
+int actionOf(QStyle::SubControl part) {
+    switch (part) {
+        case QStyle::SC_ScrollBarSubLine: return QAbstractSlider::SliderSingleStepSub;
+        case QStyle::SC_ScrollBarAddLine: return QAbstractSlider::SliderSingleStepAdd;
+        case QStyle::SC_ScrollBarSubPage: return QAbstractSlider::SliderPageStepSub;
+        case QStyle::SC_ScrollBarAddPage: return QAbstractSlider::SliderPageStepAdd;
+        case QStyle::SC_ScrollBarSlider: return QAbstractSlider::SliderMove;
+        default: return QAbstractSlider::SliderNoAction;
     }
 }
 
@@ -50,6 +64,18 @@ void QtScrollBar::mousePressEvent(QMouseEvent* event) {
     pressed_ = true;
     lastKind_ = EventKind::None;
     pressedAt_ = event->globalPosition().toPoint();
+    if (minimum() == maximum()) {
+        // A bar without range takes no press itself; the press still counts,
+        // by the part it hit, so that the rows of a single record are stored.
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QStyle::SubControl part =
+            style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, event->position().toPoint(), this);
+        lastKind_ = kindOf(orientation(), actionOf(part));
+        releasedAt_ = value();
+        event->accept();
+        return;
+    }
     QScrollBar::mousePressEvent(event);
 }
 
