@@ -255,6 +255,19 @@ TEST_F(MediaImportTest, NamesWithALineBreakOrForeignCharactersAreSkippedAndCount
                                               u8"|die das Programm nicht darstellen kann."));
 }
 
+TEST_F(MediaImportTest, AFolderWhoseNameHoldsALineBreakGivesNoReference) {
+    const std::filesystem::path broken = folder.path() / "im\npfad";
+    std::filesystem::create_directory(broken);
+    for (const char* name : {"a.bmp", "b.bmp"}) writeFile(broken / name, "x");
+    ui.answerMessageBox(1);
+    import(ImportControl::Pictures, "1", (broken / "a.bmp").string());
+    EXPECT_EQ(program.records.recordCount, 1);
+    EXPECT_EQ(program.records.field(1, 1), "");
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text, cp1252(u8"Nicht importiert: 2 Dateinamen mit Zeilenumbruch oder mit Zeichen,"
+                                              u8"|die das Programm nicht darstellen kann."));
+}
+
 TEST_F(MediaImportTest, AFullStoreTakesWhatFits) {
     fillRecords(998);
     import(ImportControl::Pictures, "1", (folder.path() / "bilder" / "a.bmp").string());

@@ -63,12 +63,14 @@ void MediaImport::importMediaPaths() {
     int skipped = 0;
     for (const FoundEntry& entry : findEntries(files_, ".", kind->pattern)) {
         if (entry.isDirectory) continue;
-        // A line break would split the reference over two lines of the data
-        // file; a foreign name could not be found again.
-        if (entry.foreignName || entry.name.find_first_of("\r\n") != std::string::npos) {
+        // A line break, in the folder's name or the file's, would split the
+        // reference over two lines of the data file; a foreign name could not
+        // be found again.
+        std::string reference = kind->prefix + folder + "/" + entry.name;
+        if (entry.foreignName || reference.find_first_of("\r\n") != std::string::npos) {
             ++skipped;
         } else {
-            found.push_back(entry.name);
+            found.push_back(std::move(reference));
         }
     }
     // A single record counts as an empty store, unless the user typed
@@ -77,9 +79,9 @@ void MediaImport::importMediaPaths() {
         store_.recordCount = 0;
         store_.visibleCount = 0;
     }
-    for (const std::string& name : found) {
+    for (const std::string& reference : found) {
         if (store_.recordCount >= RecordCapacity) break;
-        store_.setField(store_.recordCount + 1, field, kind->prefix + folder + "/" + name);
+        store_.setField(store_.recordCount + 1, field, reference);
         store_.recordCount += 1;
         store_.appendVisible(store_.recordCount);
         dialog_.syncScrollBar();
