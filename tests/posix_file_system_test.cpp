@@ -147,6 +147,28 @@ TEST_F(PosixFileSystemTest, AFileMarkedReadOnlyIsNotReplaced) {
     EXPECT_EQ(entriesIn(folder.path()), 2u);
 }
 
+// In a writable folder the rename would replace a file that another user
+// owns and this one may not write.
+TEST_F(PosixFileSystemTest, AFileTheUserMayNotWriteIsNotReplaced) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    constexpr uid_t Nobody = 65534;
+    ::chmod(folder.path().c_str(), 0777);
+    writeFile("fremd.dat", "alt");
+    ::chmod("fremd.dat", 0644);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        PosixFileSystem own;
+        const bool refused = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0 &&
+                             own.replaceFile("fremd.dat", "neu") == u8"Die Datei ist schreibgeschützt."_cp1252;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readFile("fremd.dat"), "alt");
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
 TEST_F(PosixFileSystemTest, ASaveRemovesTheTemporariesOfDeadSavesOfTheSameFileOnly) {
     // The user's own hidden files of a similar name are no temporaries.
     const char* left[] = {".kunden.dat.orvanti-zz", ".ander.dat.orvanti-AbC123", "kunden.dat.orvanti-AbC123",

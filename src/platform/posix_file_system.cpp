@@ -43,6 +43,12 @@ bool endsInsideALine(const fs::path& native, off_t size) {
     return read && last != '\n';
 }
 
+// True when the user's permissions forbid writing the existing file.
+bool mayNotWrite(const fs::path& native) {
+    if (::faccessat(AT_FDCWD, native.c_str(), W_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EPERM;
+}
+
 bool writeAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(descriptor, content.data(), content.size());
@@ -194,7 +200,9 @@ FileReplacement::FileReplacement(const std::string& path) : target_(realTarget(n
         failure_ = notRegularReason(previous.st_mode);
         return;
     }
-    if (replacesFile && (previous.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    // The rename needs only the folder's permission: whether this user may
+    // write the file itself is asked too. The mode bits stay for root.
+    if (replacesFile && ((previous.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || mayNotWrite(target_))) {
         failure_ = u8"Die Datei ist schreibgeschützt."_cp1252;
         return;
     }
