@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/window_numbers.h"
+#include "print/page_copies.h"
 #include "print/page_layout.h"
+#include "print/preview.h"
 #include "print_fixture.h"
 #include "text/cp1252_literal.h"
 
@@ -108,6 +111,129 @@ TEST_F(LabelSheetTest, CopiesThatAllFallOnTheSheetAreBounded) {
     const auto texts = drawnTexts();
     EXPECT_GE(texts.size(), 1000u);
     EXPECT_LE(texts.size(), 10000u);
+}
+
+// At 0.12 pixels per tenth of a millimetre copies closer than a pixel fall
+// on the pixel of the copy before, and are drawn once there.
+TEST_F(LabelSheetTest, CopiesOnThePixelOfTheCopyBeforeAreDrawnOnce) {
+    printing.caps = DeviceCaps{200, 300, 240, 360};
+    fillRecords(1);
+    using Points = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* across;
+        const char* down;
+        const char* gapX;
+        const char* gapY;
+        Points drawn;
+    };
+    const Case cases[] = {
+        {"3", "1", "", "", {{12, 12}}},
+        {"3", "3", "0", "-1", {{12, 12}}},
+        {"20", "1", "0.001", "", {{12, 12}, {13, 12}, {14, 12}}},
+        {"2", "2", "", "100", {{12, 12}, {12, 24}}},  // the rows stay apart
+        {"2", "1", "10", "", {{12, 12}, {13, 12}}},   // 1.2 pixels apart
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        text(1, FieldText::RepeatAcross) = c.across;
+        text(1, FieldText::RepeatDown) = c.down;
+        text(1, FieldText::RepeatGapX) = c.gapX;
+        text(1, FieldText::RepeatGapY) = c.gapY;
+        ASSERT_EQ(printAll(), PrintOutcome::Printed);
+        EXPECT_EQ(firstPoints(drawnTexts()), c.drawn) << c.across << " " << c.gapX;
+    }
+    // Without bound: the first row's copies fill 240 pixels, one text each.
+    calls.clear();
+    text(1, FieldText::RepeatAcross) = "99999999999";
+    text(1, FieldText::RepeatDown) = "99999999999";
+    text(1, FieldText::RepeatGapX) = "";
+    printAll();
+    const auto points = firstPoints(drawnTexts());
+    ASSERT_EQ(points.size(), 240u);
+    EXPECT_EQ(points.front(), std::make_pair(12, 12));
+    EXPECT_EQ(points.back(), std::make_pair(251, 12));
+    EXPECT_TRUE(ui.messageBoxes.empty());
+}
+
+// Slots repeated a thousand by a thousand times at 1.2 pixels apart: each
+// label draws 2000 copies of each, 8000 a sheet of four labels.
+class PageCopiesTest : public LabelSheetTest {
+protected:
+    static constexpr std::string_view LeftOut =
+        "Zu viele Wiederholungen auf einer Seite:|weitere Kopien werden nicht gedruckt.";
+
+    PageCopiesTest() {
+        fillRecords(8);
+        text(20, FieldText::Param1) = "Fest";
+        for (const int slot : {1, 2, 20}) {
+            place(slot, "100", "100");
+            text(slot, FieldText::RepeatAcross) = "1000";
+            text(slot, FieldText::RepeatDown) = "1000";
+        }
+        for (int answer = 0; answer < 4; ++answer) ui.answerMessageBox(1);
+    }
+    std::vector<std::size_t> textsPerSheet() const {
+        std::vector<std::size_t> counts;
+        for (const auto& sheet : textsBySheet()) counts.push_back(sheet.size());
+        return counts;
+    }
+    long leftOutMessages() const {
+        return std::count_if(ui.messageBoxes.begin(), ui.messageBoxes.end(),
+                             [](const auto& box) { return box.text == LeftOut; });
+    }
+};
+
+TEST_F(PageCopiesTest, EachPageDrawsItsShareAndTheRunTellsOnceThatTheRestIsLeftOut) {
+    text(20, FieldText::PosX).clear();
+    EXPECT_EQ(printAll(), PrintOutcome::Printed);
+    EXPECT_EQ(textsPerSheet(), (std::vector<std::size_t>{16000, 16000}));
+    EXPECT_EQ(leftOutMessages(), 0);
+
+    calls.clear();
+    place(20, "100", "100");
+    EXPECT_EQ(printAll(), PrintOutcome::Printed);
+    const auto share = static_cast<std::size_t>(MostCopiesPerPage);
+    EXPECT_EQ(textsPerSheet(), (std::vector<std::size_t>{share, share}));
+    EXPECT_EQ(leftOutMessages(), 1);
+    EXPECT_EQ(ui.messageBoxes.back().buttons, " Ok ");
+    EXPECT_EQ(alertAnswers, std::vector<int>{1});
+
+    printAll();
+    EXPECT_EQ(leftOutMessages(), 2);  // a run of its own
+}
+
+// One label of eleven such slots at 0.4 pixels per tenth, 3 tenths apart.
+TEST_F(PageCopiesTest, ThePreviewTellsWhenItOpensAndWhenADrawingAskedForLeavesCopiesOutAgain) {
+    for (int slot = 20; slot <= 30; ++slot) {
+        place(slot, "100", "100");
+        text(slot, FieldText::Param1) = "Fest";
+        text(slot, FieldText::RepeatAcross) = "1000";
+        text(slot, FieldText::RepeatDown) = "1000";
+        text(slot, FieldText::RepeatGapX) = "3";
+        text(slot, FieldText::RepeatGapY) = "3";
+    }
+    text(1, FieldText::PosX).clear();
+    text(2, FieldText::PosX).clear();
+    Preview preview(ui, printing, engine, form);
+    const auto shown = [this] { return callsOf(ui.windows.at(PreviewWindowNumber).drawing, "text").size(); };
+    preview.openPreview();
+    EXPECT_EQ(shown(), static_cast<std::size_t>(MostCopiesPerPage));
+    EXPECT_EQ(leftOutMessages(), 1);
+    preview.redrawPreview();
+    preview.openOrRaise();
+    EXPECT_EQ(leftOutMessages(), 1);
+
+    // Mended and broken again: told again.
+    for (int slot = 21; slot <= 30; ++slot) text(slot, FieldText::RepeatAcross) = "1";
+    preview.openOrRaise();
+    EXPECT_LT(shown(), static_cast<std::size_t>(MostCopiesPerPage));
+    EXPECT_EQ(leftOutMessages(), 1);
+    for (int slot = 21; slot <= 30; ++slot) text(slot, FieldText::RepeatAcross) = "1000";
+    preview.openOrRaise();
+    EXPECT_EQ(leftOutMessages(), 2);
+    preview.closePreview();
+    preview.openPreview();
+    EXPECT_EQ(leftOutMessages(), 3);
 }
 
 // A line drawn back from beyond the sheet's right edge still crosses it:

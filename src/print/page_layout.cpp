@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "form/field_type.h"
 #include "print/field_drawing.h"
 #include "print/shapes.h"
+#include "text/cp1252_literal.h"
 #include "text/file_words.h"
 #include "text/numbers.h"
 
@@ -34,16 +36,33 @@ bool beyondPage(double position, double pageSize) { return pageSize > 0 && posit
 
 double setting(const FormModel& form, int slot) { return parseNumber(form.setting(slot)); }
 
-// Every copy of a field across and down its label that can land on the page.
+// A page that has drawn its share of copies leaves the rest out.
+void tellCopiesLeftOut(RenderContext& context) {
+    if (!context.state.pageCopies.tellLeftOut()) return;
+    context.alert(u8"Zu viele Wiederholungen auf einer Seite:|weitere Kopien werden nicht gedruckt."_cp1252, " Ok ");
+}
+
+// The device pixel at which a copy is drawn.
+struct CopyPixel {
+    int x = 0;
+    int y = 0;
+    bool operator==(const CopyPixel&) const = default;
+};
+
+// Every copy of a field across and down its label that can land on the
+// page. Copies closer than a device pixel fall on the pixel of the copy
+// before: such a copy would draw the same again to within a pixel, and is
+// drawn once.
 void drawCopies(RenderContext& context, const PageSlot& placed, int row, int column) {
     const FieldRepeat repeat = repeatOf(context.form, placed.slot);
     const int downs = copiesOf(repeat.down);
     const int acrosses = copiesOf(repeat.across);
-    const PrintState& state = context.state;
-    int drawn = 0;
+    PrintState& state = context.state;
+    int copies = 0;
+    std::optional<CopyPixel> previous;
     for (int down = 1; down <= downs; ++down) {
         for (int across = 1; across <= acrosses; ++across) {
-            if (drawn == MostFieldCopies) return;
+            if (copies == MostFieldCopies) return;
             const FieldCopy copy{placed.slot, row, column, across, down};
             const DevicePoint at = devicePosition(context, copy, placed.x, placed.y);
             const DevicePoint reach = isShape(fieldTypeOf(placed.slot)) ? shapeTopLeft(context, copy, at) : at;
@@ -51,8 +70,15 @@ void drawCopies(RenderContext& context, const PageSlot& placed, int row, int col
             // or the rest of this one, stays off the page.
             if (beyondPage(reach.y - state.scrollOffsetY, state.scale.pageHeightPixels)) return;
             if (beyondPage(reach.x - state.scrollOffsetX, state.scale.pageWidthPixels)) break;
+            ++copies;
+            const CopyPixel pixel{context.deviceX(at.x), context.deviceY(at.y)};
+            if (pixel == previous) continue;
+            if (!state.pageCopies.take()) {
+                tellCopiesLeftOut(context);
+                return;
+            }
             drawField(context, copy, at);
-            ++drawn;
+            previous = pixel;
         }
     }
 }

@@ -90,6 +90,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     printer_ = std::move(dialog.device);
     state_.textFiles.clear();
     state_.barcodeReports.startRun();
+    state_.pageCopies.startRun();
     if (!startDocument()) return PrintOutcome::DeviceFailed;
     PrintRun run(context, pageCount, dialog.request.firstLabel, progress);
     if (!blocks) {
@@ -184,6 +185,7 @@ void PrintEngine::renderFirstLabel(Canvas& canvas, double scrollOffsetX, double 
     state_.pitchX = 0;
     state_.pitchY = 0;
     state_.printedOnce.fill(false);
+    state_.pageCopies.startPage();
     state_.textFiles.clear();
     RenderContext context = this->context();
     drawLabel(context, slotsOfPage(form_, 1), 1, 1);

@@ -55,10 +55,17 @@ public:
     const DeviceScale& measure(const Canvas& canvas);
     void renderFirstLabel(Canvas& canvas, double scrollOffsetX, double scrollOffsetY);
     // Barcodes that cannot be made are reported once per print run and
-    // slot; in the preview the run starts when its window opens, and every
-    // drawing the user asks for tells what changed (BarcodeReports).
-    void startPreviewRun() { state_.barcodeReports.startRun(); }
-    void startPreviewDrawing() { state_.barcodeReports.startPreviewDrawing(); }
+    // slot, copies left out of a full page once per run; in the preview the
+    // run starts when its window opens, and every drawing the user asks for
+    // tells what changed (BarcodeReports, PageCopies).
+    void startPreviewRun() {
+        state_.barcodeReports.startRun();
+        state_.pageCopies.startRun();
+    }
+    void startPreviewDrawing() {
+        state_.barcodeReports.startPreviewDrawing();
+        state_.pageCopies.startPreviewDrawing();
+    }
 
     const PrintState& state() const { return state_; }
 

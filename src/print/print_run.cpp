@@ -52,6 +52,7 @@ void PrintRun::beginSheet(int page, const std::vector<PageSlot>& slots) {
     if (!firstSheet) context_.canvas().endPage();
     sheetBegun_ = true;
     state.printedOnce.fill(false);
+    state.pageCopies.startPage();
     state.page = page;
     state.pitchX = grid_.pitchX;
     state.pitchY = grid_.pitchY;

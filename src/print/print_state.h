@@ -9,6 +9,7 @@
 #include "platform/file_system.h"
 #include "print/barcode_reports.h"
 #include "print/device_scale.h"
+#include "print/page_copies.h"
 #include "text/table.h"
 
 namespace orv {
@@ -30,6 +31,7 @@ struct PrintState {
     // Print-once slots already drawn on the current page.
     Table<bool, FieldSlotCount> printedOnce;
     BarcodeReports barcodeReports;
+    PageCopies pageCopies;
 
     // Set for the duration of a drawing: the device drawn on, the preview's
     // scroll offsets in device pixels, the form page and the position in

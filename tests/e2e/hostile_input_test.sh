@@ -108,6 +108,23 @@ form_with extreme.frm "$(slot 1 $PosX)=-$far" "$(slot 1 $PosY)=5000" "$(slot 1 $
     "$(slot 45 $Param3)=-$far"
 run "extreme numbers" 0 '' --print extreme.pdf --form extreme.frm
 run "extreme numbers shown" 0 '' --preview extreme.png --form extreme.frm
+
+# Every slot repeated without bound on every label of the sheet: each page
+# draws its share of copies, and the run says once that the rest is left out.
+every=()
+for s in $(seq 1 54); do
+    every+=("$(slot "$s" $PosX)=60" "$(slot "$s" $PosY)=110" "$(slot "$s" $RepeatAcross)=$far"
+        "$(slot "$s" $RepeatDown)=$far")
+    if [ "$s" -ge 40 ]; then
+        every+=("$(slot "$s" $Param2)=600" "$(slot "$s" $Param3)=300")
+    elif [ "$s" -ge 20 ]; then
+        every+=("$(slot "$s" $Param1)=Fest")
+    fi
+done
+form_with every.frm "${every[@]}"
+run "every slot repeated" 0 'Zu viele Wiederholungen' --print every.pdf --form every.frm
+[ "$(grep -c 'Zu viele Wiederholungen' "$scratch/err")" -eq 1 ] || fail "copies left out told more than once"
+run "every slot repeated shown" 0 'Zu viele Wiederholungen' --preview every.png --form every.frm
 # A position beyond every page says so, not that the grid conflicts.
 form_with beyond.frm "$(slot 1 $PosY)=1e308"
 run "position 1e308" 1 'Feld 1 liegt mit der Position 1e308' --print beyond.pdf --form beyond.frm
