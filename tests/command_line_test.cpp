@@ -97,6 +97,23 @@ TEST(CommandLineTest, WhatCannotBeTakenIsSaid) {
     }
 }
 
+// An option's value left out before the next option: "--print --save" wrote
+// the PDF into a file named "--save".
+TEST(CommandLineTest, AnOptionNameIsNoValue) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--print", "--save"},
+        {"--form-info", "--csv-header"},
+        {"--print", "a.pdf", "--form", "--data", "b.dat"},
+        {"--print", "a.pdf", "--copies", "--save"},
+    };
+    for (const auto& arguments : refused) {
+        const auto parsed = parseCommandLine(arguments);
+        EXPECT_FALSE(parsed.commandLine) << arguments[1];
+        EXPECT_NE(parsed.error.find("fehlt der Wert."), std::string::npos) << parsed.error;
+    }
+    EXPECT_EQ(parseCommandLine({"--print", "./--save"}).commandLine->output, "./--save");
+}
+
 // An empty file name (an unset variable in a script) is no option left out:
 // "--csv ''" would print the data file in place of the addresses.
 TEST(CommandLineTest, AnEmptyFileNameIsRefused) {
@@ -129,6 +146,14 @@ TEST(CommandLineTest, HelpAndVersionNeedNoOutput) {
     EXPECT_EQ(parseCommandLine({"--help"}).commandLine->mode, RunMode::Help);
     EXPECT_EQ(parseCommandLine({"-h"}).commandLine->mode, RunMode::Help);
     EXPECT_EQ(parseCommandLine({"--version"}).commandLine->mode, RunMode::Version);
+    // Whatever else the line holds, in any order.
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help", "--print", "a.pdf"}, {"--print", "a.pdf", "--help"}, {"--print", "-h"},
+          {"--drucken", "--help"}}) {
+        const auto parsed = parseCommandLine(arguments);
+        ASSERT_TRUE(parsed.commandLine) << arguments.front();
+        EXPECT_EQ(parsed.commandLine->mode, RunMode::Help);
+    }
     EXPECT_EQ(versionText().rfind("orvanti ", 0), 0u);
 }
 

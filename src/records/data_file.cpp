@@ -79,8 +79,7 @@ void tellWhatWasLeftOut(FileSession& session, const std::string& name, const Rec
 
 // The form file of the same name, whatever the case of its name.
 void offerLinkedForm(FileSession& session, const std::string& dataName, FormModel& form) {
-    const std::string askedName = dataName.substr(0, dataName.size() < 3 ? 0 : dataName.size() - 3) + "FRM";
-    const std::optional<std::string> formName = session.files.findIgnoringCase(askedName);
+    const std::optional<std::string> formName = linkedFormOf(session.files, dataName);
     if (!formName) return;
     const int answer = session.ui.messageBox(MessageIcon::Question,
                                              "Soll das Formular|" + *formName + "|mit geladen werden?", 1,
@@ -101,6 +100,10 @@ std::string placeOfDataLine(int line) {
 HeldFile heldDataFile(DataFileState& file) { return HeldFile{file.dataFileName, file.origin}; }
 
 }  // namespace
+
+std::optional<std::string> linkedFormOf(const FileSystem& files, const std::string& dataName) {
+    return files.findIgnoringCase(dataName.substr(0, dataName.size() < 3 ? 0 : dataName.size() - 3) + "FRM");
+}
 
 bool loadDataFile(FileSession& session, DataFileState& file, RecordStore& store, DataDialog& dialog,
                   FormModel& form) {

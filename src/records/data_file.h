@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "files/file_session.h"
@@ -30,6 +31,10 @@ struct DataFileState {
 // the user is told of both. Whether the file was loaded.
 bool loadDataFile(FileSession& session, DataFileState& file, RecordStore& store, DataDialog& dialog,
                   FormModel& form);
+
+// The form a data file brings along: the file of its name with "FRM" in
+// place of its last three characters, whatever the case of its name.
+[[nodiscard]] std::optional<std::string> linkedFormOf(const FileSystem& files, const std::string& dataName);
 
 // Writes every record in use (FileSession::save).
 SaveOutcome saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store);

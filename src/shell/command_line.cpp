@@ -219,8 +219,26 @@ std::string commandLineUsage() {
 
 std::string versionText() { return std::string("orvanti ") + ProgramVersion + "\n"; }
 
+namespace {
+
+// A request for the usage or the version is answered whatever else the line
+// holds, as a user who adds it to a failing line wants to read about it.
+std::optional<RunMode> requestIn(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") return RunMode::Help;
+        if (argument == "--version") return RunMode::Version;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
+    if (const std::optional<RunMode> request = requestIn(arguments)) {
+        line.mode = *request;
+        return {line, "", {}};
+    }
     std::vector<const CommandLineOption*> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const CommandLineOption* option = optionNamed(arguments[i]);
@@ -230,13 +248,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         if (option->valueOptional) {
             if (valueGiven) value = arguments[++i];
         } else if (*option->valueName) {
-            if (i + 1 >= arguments.size()) return {std::nullopt, "Zur Option " + arguments[i] + " fehlt der Wert.", {}};
+            // "--print --save" lost a value: the next option is no file
+            // name (a file of that name is still reached as ./--save).
+            if (i + 1 >= arguments.size() || optionNamed(arguments[i + 1])) {
+                return {std::nullopt, "Zur Option " + arguments[i] + " fehlt der Wert.", {}};
+            }
             value = arguments[++i];
         }
         if (const Failure failure = option->take(line, value)) return {std::nullopt, *failure, {}};
         given.push_back(option);
     }
-    if (line.mode == RunMode::Help || line.mode == RunMode::Version) return {line, "", {}};
     if (line.mode == RunMode::Interactive && !arguments.empty()) {
         return {std::nullopt, "Es fehlt die Ausgabe (--print, --preview, --form-info, --ledger, --journal oder --sheets).", {}};
     }

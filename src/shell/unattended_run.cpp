@@ -185,7 +185,7 @@ int listing(const CommandLine& line, Platform& platform, const std::string& outp
 int runUnattended(const CommandLine& line, Platform& platform) {
     const auto output = programPath(line.output);
     if (!output) return 2;
-    if (const auto input = inputWrittenBy(line)) {
+    if (const auto input = inputWrittenBy(line, platform.services().files)) {
         report("Die Ausgabe " + line.output + " ist zugleich die Eingabe " + *input + "; sie wird nicht überschrieben.");
         return 2;
     }

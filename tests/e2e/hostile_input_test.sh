@@ -72,6 +72,13 @@ done
 printf ' Meier\r\n01.01.26 1 Etiketten je 1 an Kasse\r\n' >default.jou
 run "--journal /dev/full" 1 'nicht geschrieben' --journal /dev/full
 run "output is the input" 2 'zugleich die Eingabe' --print default.frm --form default.frm
+# The form a data file brings along is read too, whatever the case of its name.
+cp default.dat kunden.dat
+cp default.frm KUNDEN.frm
+run "output is the data file's form" 2 'zugleich die Eingabe' --print KUNDEN.frm --data kunden.dat
+cmp -s default.frm KUNDEN.frm || fail "the data file's form was overwritten"
+run "an option name as the output" 2 'Zur Option --print fehlt der Wert' --print --save
+test ! -e ./--save || fail "a PDF named --save was written"
 
 # Journals that are no file, far too large, or one line of 50 MB.
 ln -sf /dev/zero default.jou
