@@ -75,6 +75,20 @@ TEST_F(ArticleDialogTest, ScrollingEitherBarStoresBothHalves) {
     EXPECT_EQ(shown(ArticleControl::accountEdit(AccountField::NewBalance)), "70");  // "Bestand neu" is computed, not the typed text
 }
 
+// A value longer than an edit takes, from a file, stays whole unless edited.
+TEST_F(ArticleDialogTest, AStoreKeepsUneditedLongValuesWhole) {
+    const std::string name(300, 'N');
+    ledger.articles[1][ArticleField::ArticleName] = name;
+    ledger.layout[1] = name;
+    ledger.accounts[1][AccountField::AccountName] = name;
+    dialog.showArticleDialog();
+    ui.type(ArticleDialogNumber, ArticleControl::layoutEdit(1), name + "x");
+    dialog.storeArticleDialog();
+    EXPECT_EQ(ledger.articles[1][ArticleField::ArticleName], name);
+    EXPECT_EQ(ledger.accounts[1][AccountField::AccountName], name);
+    EXPECT_EQ(ledger.layout[1], std::string(254, 'N'));  // typed: cut to what an edit takes
+}
+
 TEST_F(ArticleDialogTest, TheJournalBoxShowsOnlyExactlyAn) {
     ledger.journalSwitch = "AN";
     dialog.showArticleDialog();

@@ -92,6 +92,20 @@ TEST_F(FormDialogTest, ScrollingStoresTheSlotBeingLeft) {
     EXPECT_EQ(form.text(3, FieldText::PrintOnce), "aus");
 }
 
+// A value longer than an edit takes, from a file, stays whole unless edited.
+TEST_F(FormDialogTest, AStoreKeepsUneditedLongValuesWhole) {
+    const std::string text(300, 'T');
+    form.fields[1].fieldText[FieldText::Designation] = text;
+    form.settings[FormSetting::LabelWidth] = text;
+    form.fields[1].fieldText[FieldText::PosX] = text;
+    dialog.showFieldInDialog();
+    ui.type(FormDialogNumber, FormControl::PosX, text + "x");
+    dialog.storeDialogToModel();
+    EXPECT_EQ(form.text(1, FieldText::Designation), text);
+    EXPECT_EQ(form.setting(FormSetting::LabelWidth), text);
+    EXPECT_EQ(form.text(1, FieldText::PosX), std::string(254, 'T'));  // typed: cut to what an edit takes
+}
+
 TEST_F(FormDialogTest, RightAndCentredAlignmentOnlyWithoutAnAngle) {
     ui.setChecked(FormDialogNumber, FormControl::AlignCentred, true);
     ui.type(FormDialogNumber, FormControl::Angle, "900");

@@ -183,10 +183,10 @@ void FormDialog::showFieldInDialog() {
 void FormDialog::storeDialogToModel() {
     FieldDef& slot = form_.fields[form_.currentField];
     for (int n = 1; n <= C::EditedSettingCount; ++n) {
-        form_.settings[n] = ui_.controlText(FormDialogNumber, C::settingEdit(n));
+        ui_.storeControlText(FormDialogNumber, C::settingEdit(n), form_.settings[n]);
     }
     form_.settings[FormSetting::ListOutput] = ui_.isChecked(FormDialogNumber, C::ListOutput) ? FileWord::On : FileWord::Off;
-    for (const auto& [edit, text] : SlotEdits) slot.fieldText[text] = ui_.controlText(FormDialogNumber, edit);
+    for (const auto& [edit, text] : SlotEdits) ui_.storeControlText(FormDialogNumber, edit, slot.fieldText[text]);
     const std::string& angle = slot.fieldText[FieldText::AngleText];
     slot.fieldFont[FieldFont::Angle] = parseNumber(angle);
     slot.fieldFont[FieldFont::Pitch] = 2;

@@ -100,12 +100,12 @@ void ArticleDialog::build() {
 void ArticleDialog::storeArticleDialog() {
     Article& article = ledger_.articles[ledger_.currentArticle];
     Account& account = ledger_.accounts[ledger_.currentAccount];
-    for (int k = 1; k <= C::ArticleEditCount; ++k) article[k] = ui_.controlText(ArticleDialogNumber, C::articleEdit(k));
+    for (int k = 1; k <= C::ArticleEditCount; ++k) ui_.storeControlText(ArticleDialogNumber, C::articleEdit(k), article[k]);
     for (int k = 1; k <= C::LayoutEditCount; ++k) {
-        ledger_.layout[k] = ui_.controlText(ArticleDialogNumber, C::layoutEdit(k));
+        ui_.storeControlText(ArticleDialogNumber, C::layoutEdit(k), ledger_.layout[k]);
     }
-    for (int k = 1; k <= C::AccountEditCount; ++k) account[k] = ui_.controlText(ArticleDialogNumber, C::accountEdit(k));
-    ledger_.journalKeyFields = ui_.controlText(ArticleDialogNumber, C::JournalKey);
+    for (int k = 1; k <= C::AccountEditCount; ++k) ui_.storeControlText(ArticleDialogNumber, C::accountEdit(k), account[k]);
+    ui_.storeControlText(ArticleDialogNumber, C::JournalKey, ledger_.journalKeyFields);
     ledger_.journalSwitch = ui_.isChecked(ArticleDialogNumber, C::Journal) ? FileWord::On : FileWord::Off;
 }
 

@@ -144,6 +144,11 @@ public:
     }
     // True when the control holds exactly the text, however long.
     [[nodiscard]] bool controlHolds(int dialog, int id, const std::string& text) const { return fullControlText(dialog, id) == text; }
+    // Takes the control's text into the value, unless the control still
+    // holds it: a value the user did not edit stays whole, however long.
+    void storeControlText(int dialog, int id, std::string& value) const {
+        if (!controlHolds(dialog, id, value)) value = controlText(dialog, id);
+    }
     virtual void setChecked(int dialog, int id, bool checked) = 0;
     [[nodiscard]] virtual bool isChecked(int dialog, int id) const = 0;
     virtual void setScrollRange(int dialog, int id, int minimum, int maximum) = 0;
