@@ -136,6 +136,14 @@ TEST_F(PosixFileSystemTest, ASaveThroughASymbolicLinkReplacesTheFileItLeadsTo) {
     EXPECT_EQ(entriesIn(folder.path()), 4u);
 }
 
+TEST_F(PosixFileSystemTest, AFileOfTheLongestNameCanBeReplaced) {
+    const std::string name = std::string(251, 'k') + ".dat";
+    writeFile(name, "alt");
+    EXPECT_EQ(files.replaceFile(name, "neu"), std::nullopt);
+    EXPECT_EQ(readFile(name), "neu");
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
 TEST_F(PosixFileSystemTest, AFileMarkedReadOnlyIsNotReplaced) {
     writeFile("fest.dat", "alt");
     ::chmod("fest.dat", 0444);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <cstdlib>
@@ -101,7 +102,12 @@ fs::path realTarget(fs::path target) {
 
 fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
-std::string temporaryPrefix(const fs::path& target) { return "." + target.filename().native() + TemporaryMark; }
+// A name that fits the folder gives a temporary's name that fits too: a long
+// name is cut, the mark and the random part kept whole.
+std::string temporaryPrefix(const fs::path& target) {
+    constexpr std::size_t Room = NAME_MAX - 1 - (sizeof TemporaryMark - 1) - TemporaryRandomLength;
+    return "." + target.filename().native().substr(0, Room) + TemporaryMark;
+}
 
 bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
     if (entry.size() != prefix.size() + TemporaryRandomLength || entry.compare(0, prefix.size(), prefix) != 0) {
