@@ -38,6 +38,20 @@ TEST_F(DialogRoutingTest, DatenStoresTheFormAndRefreshesTheRowCaptions) {
     EXPECT_EQ(shown(DataControl::rowCaption(1)), "Name");
 }
 
+// The open preview is brought up for the record first, so that the data
+// dialog asked for ends on top of it.
+TEST_F(DialogRoutingTest, DatenWithThePreviewOpenShowsTheDataDialogLast) {
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
+    ui.runUntilIdle();
+    ui.log.clear();
+    ui.pressButton(FormDialogNumber, FormControl::DataDialog);
+    ui.runUntilIdle();
+    const auto raised = std::find(ui.log.begin(), ui.log.end(), "raiseWindow 2");
+    ASSERT_NE(raised, ui.log.end());
+    EXPECT_EQ(std::find(raised, ui.log.end(), "showDialog 2"), ui.log.end() - 1);
+}
+
 TEST_F(DialogRoutingTest, TheFieldScrollBarOfTheFormDialogIsRouted) {
     ui.pressButton(DataDialogNumber, DataControl::FormDialog);
     ui.pressScrollBar(FormDialogNumber, FormControl::FieldScrollBar, EventKind::PageRight);

@@ -122,10 +122,12 @@ void Program::openArticleDialog() {
                    &ArticleDialog::showArticleDialog);
 }
 
+// Showing the record brings an open preview to the front; the data dialog
+// the user asked for then goes on top of it and takes the keyboard.
 void Program::showDataDialog() {
-    services_.ui.showDialog(DataDialogNumber);
     dataDialog_.showDesignations();
     dataDialog_.showRecord();
+    services_.ui.showDialog(DataDialogNumber);
 }
 
 bool Program::loadFile(FileKind kind) {

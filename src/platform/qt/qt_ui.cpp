@@ -248,13 +248,11 @@ void QtUi::setWindowTitle(int window, const std::string& title) {
     if (QtTextWindow* target = textWindow(window)) target->setWindowTitle(fromCp1252(title));
 }
 
-// On top, but the keyboard stays with the window that has it.
+// On top, and nothing is activated: the keyboard stays with the window that
+// has it or that was just asked to take it. A window manager raises a window
+// asked to activate, so re-activating the old one would cover this one again.
 void QtUi::raiseWindow(int window) {
-    QtTextWindow* target = textWindow(window);
-    if (!target) return;
-    QWidget* active = QApplication::activeWindow();
-    target->raise();
-    if (active && active != target) active->activateWindow();
+    if (QtTextWindow* target = textWindow(window)) target->raise();
 }
 
 void QtUi::closeWindow(int window) {
