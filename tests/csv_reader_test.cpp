@@ -13,6 +13,12 @@ using Rows = std::vector<std::vector<std::string>>;
 
 std::string utf8(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
 
+Rows valuesOf(const std::vector<CsvRow>& rows) {
+    Rows values;
+    for (const CsvRow& row : rows) values.push_back(row.values);
+    return values;
+}
+
 struct ReadCase {
     const char* what;
     std::string content;
@@ -59,9 +65,58 @@ TEST(CsvReader, ValuesSeparatorsLineEndsAndEncodings) {
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
         const CsvTable table = readCsv(c.content);
-        EXPECT_EQ(table.rows, c.rows);
+        EXPECT_EQ(valuesOf(table.rows), c.rows);
         EXPECT_EQ(table.separator, c.separator);
         EXPECT_EQ(table.encoding, c.encoding);
+        EXPECT_EQ(table.valuesWithForeignCharacters, c.foreign);
+    }
+}
+
+// A row keeps its first 19 values, each cut to 254 characters, however much
+// it holds; what is left out or cut is counted.
+TEST(CsvReader, ARowKeepsWhatFieldsHoldAndCountsTheRest) {
+    const std::string longValue(10'000'000, 'x');
+    const std::string kept(254, 'x');
+    const std::vector<std::string> nineteenEmpty(19);
+    struct Case {
+        const char* what;
+        std::string content;
+        CsvRow row;
+        int foreign = 0;
+    };
+    const Case cases[] = {
+        {"two million separators", std::string(2'000'000, ',') + "\r\n", {nineteenEmpty}},
+        {"values after the 19th", "a" + [] {
+             std::string values;
+             for (int c = 2; c <= 1'000'000; ++c) values += c % 2 == 0 ? ",v" : ",";
+             return values;
+         }(),
+         {{"a", "v", "", "v", "", "v", "", "v", "", "v", "", "v", "", "v", "", "v", "", "v", ""}, 500'000 - 9}},
+        {"a long value", "a," + longValue + ",b\r\n", {{"a", kept, "b"}, 0, 1}},
+        {"254 characters are not cut", kept + "," + kept + "y", {{kept, kept}, 0, 1}},
+        {"an open quote takes the rest of the text", "a,\"b\r\n" + longValue + "\r\nc,d\r\n",
+         {{"a", "b\n" + std::string(252, 'x')}, 0, 1, 1}},
+        {"a line break in the part cut away", "\"" + kept + "\r\n\"", {{kept}, 0, 1, 1}},
+        {"Windows-1252 cut by bytes", "\xFC" + std::string(300, 'y'), {{"\xFC" + std::string(253, 'y')}, 0, 1}},
+        {"UTF-8 cut by characters", utf8(u8"ä") + [] {
+             std::string umlauts;
+             for (int k = 0; k < 300; ++k) umlauts += utf8(u8"ö");
+             return umlauts;
+         }(),
+         {{u8"ä"_cp1252 + std::string(253, '\xF6')}, 0, 1}},
+        {"foreign characters are counted in what is cut or left out",
+         kept + utf8(u8"ł") + std::string(19, ',') + utf8(u8"日本"),
+         {{kept, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}, 1, 1}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CsvTable table = readCsv(c.content);
+        ASSERT_FALSE(table.rows.empty());
+        const CsvRow& row = table.rows.front();
+        EXPECT_EQ(row.values, c.row.values);
+        EXPECT_EQ(row.valuesLeftOut, c.row.valuesLeftOut);
+        EXPECT_EQ(row.valuesCut, c.row.valuesCut);
+        EXPECT_EQ(row.valuesWithLineBreaks, c.row.valuesWithLineBreaks);
         EXPECT_EQ(table.valuesWithForeignCharacters, c.foreign);
     }
 }

@@ -1,7 +1,10 @@
 #include "records/csv_reader.h"
 
 #include <array>
+#include <optional>
 
+#include "platform/ui.h"
+#include "records/record_store.h"
 #include "text/codepage.h"
 
 namespace orv {
@@ -11,25 +14,10 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::array<char, 3> SeparatorCandidates = {',', ';', '\t'};
 constexpr char Quote = '"';
 constexpr char ForeignCharacter = '?';
+constexpr std::size_t KeptValues = EditableFieldCount;
+constexpr std::size_t KeptCharacters = ControlTextLimit;
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-// The length of the UTF-8 sequence at position, judged by its lead byte
-// and the continuation bytes it needs; 0 when the bytes form none.
-std::size_t utf8SequenceLength(std::string_view text, std::size_t position) {
-    const auto lead = static_cast<unsigned char>(text[position]);
-    std::size_t length = 0;
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-    else return 0;
-    if (text.size() - position < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[position + i]) & 0xC0) != 0x80) return 0;
-    }
-    return length;
-}
 
 // Continuation bytes a lead byte asks for; -1 for a byte that leads none.
 int continuationBytesOf(unsigned char lead) {
@@ -38,25 +26,6 @@ int continuationBytesOf(unsigned char lead) {
     if (lead >= 0xE0 && lead <= 0xEF) return 2;
     if (lead >= 0xF0 && lead <= 0xF4) return 3;
     return -1;
-}
-
-// The value in Windows-1252, each character it cannot hold a "?".
-std::string fromUtf8(std::string_view value, bool& foreign) {
-    std::string out;
-    out.reserve(value.size());
-    for (std::size_t position = 0; position < value.size();) {
-        const std::size_t length = utf8SequenceLength(value, position);
-        const std::optional<std::string> character =
-            length == 0 ? std::nullopt : utf8ToCp1252(value.substr(position, length));
-        if (character) {
-            out += *character;
-        } else {
-            out += ForeignCharacter;
-            foreign = true;
-        }
-        position += length == 0 ? 1 : length;
-    }
-    return out;
 }
 
 }  // namespace
@@ -124,7 +93,7 @@ void CsvRowReader::readByte(char c, std::vector<CsvRow>& rows) {
     if (quoteDue_) {
         quoteDue_ = false;
         if (c == Quote) {
-            value_ += Quote;
+            addByte(Quote);
             return;
         }
         // What follows the closing quote up to the separator still belongs
@@ -136,10 +105,10 @@ void CsvRowReader::readByte(char c, std::vector<CsvRow>& rows) {
         if (c == Quote) {
             quoteDue_ = true;
         } else if (isLineEnd(c)) {
-            value_ += '\n';
+            addByte('\n');
             lineFeedDue_ = c == '\r';
         } else {
-            value_ += c;
+            addByte(c);
         }
         return;
     }
@@ -153,7 +122,7 @@ void CsvRowReader::readByte(char c, std::vector<CsvRow>& rows) {
         lineFeedDue_ = c == '\r';
         endRow(rows);
     } else {
-        value_ += c;
+        addByte(c);
         atValueStart_ = false;
         rowHasText_ = true;
     }
@@ -162,15 +131,72 @@ void CsvRowReader::readByte(char c, std::vector<CsvRow>& rows) {
 // A quote left open runs to the end of the text.
 void CsvRowReader::finish(std::vector<CsvRow>& rows) { endRow(rows); }
 
-void CsvRowReader::endValue() {
+void CsvRowReader::addByte(char c) {
     if (encoding_ == CsvEncoding::Windows1252) {
-        row_.push_back(std::move(value_));
-    } else {
-        bool foreign = false;
-        row_.push_back(fromUtf8(value_, foreign));
-        if (foreign) ++valuesWithForeignCharacters_;
+        addCharacter(c);
+        return;
     }
+    const auto byte = static_cast<unsigned char>(c);
+    if (!sequence_.empty()) {
+        if ((byte & 0xC0) == 0x80) {
+            sequence_ += c;
+            if (sequence_.size() == sequenceLength_) {
+                const std::optional<std::string> character = utf8ToCp1252(sequence_);
+                sequence_.clear();
+                if (character) {
+                    for (const char k : *character) addCharacter(k);
+                } else {
+                    addForeignCharacter();
+                }
+            }
+            return;
+        }
+        dropSequence();
+    }
+    const int continuationBytes = continuationBytesOf(byte);
+    if (continuationBytes == 0) {
+        addCharacter(c);
+    } else if (continuationBytes < 0) {
+        addForeignCharacter();
+    } else {
+        sequence_ = c;
+        sequenceLength_ = static_cast<std::size_t>(continuationBytes) + 1;
+    }
+}
+
+// Only the kept values' characters are kept, only so many of them as a
+// field holds.
+void CsvRowReader::addCharacter(char c) {
+    if (c == '\n') valueHasLineBreak_ = true;
+    if (row_.values.size() < KeptValues && value_.size() < KeptCharacters) value_ += c;
+    ++valueLength_;
+}
+
+void CsvRowReader::addForeignCharacter() {
+    valueHasForeignCharacter_ = true;
+    addCharacter(ForeignCharacter);
+}
+
+void CsvRowReader::dropSequence() {
+    const std::size_t bytes = sequence_.size();
+    sequence_.clear();
+    for (std::size_t k = 0; k < bytes; ++k) addForeignCharacter();
+}
+
+void CsvRowReader::endValue() {
+    dropSequence();
+    if (row_.values.size() < KeptValues) {
+        if (valueLength_ > KeptCharacters) ++row_.valuesCut;
+        if (valueHasLineBreak_) ++row_.valuesWithLineBreaks;
+        row_.values.push_back(std::move(value_));
+    } else if (valueLength_ > 0) {
+        ++row_.valuesLeftOut;
+    }
+    if (valueHasForeignCharacter_) ++valuesWithForeignCharacters_;
     value_.clear();
+    valueLength_ = 0;
+    valueHasLineBreak_ = false;
+    valueHasForeignCharacter_ = false;
     atValueStart_ = true;
 }
 
@@ -179,8 +205,7 @@ void CsvRowReader::endRow(std::vector<CsvRow>& rows) {
         endValue();
         rows.push_back(std::move(row_));
     }
-    row_.clear();
-    value_.clear();
+    row_ = CsvRow{};
     quoted_ = false;
     quoteDue_ = false;
     atValueStart_ = true;

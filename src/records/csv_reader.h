@@ -11,17 +11,31 @@
 // whichever the first line uses most outside quotes (ties in that order,
 // comma when it uses none). The bytes are UTF-8, with or without a
 // byte-order mark, or Windows-1252 when they are not valid UTF-8.
+// A row keeps only what fields can hold, the first 19 values of at most 254
+// characters each, and counts the rest: memory stays the same whatever a
+// row holds.
 
 namespace orv {
 
 enum class CsvEncoding { Utf8, Utf8WithByteOrderMark, Windows1252 };
 
-using CsvRow = std::vector<std::string>;
+// One line of the text. A line break inside a quoted value is one LF,
+// whatever the file's line ends.
+struct CsvRow {
+    // The first 19 values as Windows-1252 texts, each cut to 254 characters.
+    std::vector<std::string> values;
+    // Values after the 19th that hold something.
+    int valuesLeftOut = 0;
+    // Values of the first 19 longer than 254 characters.
+    int valuesCut = 0;
+    // Values of the first 19 with a line break, in the part cut away too.
+    int valuesWithLineBreaks = 0;
+
+    friend bool operator==(const CsvRow&, const CsvRow&) = default;
+};
 
 struct CsvTable {
-    // The values line by line, as Windows-1252 texts. A line break inside a
-    // quoted value is one LF, whatever the file's line ends. Lines without
-    // a single character are no rows: they hold no value.
+    // Lines without a single character are no rows: they hold no value.
     std::vector<CsvRow> rows;
     char separator = ',';
     CsvEncoding encoding = CsvEncoding::Utf8;
@@ -68,6 +82,12 @@ public:
 
 private:
     void readByte(char c, std::vector<CsvRow>& rows);
+    // A byte of a value's text, in the text's encoding.
+    void addByte(char c);
+    void addCharacter(char c);
+    void addForeignCharacter();
+    // The bytes of a UTF-8 sequence that breaks off, each one no character.
+    void dropSequence();
     void endValue();
     void endRow(std::vector<CsvRow>& rows);
 
@@ -75,7 +95,15 @@ private:
     char separator_;
     int valuesWithForeignCharacters_ = 0;
     CsvRow row_;
+    // The value being read, as far as it is kept; its length counts every
+    // character.
     std::string value_;
+    std::size_t valueLength_ = 0;
+    bool valueHasLineBreak_ = false;
+    bool valueHasForeignCharacter_ = false;
+    // The start of a UTF-8 sequence waiting for its continuation bytes.
+    std::string sequence_;
+    std::size_t sequenceLength_ = 0;
     bool quoted_ = false;
     // A quote inside a quoted value: the next byte tells a doubled quote
     // from the closing one.

@@ -2,40 +2,34 @@
 
 #include <algorithm>
 
-#include "platform/ui.h"
 #include "text/cp1252_literal.h"
 #include "text/numbers.h"
 
 namespace orv {
 namespace {
 
-int nonEmptyValues(const CsvRow& row, std::size_t from) {
-    int count = 0;
-    for (std::size_t c = from; c < row.size(); ++c) count += row[c].empty() ? 0 : 1;
-    return count;
+int nonEmptyValues(const CsvRow& row) {
+    const auto kept = std::count_if(row.values.begin(), row.values.end(),
+                                    [](const std::string& value) { return !value.empty(); });
+    return static_cast<int>(kept) + row.valuesLeftOut;
 }
 
-// A value as a field holds it: on one line, at most as long as an edit row.
-std::string fitted(std::string value, FitReport& report) {
-    if (value.find('\n') != std::string::npos) {
-        std::replace(value.begin(), value.end(), '\n', ' ');
-        ++report.lineBreaks;
-    }
-    if (value.size() > static_cast<std::size_t>(ControlTextLimit)) {
-        value.resize(ControlTextLimit);
-        ++report.cut;
-    }
+// A value as a field holds it: on one line.
+std::string onOneLine(std::string value) {
+    std::replace(value.begin(), value.end(), '\n', ' ');
     return value;
 }
 
 // Fields 1..19 from the first 19 values of a row, the fields it has no
-// value for emptied; the rest are counted.
+// value for emptied; what the reader left out or cut is counted.
 template <typename Fields>
 void putRow(const CsvRow& row, Fields& fields, FitReport& report) {
     for (std::size_t c = 0; c < EditableFieldCount; ++c) {
-        fields[static_cast<int>(c) + 1] = c < row.size() ? fitted(row[c], report) : std::string();
+        fields[static_cast<int>(c) + 1] = c < row.values.size() ? onOneLine(row.values[c]) : std::string();
     }
-    report.beyondLastColumn += nonEmptyValues(row, EditableFieldCount);
+    report.beyondLastColumn += row.valuesLeftOut;
+    report.cut += row.valuesCut;
+    report.lineBreaks += row.valuesWithLineBreaks;
 }
 
 std::string valueCount(int count) { return count == 1 ? "1 Wert" : formatNumber(count) + " Werte"; }
@@ -51,7 +45,7 @@ void putRecords(const std::vector<CsvRow>& rows, std::size_t skipped, RecordStor
     int count = kept;
     for (std::size_t i = skipped; i < rows.size(); ++i) {
         if (count == RecordCapacity) {
-            report.beyondLastRecord += nonEmptyValues(rows[i], 0);
+            report.beyondLastRecord += nonEmptyValues(rows[i]);
         } else {
             DataRecord& record = store.records[++count];
             putRow(rows[i], record, report);
@@ -65,7 +59,7 @@ void putRecords(const std::vector<CsvRow>& rows, std::size_t skipped, RecordStor
 void takeDesignations(const CsvRow& row, FormModel& form, FitReport& report) {
     Table<std::string, EditableFieldCount> designations;
     putRow(row, designations, report);
-    const int columns = static_cast<int>(std::min<std::size_t>(row.size(), EditableFieldCount));
+    const int columns = static_cast<int>(std::min<std::size_t>(row.values.size(), EditableFieldCount));
     for (int f = 1; f <= columns; ++f) form.fields[f].fieldText[FieldText::Designation] = std::move(designations[f]);
 }
 
