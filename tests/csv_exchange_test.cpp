@@ -204,6 +204,22 @@ TEST_F(CsvExchangeTest, WhatDoesNotFitIsCutOrLeftOutAndReportedInOneMessage) {
     EXPECT_EQ(store().field(1000, 1), "v1000");
 }
 
+TEST_F(CsvExchangeTest, AHugeRowOrAnOpenQuoteIsCutToWhatTheFieldsHold) {
+    writeFile("riesig.csv", std::string(5'000'000, 'y') + std::string(2'000'000, ',') + "z\r\n\"offen\r\n" +
+                                std::string(1'000'000, 'w'));
+    importCsv("riesig.csv", No, true);
+    ASSERT_EQ(ui.messageBoxes.size(), 4u);
+    EXPECT_EQ(ui.messageBoxes[3].text, u8"Nicht alles aus der Datei|riesig.csv|passte in die Datensätze:"
+                                       u8"|1 Wert nach Spalte 19: weggelassen"
+                                       u8"|2 Werte über 254 Zeichen: auf 254 Zeichen gekürzt"
+                                       u8"|1 Wert mit Zeilenumbruch: Umbrüche durch Leerzeichen ersetzt"
+                                       u8"|Alles andere ist geladen."_cp1252);
+    ASSERT_EQ(store().recordCount, 2);
+    EXPECT_EQ(store().field(1, 1), std::string(254, 'y'));
+    for (int f = 2; f <= 19; ++f) EXPECT_EQ(store().field(1, f), "") << f;
+    EXPECT_EQ(store().field(2, 1), "offen " + std::string(248, 'w'));
+}
+
 TEST_F(CsvExchangeTest, AHeaderLineMakesRoomForOneMoreRecord) {
     std::string csv;
     for (int r = 1; r <= 1001; ++r) csv += "v" + std::to_string(r) + "\n";
