@@ -245,8 +245,10 @@ TEST_F(BarcodeFieldTest, EanDigitsStandUprightInTheRoomOfTheSymbol) {
     EXPECT_EQ(callsOf(calls, "text").size(), 1u);  // the last digit, after the bars
 }
 
-// At coarse resolutions every module is the same whole number of pixels;
-// where modules are wide they keep their exact places.
+// At coarse resolutions every module is the same whole number of pixels,
+// never so many that the symbol grows more than a tenth beyond the size
+// it was given (into the next label); where modules are wide they keep their
+// exact places.
 TEST_F(BarcodeFieldTest, NarrowModulesAreWholeDevicePixels) {
     struct Case {
         double pixelsPerTenth;
@@ -255,7 +257,7 @@ TEST_F(BarcodeFieldTest, NarrowModulesAreWholeDevicePixels) {
     };
     const Case cases[] = {
         {0.28, "100,200,195,256", 1},  // 72 dpi: 1.18 pixels a module
-        {0.39, "100,200,290,278", 2},  // 100 dpi: 1.64
+        {0.39, "100,200,195,278", 1},  // 100 dpi: 1.64
         {0.59, "100,200,290,318", 2},  // 150 dpi: 2.48
         {1.18, "100,200,572,436", 0},  // 300 dpi: 4.97
     };
@@ -264,6 +266,9 @@ TEST_F(BarcodeFieldTest, NarrowModulesAreWholeDevicePixels) {
         state.scale = DeviceScale{c.pixelsPerTenth, c.pixelsPerTenth, 3600, 0, 0};
         draw("#Strichcode(EAN13,400,200) 4006381333931");
         EXPECT_EQ(filledBox(), c.box) << c.pixelsPerTenth;
+        int left = 0, top = 0, right = 0, bottom = 0;
+        std::sscanf(c.box, "%d,%d,%d,%d", &left, &top, &right, &bottom);
+        EXPECT_LE(right - left, 400 * c.pixelsPerTenth * 1.1) << c.pixelsPerTenth;
         if (c.module == 0) continue;
         for (const std::string& fill : callsOf(calls, "fill")) {
             int l = 0, t = 0, r = 0, b = 0;

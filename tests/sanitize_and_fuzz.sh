@@ -17,14 +17,24 @@ cmake --build "$build"
 echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 "$build/tests/unit_tests" --gtest_brief=1
 
+# A finding fails the script: its input is kept in build-sanitize/fuzz-findings/.
+findings="$build/fuzz-findings"
+mkdir -p "$findings"
 for target in "$build"/tests/fuzz_*; do
     name=$(basename "$target")
     corpus=$(mktemp -d)
+    log=$(mktemp)
     cp -r "$root/tests/fuzz/corpus/$name/." "$corpus/"
     echo "== $name for $seconds s"
-    "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "$corpus" 2>&1 |
-        grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|Done' || true
-    test "${PIPESTATUS[0]}" -eq 0
-    rm -rf "$corpus"
+    status=0
+    "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+        -artifact_prefix="$findings/$name-" "$corpus" >"$log" 2>&1 || status=$?
+    grep -E 'stat::number_of_executed_units|Done' "$log" || true
+    if [ "$status" -ne 0 ]; then
+        tail -n 60 "$log"
+        echo "$name found a fault (status $status); its input is in $findings"
+        exit 1
+    fi
+    rm -rf "$corpus" "$log"
 done
 echo "sanitizers and fuzzers: all passed"

@@ -24,8 +24,13 @@ constexpr double TenthsPerMillimetre = 10;
 // Modules fewer device pixels wide than this are drawn a whole number of
 // pixels wide, every one alike: cut from their exact places they would come
 // out a pixel wider or narrower by turns, which scanners misread at coarse
-// resolutions. Wider ones keep their exact places.
+// resolutions. The whole number is the nearest one where that makes the
+// symbol at most MostGrowth wider than its size, else the one below, so a
+// symbol never grows into a neighbour. Wider ones keep their exact places,
+// and so do modules that would come out narrower than a pixel (a screen
+// shows those as it can).
 constexpr double WholePixelsBelow = 4;
+constexpr double MostGrowth = 0.1;
 // "¦", which the message shows for "|".
 constexpr char BrokenBar = '\xA6';
 // The content shown in the message is cut to this many characters.
@@ -82,7 +87,10 @@ BarcodeEncoding encodingFor(const BarcodeMarker& marker, const std::string& cont
 double pixelsPerUnit(double exact, double module) {
     const double pixels = exact * module;
     if (pixels >= WholePixelsBelow) return exact;
-    return std::max(1.0, std::round(pixels)) / module;
+    double whole = std::round(pixels);
+    if (whole > pixels * (1 + MostGrowth)) whole = std::floor(pixels);
+    if (whole < 1) return exact;
+    return whole / module;
 }
 
 // The digits below the bars stand upright whatever the slot's angle, and

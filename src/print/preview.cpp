@@ -76,16 +76,16 @@ void Preview::drawOutline(Canvas& canvas, const DeviceScale& scale, double offse
     const double labelWidth = parseNumber(form_.setting(FormSetting::LabelWidth));
     if (labelWidth > 0) {
         const double labelHeight = parseNumber(form_.setting(FormSetting::LabelHeight));
-        drawFourLines(canvas, truncateToInt(left), truncateToInt(top),
-                      truncateToInt(scale.originX + labelWidth * scale.pixelsPerTenthX - offsetX),
-                      truncateToInt(scale.originY + labelHeight * scale.pixelsPerTenthY - offsetY));
+        drawFourLines(canvas, clampedToDevice(left), clampedToDevice(top),
+                      clampedToDevice(scale.originX + labelWidth * scale.pixelsPerTenthX - offsetX),
+                      clampedToDevice(scale.originY + labelHeight * scale.pixelsPerTenthY - offsetY));
         return;
     }
     // The paper is outlined one pixel outside its area.
     const DeviceCaps paper = printing_.defaultPrinterCaps().value_or(A4);
-    drawFourLines(canvas, truncateToInt(left) - 1, truncateToInt(top) - 1,
-                  truncateToInt(left + paper.widthMm * 10 * scale.pixelsPerTenthX) + 1,
-                  truncateToInt(top + paper.heightMm * 10 * scale.pixelsPerTenthY) + 1);
+    drawFourLines(canvas, clampedToDevice(left) - 1, clampedToDevice(top) - 1,
+                  clampedToDevice(left + paper.widthMm * 10 * scale.pixelsPerTenthX) + 1,
+                  clampedToDevice(top + paper.heightMm * 10 * scale.pixelsPerTenthY) + 1);
 }
 
 void Preview::onPreviewScroll(const Event& event) {

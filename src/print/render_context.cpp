@@ -20,13 +20,9 @@ int RenderContext::recordNumber() const {
     return number >= 1 && number <= RecordCapacity ? number : 0;
 }
 
-namespace {
-
 int clampedToDevice(double coordinate) {
     return std::clamp(truncateToInt(coordinate), -DeviceCoordinateLimit, DeviceCoordinateLimit);
 }
-
-}  // namespace
 
 int RenderContext::deviceX(double x) const { return clampedToDevice(x - state.scrollOffsetX); }
 

@@ -22,6 +22,9 @@ constexpr int TextBoxHeight = 5000;
 // that a canvas can add to them.
 constexpr int DeviceCoordinateLimit = 1 << 24;
 
+// A coordinate truncated toward zero and held within DeviceCoordinateLimit.
+[[nodiscard]] int clampedToDevice(double coordinate);
+
 struct DevicePoint {
     double x = 0;
     double y = 0;
