@@ -93,8 +93,9 @@ std::string placeOfDataLine(int line) {
     const int header = 2 + ReservedDataLines;
     if (line <= header) return "Zeile " + formatNumber(line);
     const int index = line - header - 1;
-    return "Datensatz " + formatNumber(index / RecordFieldCount + 1) + ", Feld " +
-           formatNumber(index % RecordFieldCount + 1);
+    const int record = index / RecordFieldCount + 1;
+    const int field = index % RecordFieldCount + 1;
+    return "Datensatz " + formatNumber(record) + ", Feld " + formatNumber(field);
 }
 
 HeldFile heldDataFile(DataFileState& file) { return HeldFile{file.dataFileName, file.origin}; }
