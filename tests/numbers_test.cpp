@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -14,7 +16,13 @@ namespace {
 struct FormatCase {
     double value;
     const char* text;
-    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+    // Named by the value, in its shortest exact form: two values that write
+    // the same text (0 and -0) still make two names.
+    friend void PrintTo(const FormatCase& c, std::ostream* os) {
+        std::array<char, 32> digits{};
+        const std::to_chars_result end = std::to_chars(digits.data(), digits.data() + digits.size(), c.value);
+        os->write(digits.data(), end.ptr - digits.data());
+    }
 };
 
 class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
@@ -82,7 +90,8 @@ TEST(FormatNumber, WrittenTextReadsBackToTheSameText) {
 struct ParseCase {
     const char* text;
     double value;
-    friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+    // Quoted, control characters escaped.
+    friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << testing::PrintToString(std::string(c.text)); }
 };
 
 class ParseNumberTest : public testing::TestWithParam<ParseCase> {};
