@@ -38,15 +38,6 @@ TEST(FindText, FirstOccurrenceAtOrAfterStart) {
     EXPECT_EQ(findText("x;y;z", ";"), 2);
 }
 
-TEST(FindLastText, LastOccurrence) {
-    EXPECT_EQ(findLastText("abcabc", "bc"), 5);
-    EXPECT_EQ(findLastText("aaa", "aa"), 2);
-    EXPECT_EQ(findLastText("a\\b\\c.frm", "\\"), 4);
-    EXPECT_EQ(findLastText("abc", "x"), 0);
-    EXPECT_EQ(findLastText("", "a"), 0);
-    EXPECT_EQ(findLastText("abc", ""), 4);
-}
-
 TEST(LeftRightText, CountsClampedToText) {
     struct Case {
         int count;
@@ -76,14 +67,6 @@ TEST(MidText, CharactersFromStart) {
         {2, 0, ""}, {2, -1, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(midText("Hallo", c.start, c.count), c.part) << c.start << ',' << c.count;
-}
-
-TEST(TextEquals, SameLengthAndBytes) {
-    EXPECT_TRUE(textEquals("an", "an"));
-    EXPECT_TRUE(textEquals("", ""));
-    EXPECT_FALSE(textEquals("an", "An"));
-    EXPECT_FALSE(textEquals("an", "an "));
-    EXPECT_FALSE(textEquals("a", std::string_view("a\0", 2)));
 }
 
 TEST(TextGreater, ByUnsignedBytesThenLength) {

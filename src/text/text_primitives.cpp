@@ -21,11 +21,6 @@ int findText(std::string_view haystack, std::string_view needle, int start) {
     return position(haystack.find(needle, from));
 }
 
-// An empty needle is found just after the end of the text.
-int findLastText(std::string_view haystack, std::string_view needle) {
-    return position(haystack.rfind(needle));
-}
-
 std::string leftText(std::string_view text, int count) { return std::string(text.substr(0, length(count))); }
 
 std::string rightText(std::string_view text, int count) {
@@ -38,8 +33,6 @@ std::string midText(std::string_view text, int start, int count) {
     if (from >= text.size()) return {};
     return std::string(text.substr(from, length(count)));
 }
-
-bool textEquals(std::string_view a, std::string_view b) { return a == b; }
 
 // char_traits<char> compares as unsigned char, so "ä" sorts after "z".
 bool textGreater(std::string_view a, std::string_view b) { return a.compare(b) > 0; }

@@ -10,15 +10,12 @@ namespace orv {
 
 // Position of the first occurrence of needle at or after start, 0 if none.
 int findText(std::string_view haystack, std::string_view needle, int start = 1);
-// Position of the last occurrence, 0 if none.
-int findLastText(std::string_view haystack, std::string_view needle);
 
 std::string leftText(std::string_view text, int count);
 std::string rightText(std::string_view text, int count);
 // count characters from start; a start below 1 counts as 1.
 std::string midText(std::string_view text, int start, int count);
 
-[[nodiscard]] bool textEquals(std::string_view a, std::string_view b);
 // Byte-wise over the common length; when equal there, the longer is greater.
 [[nodiscard]] bool textGreater(std::string_view a, std::string_view b);
 
