@@ -310,6 +310,12 @@ TEST_F(BarcodeFieldTest, WhatCannotBeEncodedIsReportedAndPrintedAsText) {
         {"#Strichcode(QR,300,5) flach",
          u8"Der Strichcode QR flach|kann nicht erzeugt werden:|Der Inhalt ist zu lang für die Höhe.",
          "text 100,200 flach"},
+        {"#Strichcode(QR,300,60) gestaucht",
+         u8"Der Strichcode QR gestaucht|kann nicht erzeugt werden:|Ein QR-Code ist quadratisch: die Höhe weglassen "
+         u8"oder gleich der Breite angeben.",
+         "text 100,200 gestaucht"},
+        {"#Strichcode(|QR,300) x", u8"Der Strichcode ¦QR x|kann nicht erzeugt werden:|Die Art „¦QR“ ist unbekannt.",
+         "text 100,200 x"},
         {"#Strichcode(PDF417,600,10) flach",
          u8"Der Strichcode PDF417 flach|kann nicht erzeugt werden:|Der Inhalt ist zu lang für die Höhe.",
          "text 100,200 flach"},

@@ -21,6 +21,8 @@ constexpr double MinimumModuleTenths = 1.9;
 // Bars lower than 5 mm are hard to hit with a scanner's line.
 constexpr double MinimumBarHeightTenths = 50;
 constexpr double TenthsPerMillimetre = 10;
+// A QR code squeezed further than this from its square is not read.
+constexpr double MostQrDistortion = 0.25;
 // Modules fewer device pixels wide than this are drawn a whole number of
 // pixels wide, every one alike: cut from their exact places they would come
 // out a pixel wider or narrower by turns, which scanners misread at coarse
@@ -49,8 +51,11 @@ void reportOnce(RenderContext& context, int slot, const BarcodeMarker& marker, c
                 const std::string& problem) {
     std::string kind = marker.kindName;
     std::replace(kind.begin(), kind.end(), '|', BrokenBar);
+    // The reason may name the kind as written, "|" and all.
+    std::string reason = problem;
+    std::replace(reason.begin(), reason.end(), '|', BrokenBar);
     const std::string message = "Der Strichcode " + (kind.empty() ? "" : kind + " ") + shownContent(content) +
-                                "|kann nicht erzeugt werden:|" + problem;
+                                "|kann nicht erzeugt werden:|" + reason;
     // Told first: the message box lets the preview redraw.
     if (!context.state.barcodeReports.tell(slot, message)) return;
     context.alert(message, " Ok ");
@@ -64,6 +69,9 @@ std::string sizeProblem(const BarcodeMarker& marker, const EncodedSymbol& symbol
     const double height = symbolHeight(marker);
     if (isTwoDimensional(*marker.symbology)) {
         if (height / symbol.rows < MinimumModuleTenths) return cp1252(u8"Der Inhalt ist zu lang für die Höhe.");
+        if (*marker.symbology == Symbology::Qr && std::abs(height / marker.width - 1) > MostQrDistortion) {
+            return cp1252(u8"Ein QR-Code ist quadratisch: die Höhe weglassen oder gleich der Breite angeben.");
+        }
     } else if (height < MinimumBarHeightTenths) {
         return cp1252(u8"Die Höhe muss mindestens ") + formatNumber(MinimumBarHeightTenths / TenthsPerMillimetre) +
                " mm sein.";
