@@ -202,6 +202,52 @@ TEST_F(PageCopiesTest, EachPageDrawsItsShareAndTheRunTellsOnceThatTheRestIsLeftO
     EXPECT_EQ(leftOutMessages(), 2);  // a run of its own
 }
 
+// A copy that draws much, a symbol of many modules or a text file of long
+// lines, counts what it draws: the sheet is held to its share of drawings
+// and of text, and the run says so once.
+TEST_F(PageCopiesTest, WhatCopiesDrawIsHeldToThePagesShare) {
+    for (const int slot : {1, 2}) text(slot, FieldText::PosX).clear();
+    writeFile("zeilen.txt", [] {
+        std::string lines;
+        for (int line = 0; line < 10; ++line) lines += std::string(1000, 'W') + "\r\n";
+        return lines;
+    }());
+    struct Case {
+        int slot;
+        const char* param1;
+    };
+    const Case cases[] = {{20, "#Strichcode(QR,300) 4006381333932400638133393240063813339324006381333932"},
+                          {60, "zeilen.txt"}};
+    for (const Case& c : cases) {
+        calls.clear();
+        ui.messageBoxes.clear();
+        ui.answerMessageBox(1);
+        place(c.slot, "100", "100");
+        text(c.slot, FieldText::Param1) = c.param1;
+        text(c.slot, FieldText::RepeatAcross) = "1000";
+        text(c.slot, FieldText::RepeatDown) = "1000";
+        ASSERT_EQ(printAll(), PrintOutcome::Printed) << c.param1;
+        for (const auto& sheet : sheetsOf(calls)) {
+            std::size_t drawings = 0;
+            std::size_t textBytes = 0;
+            for (const std::string& call : sheet) {
+                if (call.starts_with("fill ")) ++drawings;
+                if (!call.starts_with("text ")) continue;
+                ++drawings;
+                textBytes += call.size() - call.find(' ', 5) - 1;
+            }
+            EXPECT_LE(drawings, static_cast<std::size_t>(MostDrawingsPerPage)) << c.param1;
+            EXPECT_LE(textBytes, MostTextBytesPerPage) << c.param1;
+            // Cut by the share, not before it: within one copy's drawings of it.
+            EXPECT_TRUE(drawings + 1000 > static_cast<std::size_t>(MostDrawingsPerPage) ||
+                        textBytes + 1000 > MostTextBytesPerPage)
+                << c.param1 << ": " << drawings << " drawings, " << textBytes << " bytes";
+        }
+        EXPECT_EQ(leftOutMessages(), 1) << c.param1;
+        text(c.slot, FieldText::PosX).clear();
+    }
+}
+
 // One label of eleven such slots at 0.4 pixels per tenth, 3 tenths apart.
 TEST_F(PageCopiesTest, ThePreviewTellsWhenItOpensAndWhenADrawingAskedForLeavesCopiesOutAgain) {
     for (int slot = 20; slot <= 30; ++slot) {

@@ -12,13 +12,35 @@ void PageCopies::startPreviewDrawing() {
     leftOut_ = false;
 }
 
+void PageCopies::startPage() {
+    copies_ = 0;
+    drawings_ = 0;
+    textBytes_ = 0;
+    full_ = false;
+}
+
 bool PageCopies::take() {
-    if (drawn_ == MostCopiesPerPage) {
-        leftOut_ = true;
+    if (full_ || copies_ == MostCopiesPerPage) {
+        leaveOut();
         return false;
     }
-    ++drawn_;
+    ++copies_;
     return true;
+}
+
+bool PageCopies::takeDrawing(std::size_t textBytes) {
+    if (full_ || drawings_ == MostDrawingsPerPage || textBytes > MostTextBytesPerPage - textBytes_) {
+        leaveOut();
+        return false;
+    }
+    ++drawings_;
+    textBytes_ += textBytes;
+    return true;
+}
+
+void PageCopies::leaveOut() {
+    full_ = true;
+    leftOut_ = true;
 }
 
 bool PageCopies::tellLeftOut() {

@@ -78,6 +78,10 @@ void drawCopies(RenderContext& context, const PageSlot& placed, int row, int col
                 return;
             }
             drawField(context, copy, at);
+            if (state.pageCopies.full()) {
+                tellCopiesLeftOut(context);
+                return;
+            }
             previous = pixel;
         }
     }

@@ -120,7 +120,8 @@ bool PrintEngine::startDocument() {
                      u8"Es wird nichts gedruckt."));
         return false;
     }
-    state_.output = printer_.get();
+    budgeted_.emplace(*printer_, state_.pageCopies);
+    state_.output = &*budgeted_;
     state_.scale = deviceScaleOf(printer_->caps(), form_);
     return true;
 }
@@ -150,6 +151,7 @@ bool PrintEngine::endPrinterOutput() {
         printer_.reset();
     }
     state_.output = nullptr;
+    budgeted_.reset();
     closeStatusWindow();
     if (failure) alert(cp1252(u8"Das Dokument konnte nicht vollständig ausgegeben werden:|") + *failure);
     return !failure;
@@ -177,7 +179,8 @@ const DeviceScale& PrintEngine::measure(const Canvas& canvas) {
 }
 
 void PrintEngine::renderFirstLabel(Canvas& canvas, double scrollOffsetX, double scrollOffsetY) {
-    state_.output = &canvas;
+    PageBudgetCanvas budgeted(canvas, state_.pageCopies);
+    state_.output = &budgeted;
     state_.scrollOffsetX = scrollOffsetX;
     state_.scrollOffsetY = scrollOffsetY;
     state_.page = 1;

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "form/form_model.h"
 #include "ledger/ledger.h"
 #include "platform/canvas.h"
+#include "print/page_budget_canvas.h"
 #include "print/print_services.h"
 #include "print/print_state.h"
 #include "print/render_context.h"
@@ -87,6 +89,8 @@ private:
     PrintListener listener_;
     PrintState state_;
     std::unique_ptr<Canvas> printer_;
+    // printer_ as the engine draws on it.
+    std::optional<PageBudgetCanvas> budgeted_;
 };
 
 }  // namespace orv

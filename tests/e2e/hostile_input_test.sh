@@ -132,6 +132,13 @@ form_with every.frm "${every[@]}"
 run "every slot repeated" 0 'Zu viele Wiederholungen' --print every.pdf --form every.frm
 [ "$(grep -c 'Zu viele Wiederholungen' "$scratch/err")" -eq 1 ] || fail "copies left out told more than once"
 run "every slot repeated shown" 0 'Zu viele Wiederholungen' --preview every.png --form every.frm
+# A text file of long lines repeated without bound: what each copy draws counts.
+line=$(head -c 2000 /dev/zero | tr '\0' W)
+for _ in $(seq 15); do printf '%s\r\n' "$line"; done >zeilen.txt
+form_with lines.frm "$(slot 60 $PosX)=60" "$(slot 60 $PosY)=110" "$(slot 60 $Param1)=zeilen.txt" \
+    "$(slot 60 $Param2)=30" "$(slot 60 $RepeatAcross)=$far" "$(slot 60 $RepeatDown)=$far" "$(slot 60 $RepeatGapX)=30"
+run "long lines repeated" 0 'Zu viele Wiederholungen' --print lines.pdf --form lines.frm
+run "long lines repeated shown" 0 'Zu viele Wiederholungen' --preview lines.png --form lines.frm
 # A position beyond every page says so, not that the grid conflicts.
 form_with beyond.frm "$(slot 1 $PosY)=1e308"
 run "position 1e308" 1 'Feld 1 liegt mit der Position 1e308' --print beyond.pdf --form beyond.frm
