@@ -25,7 +25,14 @@ Point pointOf(QPoint point) {
 
 }  // namespace
 
-QtUi::QtUi() {
+QtUi::QtUi()
+    : lostWindows_([this](WId window) {
+          auto replace = [window](QWidget& widget) {
+              if (widget.isVisible() && widget.internalWinId() == window) giveNewWindow(widget);
+          };
+          for (const auto& [number, dialog] : dialogs_) replace(*dialog);
+          for (const auto& [number, shown] : windows_) replace(*shown);
+      }) {
     qApp->installEventFilter(this);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/qt/qt_lost_window.h"
 #include "platform/ui.h"
 
 // The user-interface services on Qt widgets: the registry of numbered dialogs
@@ -97,6 +98,8 @@ private:
     // close box has dismissed it.
     std::optional<int> dismissable_;
     bool dismissed_ = false;
+    // A dialog or window destroyed from outside gets a new one.
+    LostWindowWatch lostWindows_;
 };
 
 }  // namespace orv
