@@ -1,6 +1,6 @@
 // Speed of the program's own work on the scripted services: loading and
 // saving, filter and sort, start-up, a preview redraw of a full form and
-// of a label with barcodes.
+// of a label with barcodes, the short names of a folder.
 // Run: build/benchmarks/core_benchmarks
 
 #include <benchmark/benchmark.h>
@@ -17,6 +17,7 @@
 #include "platform/posix_file_system.h"
 #include "platform/window_numbers.h"
 #include "records/data_controls.h"
+#include "records/short_name.h"
 #include "shell/program.h"
 #include "temporary_folder.h"
 
@@ -175,6 +176,18 @@ void BM_PreviewRedrawBarcodes(benchmark::State& state) {
     for (auto _ : state) bench.program.preview().redrawPreview();
 }
 BENCHMARK(BM_PreviewRedrawBarcodes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// "Direktory" on a folder of 20000 long names that all begin alike: every
+// one shortens to the same six characters and takes the next tail.
+void BM_ShortNamesOfNamesAlike(benchmark::State& state) {
+    const std::string base(200, 'a');
+    const std::string extension(40, 'a');
+    for (auto _ : state) {
+        ShortNames folder;
+        for (int n = 0; n < 20000; ++n) benchmark::DoNotOptimize(folder.of(base + std::to_string(n) + "." + extension));
+    }
+}
+BENCHMARK(BM_ShortNamesOfNamesAlike)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orv::testing

@@ -21,18 +21,48 @@ TEST(ShortNameTest, NamesAsTheDiskettesDirectoryGivesThem) {
         {"rechnung.html", "RECHNU~1.HTM"},  {"a.b.c", "AB~1.C"},           {"m\xFCller.doc", "M\xDCLLER.DOC"},
         {"verylongname", "VERYLO~1"},       {"x+y.txt", "X_Y~1.TXT"},
     };
-    for (const Case& c : table) {
-        std::set<std::string> taken;
-        EXPECT_EQ(shortFileName(c.name, taken), c.shortName) << c.name;
-    }
-    std::set<std::string> folder;
-    EXPECT_EQ(shortFileName("Jahresbericht 1.doc", folder), "JAHRES~1.DOC");
-    EXPECT_EQ(shortFileName("Jahresbericht 2.doc", folder), "JAHRES~2.DOC");
+    for (const Case& c : table) EXPECT_EQ(ShortNames().of(c.name), c.shortName) << c.name;
+    ShortNames folder;
+    EXPECT_EQ(folder.of("Jahresbericht 1.doc"), "JAHRES~1.DOC");
+    EXPECT_EQ(folder.of("Jahresbericht 2.doc"), "JAHRES~2.DOC");
 
     EXPECT_TRUE(matchesPattern("README.TXT", "*.txt"));
     EXPECT_TRUE(matchesPattern("BRIEF", "*.*"));
     EXPECT_FALSE(matchesPattern("BRIEF", "*.TXT"));
     EXPECT_FALSE(matchesPattern("README.TXT", "*.JPEG"));
+}
+
+// A folder's names in the order it lists them: each gets the lowest tail
+// its six characters and extension have free, whatever took the others.
+TEST(ShortNameTest, TailsAreTheLowestFreeInTheFolder) {
+    ShortNames folder;
+    const std::pair<const char*, const char*> listed[] = {
+        {"Meine Datei 1.txt", "MEINED~1.TXT"},
+        {"meined~2.txt", "MEINED~2.TXT"},  // fits as it is
+        {"Meine Datei 3.txt", "MEINED~3.TXT"},
+        {"Meinedatei.txt", "MEINED~4.TXT"},  // the same six characters
+        {"Meine Datei 4.doc", "MEINED~1.DOC"},
+        {"meined~6.txt", "MEINED~6.TXT"},
+        {"Meine Datei 5.txt", "MEINED~5.TXT"},
+        {"Meine Datei 7.txt", "MEINED~7.TXT"},
+        {"ab.text", "AB~1.TEX"},
+        {"ab.texte", "AB~2.TEX"},
+    };
+    for (const auto& [name, shortName] : listed) EXPECT_EQ(folder.of(name), shortName) << name;
+    for (int n = 8; n <= 9; ++n) folder.of("Meine Datei x.txt");
+    EXPECT_EQ(folder.of("Meine Datei 10.txt"), "MEINE~10.TXT");
+
+    // Many names alike, as a folder made to hurt holds them.
+    ShortNames alike;
+    const std::string longBase(200, 'a');
+    std::set<std::string> given;
+    std::string last;
+    for (int n = 1; n <= 2000; ++n) {
+        last = alike.of(longBase + std::to_string(n) + "." + std::string(40, 'a'));
+        given.insert(last);
+    }
+    EXPECT_EQ(given.size(), 2000u);
+    EXPECT_EQ(last, "AAA~2000.AAA");
 }
 
 // A form can hold a mask of hundreds of stars; each costs no more than one.

@@ -1,7 +1,5 @@
 #include "records/directory_search.h"
 
-#include <set>
-
 #include "records/short_name.h"
 
 namespace orv {
@@ -10,10 +8,10 @@ std::vector<FoundEntry> findEntries(const FileSystem& files, const std::string& 
     std::vector<FoundEntry> found;
     const auto entries = files.listDirectory(folder);
     if (!entries) return found;
-    std::set<std::string> taken;  // short names already given in the folder
+    ShortNames shortNames;
     for (const DirectoryEntry& entry : *entries) {
         if (entry.hidden) continue;
-        std::string shortName = shortFileName(entry.name, taken);
+        std::string shortName = shortNames.of(entry.name);
         if (matchesPattern(shortName, pattern)) found.push_back({entry.name, std::move(shortName), entry.isDirectory, entry.foreignName});
     }
     return found;

@@ -1,11 +1,14 @@
 #include "records/short_name.h"
 
+#include <algorithm>
 #include <string>
 
 #include "text/numbers.h"
 
 namespace orv {
 namespace {
+
+constexpr std::size_t ShortBaseLength = 8;
 
 unsigned char upper(unsigned char byte) {
     if (byte >= 'a' && byte <= 'z') return static_cast<unsigned char>(byte - 32);
@@ -70,7 +73,7 @@ bool wildcardMatch(std::string_view text, std::string_view pattern) {
 
 }  // namespace
 
-std::string shortFileName(std::string_view name, std::set<std::string>& taken) {
+std::string ShortNames::of(std::string_view name) {
     const std::size_t dot = name.rfind('.');
     const bool hasExtension = dot != std::string_view::npos && dot != 0;
     bool lossy = false;
@@ -81,14 +84,18 @@ std::string shortFileName(std::string_view name, std::set<std::string>& taken) {
     const std::string suffix = extension.empty() ? std::string() : "." + extension;
 
     std::string result = base + suffix;
-    if (lossy || taken.count(result) != 0) {
-        for (int tail = 1;; ++tail) {
+    if (lossy || taken_.count(result) != 0) {
+        // Names are only ever added: the tails below the last one given
+        // for these characters are still taken.
+        int& tail = nextTail_.try_emplace({base.substr(0, ShortBaseLength - 2), suffix}, 1).first->second;
+        for (;; ++tail) {
             const std::string marker = "~" + formatNumber(tail);
-            result = base.substr(0, 8 - marker.size()) + marker + suffix;
-            if (taken.count(result) == 0) break;
+            result = base.substr(0, ShortBaseLength - std::min(marker.size(), ShortBaseLength)) + marker + suffix;
+            if (taken_.count(result) == 0) break;
         }
+        ++tail;
     }
-    taken.insert(result);
+    taken_.insert(result);
     return result;
 }
 

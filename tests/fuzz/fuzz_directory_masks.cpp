@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t split = input.find('\0');
     const std::string_view mask = input.substr(0, split);
     const std::string_view name = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
-    std::set<std::string> taken;
+    orv::ShortNames folder;
     for (int round = 0; round < 3; ++round) {
-        const std::string shortName = orv::shortFileName(name, taken);
+        const std::string shortName = folder.of(name);
         (void)orv::matchesPattern(shortName, mask);
     }
     (void)orv::matchesPattern(name, mask);
