@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -265,6 +266,24 @@ TEST_F(PosixFileSystemTest, AReplacementInPartsTakesThePlaceOfItsTargetOnlyWhenC
     EXPECT_EQ(parts.commit(), std::nullopt);
     EXPECT_EQ(readFile("kunden.dat"), "neu");
     EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+// A run ended by Ctrl-C, kill or a closed terminal while it writes its
+// output leaves no temporary beside the target, and ends by that signal.
+TEST_F(PosixFileSystemTest, ASignalThatEndsTheProgramRemovesTheTemporaryOfAReplacement) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            FileReplacement output("ausgabe.pdf");
+            output.write("%PDF-1.4");
+            ::raise(signal);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": status " << status;
+        EXPECT_EQ(entriesIn(folder.path()), 0u) << signal;
+    }
 }
 
 TEST_F(PosixFileSystemTest, TheIdentityOfAFileChangesWithEveryReplacement) {

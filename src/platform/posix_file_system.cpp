@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/interrupted_writes.h"
 #include "platform/regular_file.h"
 #include "platform/settings_file.h"
 #include "text/codepage.h"
@@ -219,6 +220,7 @@ FileReplacement::FileReplacement(const std::string& path) : target_(realTarget(n
         return;
     }
     temporary_ = std::move(temporary);
+    noteTemporary(temporary_);
     // The lock is held until the file is in its place.
     ::flock(descriptor_, LOCK_EX);
     ::fchmod(descriptor_, replacesFile ? (previous.st_mode & 07777) : newFileMode());
@@ -228,6 +230,7 @@ FileReplacement::~FileReplacement() {
     if (descriptor_ < 0) return;
     ::close(descriptor_);
     ::unlink(temporary_.c_str());
+    forgetTemporary(temporary_);
 }
 
 void FileReplacement::write(std::string_view part) {
@@ -242,6 +245,7 @@ std::optional<std::string> FileReplacement::commit() {
         failure_ = systemReason(errno);
         return failure_;
     }
+    forgetTemporary(temporary_);
     ::close(descriptor_);
     descriptor_ = -1;
     const fs::path folder = folderOf(target_);
