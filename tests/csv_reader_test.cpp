@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 
 namespace orv {
 namespace {
+
+constexpr std::size_t AllRows = std::numeric_limits<std::size_t>::max();
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -64,7 +68,7 @@ TEST(CsvReader, ValuesSeparatorsLineEndsAndEncodings) {
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const CsvTable table = readCsv(c.content);
+        const CsvTable table = readCsv(c.content, AllRows);
         EXPECT_EQ(valuesOf(table.rows), c.rows);
         EXPECT_EQ(table.separator, c.separator);
         EXPECT_EQ(table.encoding, c.encoding);
@@ -110,7 +114,7 @@ TEST(CsvReader, ARowKeepsWhatFieldsHoldAndCountsTheRest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const CsvTable table = readCsv(c.content);
+        const CsvTable table = readCsv(c.content, AllRows);
         ASSERT_FALSE(table.rows.empty());
         const CsvRow& row = table.rows.front();
         EXPECT_EQ(row.values, c.row.values);
@@ -121,12 +125,24 @@ TEST(CsvReader, ARowKeepsWhatFieldsHoldAndCountsTheRest) {
     }
 }
 
+// Rows beyond the most a table keeps are counted, not kept, whichever piece
+// of the reading they fall in.
+TEST(CsvReader, RowsBeyondTheMostKeptAreCountedOnly) {
+    std::string content;
+    for (int r = 1; r <= 200'000; ++r) content += "a" + std::to_string(r) + ",b\n";
+    const CsvTable table = readCsv(content, 1001);
+    ASSERT_EQ(table.rows.size(), 1001u);
+    EXPECT_EQ(table.rows.back().values.front(), "a1001");
+    EXPECT_EQ(table.valuesInRowsLeftOut, 2 * (200'000 - 1001));
+    EXPECT_EQ(readCsv("x\n\ny\n", 1).valuesInRowsLeftOut, 1);
+}
+
 // A file too long to hold comes in pieces; any cut, even inside a quote, a
 // CR LF or a UTF-8 character, reads as the whole text does.
 TEST(CsvReader, PiecesReadAsTheWholeText) {
     const std::string content =
         "\"Weg 1,\r\nHof\";\"Er sagte \"\"ja\"\"\"\r\n" + utf8(u8"Jörg;Köln\r\r\nx\"y;\"z\"w\n;\r\n\"offen");
-    const CsvTable whole = readCsv(content);
+    const CsvTable whole = readCsv(content, AllRows);
     ASSERT_EQ(whole.rows.size(), 5u);
     for (std::size_t pieceLength = 1; pieceLength <= 4; ++pieceLength) {
         CsvFormatJudge judge;

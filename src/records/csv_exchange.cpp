@@ -49,7 +49,8 @@ void CsvExchange::importCsv() {
     FileOrigin heldOrigin;
     const std::optional<FileSession::Loaded> file = session_.readFileToLoad(HeldFile{heldName, heldOrigin}, name);
     if (!file) return;
-    const CsvTable table = readCsv(file->content);
+    // A header row and at most a store full of records are ever taken.
+    const CsvTable table = readCsv(file->content, RecordCapacity + 1);
     if (table.rows.empty()) {
         session_.tell("Die Datei|" + name + u8"|ist leer.|Die Datensätze bleiben unverändert."_cp1252);
         return;
@@ -78,6 +79,7 @@ void CsvExchange::importCsv() {
     showFirstImported(store_, dialog_, kept);
     if (answer == 1 && session_.formLoaded) session_.formLoaded();
     report.foreignCharacters = table.valuesWithForeignCharacters;
+    report.beyondLastRecord += table.valuesInRowsLeftOut;
     tellWhatDidNotFit(session_, name, report);
 }
 

@@ -1,5 +1,6 @@
 #include "records/csv_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -16,6 +17,9 @@ constexpr char Quote = '"';
 constexpr char ForeignCharacter = '?';
 constexpr std::size_t KeptValues = EditableFieldCount;
 constexpr std::size_t KeptCharacters = ControlTextLimit;
+// A whole file is read in pieces of this size: the rows of one piece are
+// all that gather beyond those a table keeps.
+constexpr std::size_t CsvPieceSize = 1 << 16;
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
@@ -212,7 +216,13 @@ void CsvRowReader::endRow(std::vector<CsvRow>& rows) {
     rowHasText_ = false;
 }
 
-CsvTable readCsv(std::string_view content) {
+int nonEmptyValues(const CsvRow& row) {
+    const auto kept = std::count_if(row.values.begin(), row.values.end(),
+                                    [](const std::string& value) { return !value.empty(); });
+    return static_cast<int>(kept) + row.valuesLeftOut;
+}
+
+CsvTable readCsv(std::string_view content, std::size_t mostRows) {
     CsvFormatJudge judge;
     judge.read(content);
     CsvTable table;
@@ -220,8 +230,22 @@ CsvTable readCsv(std::string_view content) {
     table.separator = judge.separator();
     CsvRowReader reader(table.encoding, table.separator);
     content.remove_prefix(judge.byteOrderMarkLength());
-    reader.read(content, table.rows);
+    // Read in pieces, so that rows beyond the kept ones are counted and let
+    // go before many of them gather.
+    const auto leaveOutBeyond = [&table, mostRows] {
+        for (std::size_t r = mostRows; r < table.rows.size(); ++r) {
+            table.valuesInRowsLeftOut += nonEmptyValues(table.rows[r]);
+        }
+        if (table.rows.size() > mostRows) table.rows.resize(mostRows);
+    };
+    while (!content.empty()) {
+        const std::string_view piece = content.substr(0, std::min(content.size(), CsvPieceSize));
+        reader.read(piece, table.rows);
+        leaveOutBeyond();
+        content.remove_prefix(piece.size());
+    }
     reader.finish(table.rows);
+    leaveOutBeyond();
     table.valuesWithForeignCharacters = reader.valuesWithForeignCharacters();
     return table;
 }

@@ -43,9 +43,17 @@ struct CsvTable {
     // (or, after a byte-order mark, bytes that are no UTF-8); every such
     // character is a "?" in the value now, the rest of it stays.
     int valuesWithForeignCharacters = 0;
+    // The values that hold something in the rows after the most a table
+    // keeps; those rows are not kept.
+    int valuesInRowsLeftOut = 0;
 };
 
-CsvTable readCsv(std::string_view content);
+// The values of a row that hold something, those after the 19th among them.
+[[nodiscard]] int nonEmptyValues(const CsvRow& row);
+
+// At most mostRows rows are kept: a file of millions of short lines would
+// otherwise take gigabytes for rows no store can hold.
+CsvTable readCsv(std::string_view content, std::size_t mostRows);
 
 // The encoding and separator of a CSV text that comes in pieces, for files
 // too long to hold at once. The whole text is judged; the first piece is

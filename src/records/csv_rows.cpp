@@ -8,12 +8,6 @@
 namespace orv {
 namespace {
 
-int nonEmptyValues(const CsvRow& row) {
-    const auto kept = std::count_if(row.values.begin(), row.values.end(),
-                                    [](const std::string& value) { return !value.empty(); });
-    return static_cast<int>(kept) + row.valuesLeftOut;
-}
-
 // A value as a field holds it: on one line.
 std::string onOneLine(std::string value) {
     std::replace(value.begin(), value.end(), '\n', ' ');
