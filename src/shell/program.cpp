@@ -139,6 +139,11 @@ bool Program::loadFile(FileKind kind) {
     return false;
 }
 
+bool Program::dataTakenInPart() const {
+    const auto gap = fileSession_.refusedFiles.find(dataFile.origin.path);
+    return gap != fileSession_.refusedFiles.end() && gap->second == LoadGap::InPart;
+}
+
 int Program::run() {
     while (!shell.finished) services_.ui.processOneEvent(true);
     return 0;

@@ -45,6 +45,8 @@ public:
     // dialog; whether it was loaded.
     enum class FileKind { Form, Data, Articles };
     [[nodiscard]] bool loadFile(FileKind kind);
+    // Whether the data file was taken only in part at its load.
+    [[nodiscard]] bool dataTakenInPart() const;
 
     FormModel form;
     RecordStore records;

@@ -65,9 +65,17 @@ public:
             return false;
         }
         ui_.queueFileChoice(*path);
-        if (program_.loadFile(kind)) return true;
-        report("Die Datei " + terminalPath + " wurde nicht geladen; es wird nichts ausgegeben.");
-        return false;
+        if (!program_.loadFile(kind)) {
+            report("Die Datei " + terminalPath + " wurde nicht geladen; es wird nichts ausgegeben.");
+            return false;
+        }
+        // Taken in part before its first record, it gives none of the
+        // records the run was asked for.
+        if (kind == Program::FileKind::Data && program_.records.recordCount == 0 && program_.dataTakenInPart()) {
+            report("Die Datei " + terminalPath + " enthält keinen vollständigen Datensatz; es wird nichts ausgegeben.");
+            return false;
+        }
+        return true;
     }
 
     // The sheet --sheet names; false, with a message, when there is none

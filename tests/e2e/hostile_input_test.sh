@@ -64,6 +64,10 @@ for input in "--form short.frm" "--articles short.art" "--form /dev/zero" "--dat
     [ ! -e refused.pdf ] || fail "$input: a PDF was written"
 done
 run "a folder" 1 'folder\.frm ist ein Ordner, keine Datei' --preview refused.png --form folder.frm
+# A data file cut inside its first record gives none of the records asked for.
+printf 'Version 1.1\r\n\r\n\r\n\r\n\r\nMeier\r\nHans\r\n' >cut.dat
+run "data cut before its first record" 1 'cut\.dat enthält keinen vollständigen Datensatz' --print refused.pdf --data cut.dat
+[ ! -e refused.pdf ] || fail "a PDF was written of no record"
 
 # An output that cannot be written, or that is an input.
 for mode in --print --preview --form-info --ledger; do
