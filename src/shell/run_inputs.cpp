@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "form/field_type.h"
 #include "form/form_file.h"
 #include "ledger/article_file.h"
 #include "ledger/journal.h"
@@ -27,10 +28,54 @@ std::vector<std::string> inputsOf(const CommandLine& line, const FileSystem& fil
     return inputs;
 }
 
+namespace {
+
+bool isOutput(const CommandLine& line, const std::string& input) {
+    std::error_code error;
+    return std::filesystem::equivalent(line.output, input, error);
+}
+
+// The file a text's media marker names, as the drawing takes it: all that
+// follows the marker's length and its blank.
+void addMediaFile(const std::string& text, std::vector<std::string>& named) {
+    for (const std::string_view marker : {"#Bild ", "#Sound "}) {
+        if (text.find(marker.substr(0, marker.size() - 1)) != std::string::npos && text.size() > marker.size()) {
+            named.push_back(text.substr(marker.size()));
+        }
+    }
+}
+
+std::vector<std::string> filesTheFormNames(const FormModel& form, const RecordStore& records) {
+    std::vector<std::string> named;
+    for (int slot = 1; slot <= FieldSlotCount; ++slot) {
+        const std::string& param1 = form.text(slot, FieldText::Param1);
+        const FieldType type = fieldTypeOf(slot);
+        if (type == FieldType::Picture || type == FieldType::TextFile || type == FieldType::WaveSound) {
+            if (!param1.empty()) named.push_back(param1);
+        } else {
+            addMediaFile(param1, named);
+        }
+    }
+    for (int record = 1; record <= records.recordCount && record <= RecordCapacity; ++record) {
+        for (int field = 1; field <= EditableFieldCount; ++field) addMediaFile(records.field(record, field), named);
+    }
+    return named;
+}
+
+}  // namespace
+
 std::optional<std::string> inputWrittenBy(const CommandLine& line, const FileSystem& files) {
     for (const std::string& input : inputsOf(line, files)) {
-        std::error_code error;
-        if (std::filesystem::equivalent(line.output, input, error)) return input;
+        if (isOutput(line, input)) return input;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> formInputWrittenBy(const CommandLine& line, const FileSystem& files, const FormModel& form,
+                                              const RecordStore& records) {
+    for (const std::string& named : filesTheFormNames(form, records)) {
+        const auto found = files.findIgnoringCase(named);
+        if (found && isOutput(line, cp1252ToUtf8(*found))) return cp1252ToUtf8(named);
     }
     return std::nullopt;
 }

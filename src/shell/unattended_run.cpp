@@ -114,6 +114,19 @@ int saveIfAsked(const CommandLine& line, Program& program) {
     return 1;
 }
 
+// Status 2 for an output that would replace an input.
+int refuseOutput(const CommandLine& line, const std::string& input) {
+    report("Die Ausgabe " + line.output + " ist zugleich die Eingabe " + input + "; sie wird nicht überschrieben.");
+    return 2;
+}
+
+// The output that is a file the loaded form reads, for a print or preview.
+std::optional<int> refusedByTheForm(const CommandLine& line, Program& program) {
+    const auto input = formInputWrittenBy(line, program.services().files, program.form, program.records);
+    if (!input) return std::nullopt;
+    return refuseOutput(line, *input);
+}
+
 // 0 for a written output; the engine has said why it was not.
 int statusOf(PrintOutcome outcome, const CommandLine& line) {
     switch (outcome) {
@@ -132,6 +145,7 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
     run.program().startUp();
     if (!run.findNamedSheet(line)) return 2;
     if (!run.loadNamedFiles(line)) return 1;
+    if (const auto refused = refusedByTheForm(line, run.program())) return *refused;
     if (line.selection) run.program().dataDialog().showPosition(*line.selection);
     PrintOutcome outcome = PrintOutcome::NotPrinted;
     if (line.csvFile.empty()) {
@@ -156,6 +170,7 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
     run.program().startUp();
     if (!run.findNamedSheet(line)) return 2;
     if (!run.loadNamedFiles(line)) return 1;
+    if (const auto refused = refusedByTheForm(line, run.program())) return *refused;
     if (line.record) run.program().dataDialog().showPosition(*line.record);
     // Drawn once: counters and messages of the form come once per preview.
     run.program().preview().openPreviewAt(line.scrollX, line.scrollY);
@@ -193,10 +208,7 @@ int listing(const CommandLine& line, Platform& platform, const std::string& outp
 int runUnattended(const CommandLine& line, Platform& platform) {
     const auto output = programPath(line.output);
     if (!output) return 2;
-    if (const auto input = inputWrittenBy(line, platform.services().files)) {
-        report("Die Ausgabe " + line.output + " ist zugleich die Eingabe " + *input + "; sie wird nicht überschrieben.");
-        return 2;
-    }
+    if (const auto input = inputWrittenBy(line, platform.services().files)) return refuseOutput(line, *input);
     switch (line.mode) {
         case RunMode::Print: return print(line, platform, *output);
         case RunMode::Preview: return preview(line, platform, *output);

@@ -76,6 +76,14 @@ done
 printf ' Meier\r\n01.01.26 1 Etiketten je 1 an Kasse\r\n' >default.jou
 run "--journal /dev/full" 1 'nicht geschrieben' --journal /dev/full
 run "output is the input" 2 'zugleich die Eingabe' --print default.frm --form default.frm
+# Nor is a picture or a text file the form reads.
+printf 'BM' >bild.bmp
+printf 'Zeile\r\n' >zeile.txt
+form_with media.frm "$(slot 55 $PosX)=60" "$(slot 55 $PosY)=60" "$(slot 55 $Param1)=bild.bmp" \
+    "$(slot 60 $PosX)=60" "$(slot 60 $PosY)=200" "$(slot 60 $Param1)=zeile.txt"
+run "output is the form's picture" 2 'zugleich die Eingabe bild\.bmp' --preview bild.bmp --form media.frm
+run "output is the form's text file" 2 'zugleich die Eingabe zeile\.txt' --print ./zeile.txt --form media.frm
+[ "$(cat bild.bmp)" = BM ] && [ "$(cat zeile.txt)" = $'Zeile\r' ] || fail "a file the form reads was replaced"
 # The form a data file brings along is read too, whatever the case of its name.
 cp default.dat kunden.dat
 cp default.frm KUNDEN.frm
