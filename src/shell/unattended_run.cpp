@@ -5,21 +5,23 @@
 #include <iostream>
 
 #include "form/form_sheet.h"
+#include "platform/window_numbers.h"
+#include "print/page_layout.h"
 #include "printouts/form_info.h"
 #include "printouts/ledger_printout.h"
-#include "platform/window_numbers.h"
 #include "shell/mail_merge.h"
 #include "shell/program.h"
+#include "shell/run_inputs.h"
 #include "shell/unattended_ui.h"
 #include "text/codepage.h"
 #include "text/terminal_text.h"
-#include "shell/run_inputs.h"
 
 namespace orv {
 namespace {
 
 // A message of the run itself on standard error.
 void report(const std::string& utf8) { std::cerr << "orvanti: " << forTerminal(utf8) << "\n"; }
+void warn(const std::string& utf8) { report("Warnung: " + utf8); }
 
 // The terminal gives UTF-8; the program's file names are Windows-1252.
 std::optional<std::string> programPath(const std::string& terminalPath) {
@@ -114,6 +116,27 @@ int saveIfAsked(const CommandLine& line, Program& program) {
     return 1;
 }
 
+// What the loaded form and records make of --first-label and --range where
+// they do not print what the line says.
+void warnOfClampedPlaces(const CommandLine& line, Program& program) {
+    if (line.firstLabel > 1) {
+        const int places = firstLabelPlaces(program.form, pageCountOf(program.form));
+        if (places == 1) {
+            warn("Die Option --first-label wirkt nur bei einem Etikettenbogen einer Seite und wird übergangen.");
+        } else if (line.firstLabel > places) {
+            warn("--first-label " + std::to_string(line.firstLabel) + " liegt hinter dem letzten der " +
+                 std::to_string(places) + " Plätze des Bogens; gedruckt wird ab Platz " + std::to_string(places) + ".");
+        }
+    }
+    const int visible = program.records.visibleCount;
+    if (line.range && line.csvFile.empty() && visible > 0 && line.range->second > visible) {
+        const std::string range = std::to_string(line.range->first) + "-" + std::to_string(line.range->second);
+        const std::string last = std::to_string(visible);
+        warn("--range " + range + " reicht hinter die letzte Position " + last + "; gedruckt wird " +
+             (line.range->first > visible ? "nur die Position " : "bis zur Position ") + last + ".");
+    }
+}
+
 // Status 2 for an output that would replace an input.
 int refuseOutput(const CommandLine& line, const std::string& input) {
     report("Die Ausgabe " + line.output + " ist zugleich die Eingabe " + input + "; sie wird nicht überschrieben.");
@@ -146,6 +169,7 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
     if (!run.findNamedSheet(line)) return 2;
     if (!run.loadNamedFiles(line)) return 1;
     if (const auto refused = refusedByTheForm(line, run.program())) return *refused;
+    warnOfClampedPlaces(line, run.program());
     if (line.selection) run.program().dataDialog().showPosition(*line.selection);
     PrintOutcome outcome = PrintOutcome::NotPrinted;
     if (line.csvFile.empty()) {

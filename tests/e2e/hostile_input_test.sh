@@ -174,6 +174,12 @@ run "copies 0" 2 'copies' --print c.pdf --copies 0
 run "dpi below 72" 2 'dpi' --print c.pdf --dpi 71
 run "dpi above 2400" 2 'dpi' --print c.pdf --dpi 2401
 run "a reversed range" 0 '5-2' --print c.pdf --range 5-2
+run "first label beyond the sheet" 0 'first-label 1000 liegt hinter dem letzten der 24 Plätze' \
+    --print c.pdf --first-label 1000
+run "first label of a list" 0 'first-label wirkt nur bei einem Etikettenbogen' --print c.pdf --first-label 5 \
+    --form liste.frm
+run "a range beyond the records" 0 'reicht hinter die letzte Position 30; gedruckt wird nur die Position 30' \
+    --print c.pdf --range 100-200
 run "--record without a preview" 0 'record' --print c.pdf --record 3
 run "--help" 0 '' --help
 grep -q -- '--copies' "$scratch/out" || fail "--help lists no --copies"
