@@ -44,6 +44,7 @@ std::string systemReason(int error) {
         case ENOTDIR: return u8"Ein Teil des Pfades ist kein Ordner."_cp1252;
         case EFBIG: return u8"Die Datei wird zu groß."_cp1252;
         case ENAMETOOLONG: return u8"Der Name ist zu lang."_cp1252;
+        case ELOOP: return u8"Die symbolischen Verknüpfungen des Namens führen im Kreis."_cp1252;
         case EIO: return u8"Der Datenträger meldet einen Ein- oder Ausgabefehler."_cp1252;
         default: {
             const std::string system = utf8ToCp1252(std::strerror(error)).value_or("");

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "form/form_sheet.h"
 #include "platform/window_numbers.h"
@@ -63,7 +65,10 @@ public:
             return false;
         }
         if (!files.exists(*path)) {
-            report("Die Datei " + terminalPath + " existiert nicht.");
+            std::error_code error;
+            const bool link = std::filesystem::is_symlink(std::filesystem::symlink_status(terminalPath, error));
+            report("Die Datei " + terminalPath +
+                   (link ? " ist eine symbolische Verknüpfung, die zu keiner Datei führt." : " existiert nicht."));
             return false;
         }
         ui_.queueFileChoice(*path);
