@@ -64,6 +64,16 @@ for input in "--form short.frm" "--articles short.art" "--form /dev/zero" "--dat
     [ ! -e refused.pdf ] || fail "$input: a PDF was written"
 done
 run "a folder" 1 'folder\.frm ist ein Ordner, keine Datei' --preview refused.png --form folder.frm
+# Links that lead to no file, in a circle or nowhere, are said to be that.
+ln -s loop.frm loop.frm
+ln -s nowhere.dat dangling.dat
+ln -s loop.csv loop.csv
+run "a link in a circle" 1 'loop\.frm ist eine symbolische Verknüpfung, die zu keiner Datei führt' --print refused.pdf \
+    --form loop.frm
+run "a link to nothing" 1 'dangling\.dat ist eine symbolische Verknüpfung' --print refused.pdf --data dangling.dat
+run "a CSV link in a circle" 1 'Verknüpfungen des Namens führen im Kreis' --print refused.pdf --csv loop.csv
+[ ! -e refused.pdf ] || fail "a PDF was written of a link to nothing"
+
 # A data file cut inside its first record gives none of the records asked for.
 printf 'Version 1.1\r\n\r\n\r\n\r\n\r\nMeier\r\nHans\r\n' >cut.dat
 run "data cut before its first record" 1 'cut\.dat enthält keinen vollständigen Datensatz' --print refused.pdf --data cut.dat
