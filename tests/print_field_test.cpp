@@ -313,11 +313,19 @@ TEST_F(FieldTest, DrawsPicturesStretchedOrAtTheirOwnSize) {
 }
 
 TEST_F(FieldTest, ReportsAMissingPictureByItsPath) {
-    text(55, FieldText::Param1) = "bilder\\fehlt.bmp";
-    ui.answerMessageBox(1);
-    drawField(context, FieldCopy{55}, DevicePoint{10, 20});
-    ASSERT_EQ(ui.messageBoxes.size(), 1u);
-    EXPECT_EQ(ui.messageBoxes[0].text, "Datei bilder\\fehlt.bmp|nicht gefunden");
+    std::filesystem::create_directory("ordner.bmp");
+    const std::pair<const char*, const char*> cases[] = {
+        {"bilder\\fehlt.bmp", "Datei bilder\\fehlt.bmp|nicht gefunden"},
+        {"ordner.bmp", "Datei ordner.bmp|ist ein Ordner, keine Datei"},
+    };
+    for (const auto& [path, message] : cases) {
+        ui.messageBoxes.clear();
+        text(55, FieldText::Param1) = path;
+        ui.answerMessageBox(1);
+        drawField(context, FieldCopy{55}, DevicePoint{10, 20});
+        ASSERT_EQ(ui.messageBoxes.size(), 1u);
+        EXPECT_EQ(ui.messageBoxes[0].text, message);
+    }
     EXPECT_TRUE(calls.empty());
 }
 

@@ -34,7 +34,11 @@ int RenderContext::alert(const std::string& text, const std::string& buttons) {
     return answer;
 }
 
-void RenderContext::reportMissingFile(const std::string& path) { alert("Datei " + path + "|nicht gefunden", " Ok "); }
+void RenderContext::reportMissingFile(const std::string& path) {
+    // A folder of that name is found by no search for a file.
+    const bool folder = services.files.isDirectory(path);
+    alert("Datei " + path + (folder ? "|ist ein Ordner, keine Datei" : "|nicht gefunden"), " Ok ");
+}
 
 FieldRepeat repeatOf(const FormModel& form, int slot) {
     const auto atLeastOne = [&form, slot](int k) { return std::max(1.0, parseNumber(form.text(slot, k))); };

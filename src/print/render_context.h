@@ -63,7 +63,7 @@ struct RenderContext {
     // A message box with the exclamation mark and button 1 as default; the
     // answer also goes to the listener.
     int alert(const std::string& text, const std::string& buttons);
-    // "Datei <path>|nicht gefunden".
+    // "Datei <path>|nicht gefunden", or "|ist ein Ordner, keine Datei".
     void reportMissingFile(const std::string& path);
 };
 
