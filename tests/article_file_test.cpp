@@ -34,7 +34,7 @@ TEST_F(ArticleFileTest, LoadsEveryLineInPlaceWhateverTheFirstLineAndSavesTheSame
     ledger.currentAccount = 3;
 
     ui.answerFileDialog("anders.art");
-    ASSERT_TRUE(loadArticleFile(session, ledger));
+    ASSERT_EQ(loadArticleFile(session, ledger), LoadOutcome::Loaded);
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.*");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.art");
     EXPECT_EQ(ledger.journalSwitch, "an");
@@ -51,7 +51,7 @@ TEST_F(ArticleFileTest, LoadsEveryLineInPlaceWhateverTheFirstLineAndSavesTheSame
     const Ledger fromOtherFirstLine = ledger;
 
     ui.answerFileDialog("lager.art");
-    ASSERT_TRUE(loadArticleFile(session, ledger));
+    ASSERT_EQ(loadArticleFile(session, ledger), LoadOutcome::Loaded);
     ledger.articleFileName = fromOtherFirstLine.articleFileName;
     ledger.articleFileOrigin = fromOtherFirstLine.articleFileOrigin;
     EXPECT_EQ(ledger, fromOtherFirstLine);
@@ -76,7 +76,7 @@ TEST_F(ArticleFileTest, AFileShorterThanItsLinesIsReportedAndChangesNothing) {
 
     ui.answerFileDialog("kurz.art");
     ui.answerMessageBox(1);
-    EXPECT_FALSE(loadArticleFile(session, ledger));
+    EXPECT_EQ(loadArticleFile(session, ledger), LoadOutcome::Refused);
     EXPECT_EQ(ledger, before);
     EXPECT_EQ(session.reservedLineScratch, "");
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(ArticleFileTest, UnattendedLoadTakesTheDefaultFileAndSaveWithoutANameWrit
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 
     writeFile("default.art", crlfLines(articleFileLines("Version 1.1")));
-    ASSERT_TRUE(loadArticleFile(session, ledger));
+    ASSERT_EQ(loadArticleFile(session, ledger), LoadOutcome::Loaded);
     EXPECT_EQ(ledger.articleFileName, "default.art");
     EXPECT_EQ(ledger.articles[2][2], "a2.2");
     EXPECT_TRUE(ui.fileDialogs.empty());

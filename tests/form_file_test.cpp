@@ -24,7 +24,7 @@ protected:
         }
     }
 
-    bool loadChosen(const std::string& path) {
+    LoadOutcome loadChosen(const std::string& path) {
         ui.answerFileDialog(path);
         return loadForm(session, form);
     }
@@ -52,7 +52,7 @@ TEST_P(FormLayoutTest, ReadsTheCountsOfItsLayoutAndLeavesTheRestOfEverySlot) {
     fillWithOldValues();
     form.currentField = 7;
 
-    ASSERT_TRUE(loadChosen("muster.frm"));
+    ASSERT_EQ(loadChosen("muster.frm"), LoadOutcome::Loaded);
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.*");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.frm");
     EXPECT_EQ(form.formFileName, "muster.frm");
@@ -91,7 +91,7 @@ TEST_F(FormFileTest, NumberLinesEndAtACommaOutsideQuotesAndTextLinesAreTakenWhol
     lines[5 + 20] = text;
     writeFile("muster.frm", crlfLines(lines));
 
-    ASSERT_TRUE(loadChosen("muster.frm"));
+    ASSERT_EQ(loadChosen("muster.frm"), LoadOutcome::Loaded);
     EXPECT_EQ(form.text(1, FieldText::Designation), text);
     for (std::size_t k = 0; k < std::size(numbers); ++k) {
         EXPECT_EQ(form.font(1, static_cast<int>(k) + 1), numbers[k].value) << numbers[k].line;
@@ -125,7 +125,7 @@ TEST_F(FormFileTest, SavedFormLoadsBackEqualAndSavesToTheSameBytes) {
     FileSession other{otherUi, files, unattended};
     FormModel loaded;
     otherUi.answerFileDialog("kunden.frm");
-    ASSERT_TRUE(loadForm(other, loaded));
+    ASSERT_EQ(loadForm(other, loaded), LoadOutcome::Loaded);
     EXPECT_EQ(loaded, form);
     EXPECT_EQ(other.reservedLineScratch, "frei");
 
@@ -139,7 +139,7 @@ TEST_F(FormFileTest, AMissingFileIsReportedAndOnlyTheNameChanges) {
     form.fields[1].fieldText[1] = "bleibt";
     FormModel before = form;
     ui.answerMessageBox(1);
-    EXPECT_FALSE(loadChosen("fehlt.frm"));
+    EXPECT_EQ(loadChosen("fehlt.frm"), LoadOutcome::NotFound);
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(ui.messageBoxes[0].text, "Die Datei existiert nicht!");
@@ -151,7 +151,7 @@ TEST_F(FormFileTest, AMissingFileIsReportedAndOnlyTheNameChanges) {
 
 TEST_F(FormFileTest, ACancelledDialogKeepsTheName) {
     form.formFileName = "alt.frm";
-    EXPECT_FALSE(loadChosen(""));
+    EXPECT_EQ(loadChosen(""), LoadOutcome::Cancelled);
     EXPECT_EQ(form.formFileName, "alt.frm");
     EXPECT_TRUE(ui.messageBoxes.empty());
 }
@@ -167,7 +167,7 @@ TEST_F(FormFileTest, AFileShorterThanItsLayoutIsReportedAndChangesNothing) {
     const FormModel before = form;
 
     ui.answerMessageBox(1);
-    EXPECT_FALSE(loadChosen("kurz.frm"));
+    EXPECT_EQ(loadChosen("kurz.frm"), LoadOutcome::Refused);
     EXPECT_EQ(form, before);
     EXPECT_EQ(session.reservedLineScratch, "vorher");
     ASSERT_EQ(ui.messageBoxes.size(), 1u);

@@ -34,7 +34,8 @@ TEST(SaveInterruptedTest, AKilledSaveLeavesAWholeFile) {
         ASSERT_GE(saver, 0);
         if (saver == 0) {
             PosixFileSystem own;
-            for (int k = 0;; ++k) own.replaceFile("kunden.dat", k % 2 ? first : second);
+            // Saves until killed; only what the kill leaves counts.
+            for (int k = 0;; ++k) static_cast<void>(own.replaceFile("kunden.dat", k % 2 ? first : second));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500 + 1700 * round));
         kill(saver, SIGKILL);

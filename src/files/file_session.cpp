@@ -57,20 +57,19 @@ std::string FileSession::nameToLoad(const std::string& defaultName, const std::s
     return unattendedFileMode ? defaultName : ui.chooseFile(FileDialogMode::Open, "*.*", proposedName);
 }
 
-std::optional<FileSession::Loaded> FileSession::readFileToLoad(HeldFile held, const std::string& name,
-                                                               std::size_t sizeLimit) {
-    if (name.empty()) return std::nullopt;
+FileSession::Loaded FileSession::readFileToLoad(HeldFile held, const std::string& name, std::size_t sizeLimit) {
+    if (name.empty()) return Loaded{{}, {}, LoadOutcome::Cancelled};
     if (files.isDirectory(name)) {
         held.name = name;
         held.origin = FileOrigin{wholePath(name), std::nullopt};
         tell("Unter dem Namen|" + name + "|gibt es nur einen Ordner, keine Datei.");
-        return std::nullopt;
+        return Loaded{{}, {}, LoadOutcome::NotFound};
     }
     if (!files.exists(name)) {
         held.name = name;
         held.origin = FileOrigin{wholePath(name), std::nullopt};
         tell("Die Datei existiert nicht!");
-        return std::nullopt;
+        return Loaded{{}, {}, LoadOutcome::NotFound};
     }
     // The identity before the reading: a change while it reads makes the
     // next save ask rather than miss it.
@@ -79,9 +78,9 @@ std::optional<FileSession::Loaded> FileSession::readFileToLoad(HeldFile held, co
     if (!read.content) {
         tell("Die Datei|" + name + "|konnte nicht gelesen werden:|" + read.failure);
         refusedFiles[origin.path] = LoadGap::Refused;
-        return std::nullopt;
+        return Loaded{{}, {}, LoadOutcome::Refused};
     }
-    return Loaded{std::move(*read.content), std::move(origin)};
+    return Loaded{std::move(*read.content), std::move(origin), LoadOutcome::Loaded};
 }
 
 bool FileSession::readAsWindows1252(Loaded& file, const std::string& name) {

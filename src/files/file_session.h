@@ -23,6 +23,17 @@ namespace orv {
 // having been told; or cancelled by the user, in a file dialog or a question.
 enum class SaveOutcome { Done, Failed, Cancelled };
 
+// How a load ended: the whole file taken; a part of it taken, the user told
+// what was left out; refused, the model as it was and the user told why (the
+// file could not be read, was not whole or not in a code the program reads);
+// no such file, the user told; or cancelled by the user in the file dialog.
+enum class LoadOutcome { Loaded, LoadedInPart, Refused, NotFound, Cancelled };
+
+// The model holds what was read of the file: all of it or a part.
+constexpr bool wasLoaded(LoadOutcome outcome) {
+    return outcome == LoadOutcome::Loaded || outcome == LoadOutcome::LoadedInPart;
+}
+
 // What a loader left of a file it did not take whole.
 enum class LoadGap { Refused, InPart };
 
@@ -73,18 +84,21 @@ struct FileSession {
     // when unattended, else the user's choice (empty when cancelled).
     std::string nameToLoad(const std::string& defaultName, const std::string& proposedName) const;
 
-    // The file a loader reads.
+    // The file a loader reads, or why there is none.
     struct Loaded {
         std::string content;
         FileOrigin origin;
+        // Loaded when the content was read; else Cancelled for an empty
+        // name, NotFound when no such file exists, Refused when it cannot be
+        // read.
+        LoadOutcome outcome = LoadOutcome::Loaded;
     };
-    // The content of the named file. Nothing when the name is empty, when no
-    // such file exists or when it cannot be read; the user is told of the
-    // last two. The held file becomes the name when no such file exists;
-    // otherwise the loader takes it over with takeOver.
+    // The content of the named file. The user is told when no such file
+    // exists or when it cannot be read. The held file becomes the name when
+    // no such file exists; otherwise the loader takes it over with takeOver.
     // A file larger than sizeLimit is not read.
-    std::optional<Loaded> readFileToLoad(HeldFile held, const std::string& name,
-                                         std::size_t sizeLimit = LoadedFileSizeLimit);
+    [[nodiscard]] Loaded readFileToLoad(HeldFile held, const std::string& name,
+                                        std::size_t sizeLimit = LoadedFileSizeLimit);
     // The text of a file of lines in Windows-1252. One that starts with a
     // UTF-8 byte order mark was written as UTF-8: it is converted. False, the
     // user told and the file refused, when it holds bytes that are not UTF-8
@@ -109,11 +123,11 @@ struct FileSession {
     // True when the file of the whole path may be replaced: it was neither
     // refused nor taken in part at load and is as the origin saw it (a
     // default file absent at the start still absent), or the user said "Ja".
-    bool mayOverwrite(const std::string& target, const FileOrigin& origin);
+    [[nodiscard]] bool mayOverwrite(const std::string& target, const FileOrigin& origin);
     // Replaces the file; the origin follows it. False when that failed and
     // the user has been told.
-    bool replaceWith(const std::string& target, std::string_view content, FileOrigin& origin,
-                     const std::string& shownName);
+    [[nodiscard]] bool replaceWith(const std::string& target, std::string_view content, FileOrigin& origin,
+                                   const std::string& shownName);
 
     // The whole path of a name, relative names taken from the current
     // directory.

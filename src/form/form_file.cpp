@@ -66,27 +66,28 @@ HeldFile heldFormFile(FormModel& form) { return HeldFile{form.formFileName, form
 
 }  // namespace
 
-bool loadForm(FileSession& session, FormModel& form, const std::optional<std::string>& givenName) {
+LoadOutcome loadForm(FileSession& session, FormModel& form, const std::optional<std::string>& givenName) {
     const std::string name = givenName && !session.unattendedFileMode
                                  ? *givenName
                                  : session.nameToLoad(DefaultFormFileName, "*.frm");
-    std::optional<FileSession::Loaded> file = session.readFileToLoad(heldFormFile(form), name);
-    if (!file || !session.readAsWindows1252(*file, name)) return false;
+    FileSession::Loaded file = session.readFileToLoad(heldFormFile(form), name);
+    if (file.outcome != LoadOutcome::Loaded) return file.outcome;
+    if (!session.readAsWindows1252(file, name)) return LoadOutcome::Refused;
 
-    LineReader lines(file->content);
+    LineReader lines(file.content);
     std::string version;
     FormModel loaded = form;
     std::string scratch;
     if (!lines.readLine(version) || !readFormLines(lines, layoutOf(version), loaded, scratch)) {
         session.refuse(name);
-        return false;
+        return LoadOutcome::Refused;
     }
     loaded.currentField = 1;
     form = std::move(loaded);
-    session.takeOver(heldFormFile(form), name, std::move(file->origin));
+    session.takeOver(heldFormFile(form), name, std::move(file.origin));
     session.reservedLineScratch = std::move(scratch);
     if (session.formLoaded) session.formLoaded();
-    return true;
+    return LoadOutcome::Loaded;
 }
 
 SaveOutcome saveForm(FileSession& session, FormModel& form) {

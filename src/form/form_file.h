@@ -16,9 +16,9 @@ constexpr char DefaultFormFileName[] = "default.frm";
 
 // Reads a form file: "default.frm" when unattended, else the given name,
 // else the user's choice. The form changes only when the whole file was
-// read; slots beyond what an older layout holds keep their values. Whether
-// the form was loaded.
-bool loadForm(FileSession& session, FormModel& form, const std::optional<std::string>& givenName = std::nullopt);
+// read; slots beyond what an older layout holds keep their values. Loaded,
+// or why not: never LoadedInPart.
+[[nodiscard]] LoadOutcome loadForm(FileSession& session, FormModel& form, const std::optional<std::string>& givenName = std::nullopt);
 
 // Writes the form in the newest layout (FileSession::save).
 SaveOutcome saveForm(FileSession& session, FormModel& form);

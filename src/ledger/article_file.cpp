@@ -31,12 +31,13 @@ HeldFile heldArticleFile(Ledger& ledger) { return HeldFile{ledger.articleFileNam
 
 }  // namespace
 
-bool loadArticleFile(FileSession& session, Ledger& ledger) {
+LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger) {
     const std::string name = session.nameToLoad(DefaultArticleFileName, "*.art");
-    std::optional<FileSession::Loaded> file = session.readFileToLoad(heldArticleFile(ledger), name);
-    if (!file || !session.readAsWindows1252(*file, name)) return false;
+    FileSession::Loaded file = session.readFileToLoad(heldArticleFile(ledger), name);
+    if (file.outcome != LoadOutcome::Loaded) return file.outcome;
+    if (!session.readAsWindows1252(file, name)) return LoadOutcome::Refused;
 
-    LineReader lines(file->content);
+    LineReader lines(file.content);
     std::string version;
     bool complete = lines.readLine(version);
     Ledger loaded = ledger;
@@ -44,12 +45,12 @@ bool loadArticleFile(FileSession& session, Ledger& ledger) {
     forEachArticleLine(loaded, scratch, [&](std::string& cell) { complete = complete && lines.readLine(cell); });
     if (!complete) {
         session.refuse(name);
-        return false;
+        return LoadOutcome::Refused;
     }
     ledger = std::move(loaded);
-    session.takeOver(heldArticleFile(ledger), name, std::move(file->origin));
+    session.takeOver(heldArticleFile(ledger), name, std::move(file.origin));
     session.reservedLineScratch = std::move(scratch);
-    return true;
+    return LoadOutcome::Loaded;
 }
 
 SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger) {

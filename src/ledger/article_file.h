@@ -13,9 +13,9 @@ constexpr char DefaultArticleFileName[] = "default.art";
 
 // Replaces the whole ledger with an article file ("default.art" when
 // unattended, else the user's choice); the ledger changes only when the
-// file holds all its lines. The current article and account stay. Whether
-// the file was loaded.
-bool loadArticleFile(FileSession& session, Ledger& ledger);
+// file holds all its lines. The current article and account stay. Loaded,
+// or why not: never LoadedInPart.
+[[nodiscard]] LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger);
 
 // Writes the whole ledger (FileSession::save).
 SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger);

@@ -62,15 +62,15 @@ public:
     // leaves the previous file as it was. A symbolic link stays and the file
     // it leads to is replaced; a file whose permissions forbid writing is
     // left alone. The reason on failure.
-    virtual std::optional<std::string> replaceFile(const std::string& path, std::string_view content) = 0;
+    [[nodiscard]] virtual std::optional<std::string> replaceFile(const std::string& path, std::string_view content) = 0;
     // Adds the content to the end of the file in one write, creating it when
     // it does not exist; a failed write leaves the file as long as it was.
     // The content starts on a line of its own: after a last line without its
     // end a CR LF comes first. The reason on failure.
-    virtual std::optional<std::string> appendToFile(const std::string& path, std::string_view content) = 0;
+    [[nodiscard]] virtual std::optional<std::string> appendToFile(const std::string& path, std::string_view content) = 0;
     virtual std::string currentDirectory() const = 0;
     // False when there is no such folder.
-    virtual bool setCurrentDirectory(const std::string& path) = 0;
+    [[nodiscard]] virtual bool setCurrentDirectory(const std::string& path) = 0;
     // The entries of a folder in byte order of their names, without "." and
     // "..", or nothing when the folder cannot be read.
     virtual std::optional<std::vector<DirectoryEntry>> listDirectory(const std::string& path) const = 0;

@@ -22,10 +22,10 @@ public:
     FileContent readAll(const std::string& path, std::size_t sizeLimit) const override;
     FileContent readPart(const std::string& path, std::uint64_t offset, std::size_t length) const override;
     std::optional<FileIdentity> identityOf(const std::string& path) const override;
-    std::optional<std::string> replaceFile(const std::string& path, std::string_view content) override;
-    std::optional<std::string> appendToFile(const std::string& path, std::string_view content) override;
+    [[nodiscard]] std::optional<std::string> replaceFile(const std::string& path, std::string_view content) override;
+    [[nodiscard]] std::optional<std::string> appendToFile(const std::string& path, std::string_view content) override;
     std::string currentDirectory() const override;
-    bool setCurrentDirectory(const std::string& path) override;
+    [[nodiscard]] bool setCurrentDirectory(const std::string& path) override;
     std::optional<std::vector<DirectoryEntry>> listDirectory(const std::string& path) const override;
     bool isDirectory(const std::string& path) const override;
     // ORVANTI_DRIVE_A / ORVANTI_DRIVE_B, else the keys A and B of the

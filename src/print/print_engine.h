@@ -77,7 +77,7 @@ private:
     PrintOutcome printRecords(RecordBlocks* blocks, const std::function<void(long long labels)>& progress);
     // The document started on printer_, DeviceScale from it; false when the
     // device refused it, which the user has been told, printer_ dropped.
-    bool startDocument();
+    [[nodiscard]] bool startDocument();
     void alert(const std::string& text);
     void openStatusWindow();
     void closeStatusWindow();

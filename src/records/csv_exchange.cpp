@@ -47,10 +47,10 @@ void CsvExchange::importCsv() {
     const std::string name = session_.ui.chooseFile(FileDialogMode::Open, CsvPattern, CsvPattern);
     std::string heldName;
     FileOrigin heldOrigin;
-    const std::optional<FileSession::Loaded> file = session_.readFileToLoad(HeldFile{heldName, heldOrigin}, name);
-    if (!file) return;
+    const FileSession::Loaded file = session_.readFileToLoad(HeldFile{heldName, heldOrigin}, name);
+    if (file.outcome != LoadOutcome::Loaded) return;
     // A header row and at most a store full of records are ever taken.
-    const CsvTable table = readCsv(file->content, RecordCapacity + 1);
+    const CsvTable table = readCsv(file.content, RecordCapacity + 1);
     if (table.rows.empty()) {
         session_.tell("Die Datei|" + name + u8"|ist leer.|Die Datensätze bleiben unverändert."_cp1252);
         return;
@@ -95,7 +95,8 @@ void CsvExchange::exportCsv() {
         return;
     }
     FileOrigin written;
-    session_.replaceWith(target, recordsToCsv(store_, form_), written, name);
+    // A failed write has been told of; the export ends either way.
+    static_cast<void>(session_.replaceWith(target, recordsToCsv(store_, form_), written, name));
 }
 
 }  // namespace orv

@@ -84,7 +84,8 @@ void offerLinkedForm(FileSession& session, const std::string& dataName, FormMode
     const int answer = session.ui.messageBox(MessageIcon::Question,
                                              "Soll das Formular|" + *formName + "|mit geladen werden?", 1,
                                              "Ja|Nein");
-    if (answer == 1) loadForm(session, form, *formName);
+    // A form that did not load has been told of; the data stays loaded.
+    if (answer == 1) static_cast<void>(loadForm(session, form, *formName));
 }
 
 // A line of the records named by its record and field, as the data dialog
@@ -106,27 +107,28 @@ std::optional<std::string> linkedFormOf(const FileSystem& files, const std::stri
     return files.findIgnoringCase(dataName.substr(0, dataName.size() < 3 ? 0 : dataName.size() - 3) + "FRM");
 }
 
-bool loadDataFile(FileSession& session, DataFileState& file, RecordStore& store, DataDialog& dialog,
-                  FormModel& form) {
+LoadOutcome loadDataFile(FileSession& session, DataFileState& file, RecordStore& store, DataDialog& dialog,
+                         FormModel& form) {
     const std::string name = session.nameToLoad(DefaultDataFileName, "*.dat");
-    std::optional<FileSession::Loaded> loaded = session.readFileToLoad(heldDataFile(file), name);
-    if (!loaded || !session.readAsWindows1252(*loaded, name)) return false;
+    FileSession::Loaded loaded = session.readFileToLoad(heldDataFile(file), name);
+    if (loaded.outcome != LoadOutcome::Loaded) return loaded.outcome;
+    if (!session.readAsWindows1252(loaded, name)) return LoadOutcome::Refused;
 
-    RecordsRead read = readRecords(loaded->content);
+    RecordsRead read = readRecords(loaded.content);
     if (read.end == DataFileEnd::InsideHeader) {
         session.refuse(name);
-        return false;
+        return LoadOutcome::Refused;
     }
     store.records = std::move(*read.records);
     store.recordCount = read.count;
-    session.takeOver(heldDataFile(file), name, std::move(loaded->origin));
+    session.takeOver(heldDataFile(file), name, std::move(loaded.origin));
     if (read.end != DataFileEnd::Complete) session.tookInPart(file.origin.path);
     file.dataHeaderLine2 = std::move(read.headerLine2);
     session.reservedLineScratch = std::move(read.scratch);
     dialog.rebuildAndShow();
     tellWhatWasLeftOut(session, name, read);
     offerLinkedForm(session, name, form);
-    return true;
+    return read.end == DataFileEnd::Complete ? LoadOutcome::Loaded : LoadOutcome::LoadedInPart;
 }
 
 SaveOutcome saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store) {

@@ -28,9 +28,9 @@ struct DataFileState {
 // else the user's choice), shows the first visible one and offers to load
 // the form file of the same name. A file that ends inside a record keeps the
 // whole records before it, one of more than 1000 records its first 1000;
-// the user is told of both. Whether the file was loaded.
-bool loadDataFile(FileSession& session, DataFileState& file, RecordStore& store, DataDialog& dialog,
-                  FormModel& form);
+// the user is told of both, and the load is LoadedInPart.
+[[nodiscard]] LoadOutcome loadDataFile(FileSession& session, DataFileState& file, RecordStore& store,
+                                       DataDialog& dialog, FormModel& form);
 
 // The form a data file brings along: the file of its name with "FRM" in
 // place of its last three characters, whatever the case of its name.

@@ -46,7 +46,6 @@ void MediaImport::openImportDialog() {
 }
 
 void MediaImport::importMediaPaths() {
-    const std::string previousFolder = files_.currentDirectory();
     // The field is the whole number typed, checked as such: 0.5 is field 0.
     const int field = truncateToInt(parseNumber(ui_.controlText(ImportDialogNumber, ImportControl::FieldNumber)));
     const ImportKind* kind = ui_.isChecked(ImportDialogNumber, ImportControl::Pictures) ? &Pictures
@@ -55,13 +54,12 @@ void MediaImport::importMediaPaths() {
     ui_.closeDialog(ImportDialogNumber);
     if (!kind || field < 1 || field > EditableFieldCount) return;
     const std::string folder = folderOf(ui_.chooseFile(FileDialogMode::Open, kind->pattern, ""));
-    if (folder.empty() || !files_.setCurrentDirectory(folder)) {
-        files_.setCurrentDirectory(previousFolder);
-        return;
-    }
+    if (folder.empty()) return;
+    // The folder is searched where it is: the current folder stays, so the
+    // files named relative to it are the same after the import.
     std::vector<std::string> found;
     int skipped = 0;
-    for (const FoundEntry& entry : findEntries(files_, ".", kind->pattern)) {
+    for (const FoundEntry& entry : findEntries(files_, folder, kind->pattern)) {
         if (entry.isDirectory) continue;
         // A line break, in the folder's name or the file's, would split the
         // reference over two lines of the data file; a foreign name could not
@@ -87,7 +85,6 @@ void MediaImport::importMediaPaths() {
         dialog_.syncScrollBar();
         dialog_.showRecord();
     }
-    files_.setCurrentDirectory(previousFolder);
     if (skipped > 0) {
         ui_.messageBox(MessageIcon::Exclamation,
                        "Nicht importiert: " + (skipped == 1 ? std::string("1 Dateiname") : formatNumber(skipped) + " Dateinamen") +

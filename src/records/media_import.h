@@ -12,7 +12,7 @@ namespace orv {
 
 class MediaImport {
 public:
-    MediaImport(Ui& ui, FileSystem& files, RecordStore& store, DataDialog& dialog)
+    MediaImport(Ui& ui, const FileSystem& files, RecordStore& store, DataDialog& dialog)
         : ui_(ui), files_(files), store_(store), dialog_(dialog) {}
 
     // Builds the import dialog anew, replacing an open one, and shows it.
@@ -22,7 +22,7 @@ public:
 
 private:
     Ui& ui_;
-    FileSystem& files_;
+    const FileSystem& files_;
     RecordStore& store_;
     DataDialog& dialog_;
 };

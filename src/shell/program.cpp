@@ -81,14 +81,17 @@ void Program::loadDefaultFiles() {
         if (!files.exists(name)) fileSession_.absentAtStart.insert(fileSession_.wholePath(name));
     }
     shell.unattendedFileMode = true;
-    if (files.exists(DefaultFormFileName)) {
-        loadForm(fileSession_, form);
+    // A default file that does not load has been told of; the program
+    // starts without it.
+    if (files.exists(DefaultFormFileName) && wasLoaded(loadForm(fileSession_, form))) {
         dataDialog_.showDesignations();
     }
-    if (files.exists(DefaultDataFileName)) loadDataFile(fileSession_, dataFile, records, dataDialog_, form);
+    if (files.exists(DefaultDataFileName)) {
+        static_cast<void>(loadDataFile(fileSession_, dataFile, records, dataDialog_, form));
+    }
     // The article dialog does not exist yet: showing it only recomputes the
     // current account's consolidated balance.
-    if (files.exists(DefaultArticleFileName) && loadArticleFile(fileSession_, ledger)) {
+    if (files.exists(DefaultArticleFileName) && wasLoaded(loadArticleFile(fileSession_, ledger))) {
         articleDialog_.showArticleDialog();
     }
     shell.unattendedFileMode = false;
@@ -130,18 +133,13 @@ void Program::showDataDialog() {
     services_.ui.showDialog(DataDialogNumber);
 }
 
-bool Program::loadFile(FileKind kind) {
+LoadOutcome Program::loadFile(FileKind kind) {
     switch (kind) {
         case FileKind::Form: return loadForm(fileSession_, form);
         case FileKind::Data: return loadDataFile(fileSession_, dataFile, records, dataDialog_, form);
         case FileKind::Articles: return loadArticleFile(fileSession_, ledger);
     }
-    return false;
-}
-
-bool Program::dataTakenInPart() const {
-    const auto gap = fileSession_.refusedFiles.find(dataFile.origin.path);
-    return gap != fileSession_.refusedFiles.end() && gap->second == LoadGap::InPart;
+    return LoadOutcome::Refused;
 }
 
 int Program::run() {

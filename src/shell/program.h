@@ -42,11 +42,9 @@ public:
     void handleEvent(const Event& event) { handler_.handleEvent(event); }
 
     // Loads a file as its dialog's "Laden" does, the name from the file
-    // dialog; whether it was loaded.
+    // dialog.
     enum class FileKind { Form, Data, Articles };
-    [[nodiscard]] bool loadFile(FileKind kind);
-    // Whether the data file was taken only in part at its load.
-    [[nodiscard]] bool dataTakenInPart() const;
+    [[nodiscard]] LoadOutcome loadFile(FileKind kind);
 
     FormModel form;
     RecordStore records;

@@ -52,7 +52,11 @@ void Program::addDataDialogRoutes() {
     button(DataControl::Search, true, [this] { recordSearch_.searchRecords(); });
     button(DataControl::Delete, false, [this, &ui] { deleteRecord(ui, records, dataDialog_); });
     button(DataControl::Filter, true, [this] { recordSearch_.filterRecords(); });
-    button(DataControl::Load, false, [this] { loadDataFile(fileSession_, dataFile, records, dataDialog_, form); });
+    // The data and form loaders show what they loaded and tell what they did
+    // not; nothing is left for the route to do.
+    button(DataControl::Load, false, [this] {
+        static_cast<void>(loadDataFile(fileSession_, dataFile, records, dataDialog_, form));
+    });
     button(DataControl::Save, true, [this] { saveDataFile(fileSession_, dataFile, records); });
     button(DataControl::Print, true, [this] { printEngine_.printForm(); });
     button(DataControl::FormDialog, true, [this] { openFormDialog(); });
@@ -71,7 +75,7 @@ void Program::addDataDialogRoutes() {
 
 void Program::addFormDialogRoutes() {
     const auto button = buttonsOf(routes_, FormDialogNumber);
-    button(FormControl::Load, false, [this] { loadForm(fileSession_, form); });
+    button(FormControl::Load, false, [this] { static_cast<void>(loadForm(fileSession_, form)); });
     button(FormControl::Save, true, [this] { saveForm(fileSession_, form); });
     button(FormControl::Print, true, [this] { printEngine_.printForm(); });
     button(FormControl::Preview, true, [this] { preview_.openOrRaise(); });
@@ -96,7 +100,7 @@ void Program::addSheetDialogRoutes() {
 void Program::addArticleDialogRoutes() {
     const auto button = buttonsOf(routes_, ArticleDialogNumber);
     button(ArticleControl::Load, false, [this] {
-        if (!loadArticleFile(fileSession_, ledger)) return;
+        if (!wasLoaded(loadArticleFile(fileSession_, ledger))) return;
         articleDialog_.setArticleScrollBars();
         articleDialog_.showArticleDialog();
     });

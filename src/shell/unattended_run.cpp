@@ -72,13 +72,14 @@ public:
             return false;
         }
         ui_.queueFileChoice(*path);
-        if (!program_.loadFile(kind)) {
+        const LoadOutcome outcome = program_.loadFile(kind);
+        if (!wasLoaded(outcome)) {
             report("Die Datei " + terminalPath + " wurde nicht geladen; es wird nichts ausgegeben.");
             return false;
         }
         // Taken in part before its first record, it gives none of the
         // records the run was asked for.
-        if (kind == Program::FileKind::Data && program_.records.recordCount == 0 && program_.dataTakenInPart()) {
+        if (outcome == LoadOutcome::LoadedInPart && program_.records.recordCount == 0) {
             report("Die Datei " + terminalPath + " enthält keinen vollständigen Datensatz; es wird nichts ausgegeben.");
             return false;
         }

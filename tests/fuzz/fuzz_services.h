@@ -34,16 +34,16 @@ public:
         if (found == files.end()) return std::nullopt;
         return FileIdentity{found->second.size()};
     }
-    std::optional<std::string> replaceFile(const std::string& path, std::string_view content) override {
+    [[nodiscard]] std::optional<std::string> replaceFile(const std::string& path, std::string_view content) override {
         files[path] = std::string(content);
         return std::nullopt;
     }
-    std::optional<std::string> appendToFile(const std::string& path, std::string_view content) override {
+    [[nodiscard]] std::optional<std::string> appendToFile(const std::string& path, std::string_view content) override {
         files[path] += content;
         return std::nullopt;
     }
     std::string currentDirectory() const override { return "/"; }
-    bool setCurrentDirectory(const std::string&) override { return true; }
+    [[nodiscard]] bool setCurrentDirectory(const std::string&) override { return true; }
     std::optional<std::vector<DirectoryEntry>> listDirectory(const std::string&) const override { return {}; }
     bool isDirectory(const std::string&) const override { return false; }
     std::optional<std::string> driveFolder(char) const override { return std::nullopt; }
