@@ -29,7 +29,9 @@ std::mutex slotsTaken;
 constexpr std::array<int, 3> EndingSignals{SIGINT, SIGTERM, SIGHUP};
 
 // Only what is safe in a signal handler: unlink, then the signal again
-// with its default action, so the program ends as it would have.
+// with its default action, so the program ends as it would have. Declared
+// first: clang takes a function of C linkage for one seen from outside.
+extern "C" void removeTemporariesAndEnd(int signal);
 extern "C" void removeTemporariesAndEnd(int signal) {
     for (Slot& slot : slots) {
         if (slot.used.load()) ::unlink(slot.path.data());
