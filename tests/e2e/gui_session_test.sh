@@ -71,7 +71,7 @@ cmp -s default.frm "$examples/default.frm" || fail "saving default.frm unchanged
 # bar reach it (10 records each, held at the end), slower than a double click.
 start_program_in "$folder"
 for _ in 1 2 3 4; do
-    click_control DataControl::RecordScrollBar 10 355 # below the thumb, above the arrow
+    page_forward DataControl::RecordScrollBar
     sleep 0.6
 done
 replace_text "DataControl::rowEdit(3)" "$street"
@@ -86,7 +86,7 @@ backdate default.dat default.art
 # goes to slot 20, the sender line.
 click_control DataControl::FormDialog
 wait_window 'Formulardialog$'
-click_control FormControl::FieldScrollBar 480 10 # right of the thumb, left of the arrow
+page_forward FormControl::FieldScrollBar
 replace_text FormControl::Param1 "$sender" # the fixed text
 replace_text FormControl::PosY 80 # 8 mm instead of 4.5 mm
 click_control FormControl::Preview # stores the slot and opens the preview

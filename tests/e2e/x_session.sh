@@ -85,6 +85,18 @@ click_control() {
     control_point "$@"
     click $((client_x + point_x)) $((client_y + point_y))
 }
+# page_forward NAME: a click into the trough of a main dialog's scroll bar
+# just before its far arrow, so a page down or to the right whatever the
+# bar's length. The arrow is taken to be no longer than the bar is thick.
+page_forward() {
+    local x y width height
+    read -r x y width height <<<"${control_rect[$1]:?no control $1 in $control_places}"
+    if [ "$height" -gt "$width" ]; then
+        click_control "$1" $((width / 2)) $((height - width - 2))
+    else
+        click_control "$1" $((width - height - 2)) $((height / 2))
+    fi
+}
 # click_dialog_control NAME [DX DY]: a control of the dialog $window,
 # wherever on the screen the dialog stands.
 click_dialog_control() {
