@@ -5,6 +5,7 @@
 #include "fakes/fake_ui.h"
 #include "platform/window_numbers.h"
 #include "records/data_controls.h"
+#include "records/import_controls.h"
 #include "shell/unattended_ui.h"
 #include "text/cp1252_literal.h"
 
@@ -52,25 +53,25 @@ TEST(UnattendedUiTest, HoldsDialogsAndWindowsWithoutTheRealServices) {
     std::ostringstream report;
     UnattendedUi ui(inner, report, {PreviewWindowNumber});
     ui.createDialog(DataDialogNumber, DialogDef{});
-    // Two radio buttons and an identifier no control has, beside a row edit.
-    constexpr int FirstRadio = 401;
-    constexpr int SecondRadio = 402;
+    ui.createDialog(ImportDialogNumber, DialogDef{});
+    // A row edit, the import dialog's two radio buttons, and an identifier
+    // no control has.
     constexpr int NoControl = 999;
     const int edit = DataControl::rowEdit(1);
     ui.addControl(DataDialogNumber, ControlDef{ControlKind::Edit, edit, "alt"});
     ui.addControl(DataDialogNumber, ControlDef{ControlKind::Edit, edit, "zweite"});
-    ui.addControl(DataDialogNumber, ControlDef{ControlKind::RadioButton, FirstRadio, ""});
-    ui.addControl(DataDialogNumber, ControlDef{ControlKind::RadioButton, SecondRadio, ""});
+    ui.addControl(ImportDialogNumber, ControlDef{ControlKind::RadioButton, ImportControl::Pictures, ""});
+    ui.addControl(ImportDialogNumber, ControlDef{ControlKind::RadioButton, ImportControl::Sounds, ""});
     ui.showDialog(DataDialogNumber);
     EXPECT_TRUE(ui.dialogExists(DataDialogNumber));
     EXPECT_FALSE(ui.dialogExists(FormDialogNumber));
     ui.setControlText(DataDialogNumber, edit, std::string(300, 'x'));
     EXPECT_EQ(ui.controlText(DataDialogNumber, edit), std::string(ControlTextLimit, 'x'));
     EXPECT_EQ(ui.controlText(DataDialogNumber, NoControl), "");
-    ui.setChecked(DataDialogNumber, FirstRadio, true);
-    ui.setChecked(DataDialogNumber, SecondRadio, true);
-    EXPECT_FALSE(ui.isChecked(DataDialogNumber, FirstRadio));
-    EXPECT_TRUE(ui.isChecked(DataDialogNumber, SecondRadio));
+    ui.setChecked(ImportDialogNumber, ImportControl::Pictures, true);
+    ui.setChecked(ImportDialogNumber, ImportControl::Sounds, true);
+    EXPECT_FALSE(ui.isChecked(ImportDialogNumber, ImportControl::Pictures));
+    EXPECT_TRUE(ui.isChecked(ImportDialogNumber, ImportControl::Sounds));
 
     ui.openWindow(JournalWindowNumber, WindowDef{0, 0, 640, 100, ""});
     ui.writeText(JournalWindowNumber, 100, 50, "bitte warten");

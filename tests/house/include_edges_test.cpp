@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -210,25 +211,80 @@ TEST(IncludeEdges, NoFilesUseEachOther) {
     EXPECT_EQ(findCycle(uses), "");
 }
 
+// The words of a CMake file without its comments, each parenthesis a word
+// of its own.
+std::vector<std::string> cmakeWords(std::istream& in) {
+    std::vector<std::string> words;
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        for (const char bracket : {'(', ')'}) {
+            for (auto at = line.find(bracket); at != std::string::npos; at = line.find(bracket, at + 3)) {
+                line.replace(at, 1, std::string(" ") + bracket + " ");
+            }
+        }
+        std::istringstream split(line);
+        for (std::string word; split >> word;) words.push_back(word);
+    }
+    return words;
+}
+
+// The room of a library the build names orvanti_<room>; the Qt services
+// are orvanti_qt. Empty for a library of no room.
+std::string roomOfLibrary(const std::string& library) {
+    constexpr std::string_view Prefix = "orvanti_";
+    if (!library.starts_with(Prefix)) return "";
+    const std::string room = library.substr(Prefix.size());
+    return room == "qt" ? "platform/qt" : room;
+}
+
+// What a room's CMakeLists.txt links: the LINKS of orvanti_room and the
+// room libraries among the arguments of target_link_libraries after its
+// target.
+std::vector<std::string> linkedRooms(std::istream& in) {
+    std::vector<std::string> linked;
+    std::string command;
+    std::string previous;
+    bool inLinks = false;
+    int argument = 0;
+    for (const std::string& word : cmakeWords(in)) {
+        if (word == "(") {
+            command = previous;
+            argument = 0;
+        } else if (word == ")") {
+            command.clear();
+            inLinks = false;
+        } else if (command == "orvanti_room") {
+            if (word == "LINKS" || word == "SOURCES") {
+                inLinks = word == "LINKS";
+            } else if (inLinks) {
+                linked.push_back(word);
+            }
+        } else if (command == "target_link_libraries" && ++argument > 1) {
+            if (const std::string room = roomOfLibrary(word); !room.empty()) linked.push_back(room);
+        }
+        previous = word;
+    }
+    return linked;
+}
+
+TEST(IncludeEdges, TheLinksOfACMakeFileAreReadFromBothForms) {
+    std::istringstream text(
+        "# orvanti_room(comment LINKS shell)\n"
+        "orvanti_room(print\n    SOURCES\n        a.cpp\n    LINKS ledger text\n)\n"
+        "target_link_libraries(orvanti_qt PUBLIC orvanti_platform Qt6::Core ${CMAKE_DL_LIBS})\n"
+        "target_link_libraries(orvanti_print PRIVATE orvanti_qt)\n");
+    EXPECT_EQ(linkedRooms(text), (std::vector<std::string>{"ledger", "text", "platform", "platform/qt"}));
+}
+
 // Rooms not yet built link nothing; the links of the others run down the
 // table too, so that the build itself refuses a wrong include.
 TEST(IncludeEdges, RoomLibrariesLinkOnlyDownTheAllowedEdges) {
     for (const auto& [room, allowed] : allowedEdges()) {
         std::ifstream in(sourceRoot() / room / "CMakeLists.txt");
         if (!in) continue;
-        std::stringstream text;
-        text << in.rdbuf();
-        std::istringstream words(text.str());
-        std::string word;
-        bool inLinks = false;
-        while (words >> word) {
-            if (word == "LINKS") {
-                inLinks = true;
-            } else if (word == ")" || word == "SOURCES") {
-                inLinks = false;
-            } else if (inLinks) {
-                EXPECT_TRUE(allowed.contains(word)) << room << " links " << word;
-            }
+        for (const std::string& linked : linkedRooms(in)) {
+            EXPECT_TRUE(allowed.contains(linked)) << room << " links " << linked;
         }
     }
 }
