@@ -272,6 +272,11 @@ TEST_F(PosixFileSystemTest, AReplacementInPartsTakesThePlaceOfItsTargetOnlyWhenC
 // output leaves no temporary beside the target, and ends by that signal.
 TEST_F(PosixFileSystemTest, ASignalThatEndsTheProgramRemovesTheTemporaryOfAReplacement) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        // A signal the tests were started to ignore (SIGINT of a background
+        // job) stays ignored, as it does for the program.
+        struct sigaction current {};
+        ASSERT_EQ(::sigaction(signal, nullptr, &current), 0);
+        if (current.sa_handler == SIG_IGN) continue;
         const pid_t child = ::fork();
         if (child == 0) {
             FileReplacement output("ausgabe.pdf");
