@@ -8,18 +8,13 @@
 #include <filesystem>
 #include <string>
 
-#include "fakes/fake_font_dialog.h"
-#include "fakes/fake_printing.h"
-#include "fakes/fake_sound.h"
-#include "fakes/fake_ui.h"
 #include "form/form_controls.h"
 #include "ledger/article_controls.h"
-#include "platform/posix_file_system.h"
 #include "platform/window_numbers.h"
 #include "records/data_controls.h"
 #include "records/short_name.h"
+#include "scripted_services.h"
 #include "shell/program.h"
-#include "temporary_folder.h"
 
 namespace orv::testing {
 namespace {
@@ -32,16 +27,8 @@ std::string smallBitmap() {
     return bmp;
 }
 
-struct Bench {
-    TemporaryFolder folder;
-    FakeUi ui;
-    FakeClock clock;
-    PosixFileSystem files;
-    FakeFontDialog fonts;
-    std::vector<std::string> deviceLog;
-    FakePrinting printing{deviceLog};
-    FakeSound sound{deviceLog};
-    Program program{Services{ui, clock, files, fonts, printing, sound}};
+struct Bench : ScriptedServices {
+    Program program{services()};
 
     Bench() { program.startUp(); }
 

@@ -16,25 +16,10 @@
 #include "platform/window_numbers.h"
 #include "records/data_controls.h"
 #include "records/import_controls.h"
+#include "scripted_services.h"
 #include "shell/program.h"
-#include "temporary_folder.h"
 
 namespace orv::testing {
-
-// The scripted services, in an empty current directory of their own.
-struct ScriptedServices {
-    Services services() { return Services{ui, clock, files, fonts, printing, sound}; }
-
-    TemporaryFolder folder;
-    FakeUi ui;
-    FakeClock clock;
-    PosixFileSystem files;
-    FakeFontDialog fonts;
-    // What the printers drew and the sounds played, in order.
-    std::vector<std::string> deviceLog;
-    FakePrinting printing{deviceLog};
-    FakeSound sound{deviceLog};
-};
 
 // The whole program started on the scripted services.
 class ProgramTest : public ::testing::Test, protected ScriptedServices {
