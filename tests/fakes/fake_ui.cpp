@@ -87,37 +87,39 @@ bool FakeUi::processOneEvent(bool wait) {
     return true;
 }
 
-Point FakeUi::waitForMousePress() {
-    log.push_back("waitForMousePress");
+Event FakeUi::scriptedEventWhere(const std::function<bool(const Event&)>& endsWait, const char* awaited) {
     while (!script_.empty()) {
         const Step step = std::move(script_.front());
         script_.pop_front();
         const std::optional<Event> event = step();
-        if (!event) continue;
-        const int message = event->message;
-        if (message == LeftButtonDownMessage || message == RightButtonDownMessage ||
-            message == MiddleButtonDownMessage) {
-            return Point{event->cursorX, event->cursorY};
-        }
+        if (event && endsWait(*event)) return *event;
     }
-    throw ScriptExhausted("the program waits for a mouse press the script does not provide");
+    throw ScriptExhausted(std::string("the program waits for ") + awaited + ", which the script does not provide");
+}
+
+namespace {
+
+bool isButtonPress(const Event& event) {
+    return event.message == LeftButtonDownMessage || event.message == RightButtonDownMessage ||
+           event.message == MiddleButtonDownMessage;
+}
+
+}  // namespace
+
+Point FakeUi::waitForMousePress() {
+    log.push_back("waitForMousePress");
+    const Event press = scriptedEventWhere(isButtonPress, "a mouse press");
+    return Point{press.cursorX, press.cursorY};
 }
 
 void FakeUi::waitForDismissal(int window) {
     log.push_back("waitForDismissal " + std::to_string(window));
-    while (!script_.empty()) {
-        const Step step = std::move(script_.front());
-        script_.pop_front();
-        const std::optional<Event> event = step();
-        if (!event) continue;
-        const int message = event->message;
-        if (message == LeftButtonDownMessage || message == RightButtonDownMessage ||
-            message == MiddleButtonDownMessage ||
-            (event->kind == EventKind::CloseRequest && event->window == WindowRef::window(window))) {
-            return;
-        }
-    }
-    throw ScriptExhausted("the program waits for a window to be dismissed, which the script does not do");
+    (void)scriptedEventWhere(
+        [window](const Event& event) {
+            return isButtonPress(event) ||
+                   (event.kind == EventKind::CloseRequest && event.window == WindowRef::window(window));
+        },
+        "a window to be dismissed");
 }
 
 const FakeControl& FakeUi::control(int dialog, int id) const {

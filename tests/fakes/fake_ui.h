@@ -163,6 +163,9 @@ private:
     Point controlPoint(int dialog, int id, int dx, int dy) const;
 
     void bringToTop(int dialog);
+    // Runs the script's steps until one gives an event that ends the wait;
+    // what the program waited for names it when the script runs out first.
+    Event scriptedEventWhere(const std::function<bool(const Event&)>& endsWait, const char* awaited);
 
     Handler handler_;
     std::deque<Step> script_;
