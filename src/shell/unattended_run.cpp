@@ -149,7 +149,7 @@ int refuseOutput(const CommandLine& line, const std::string& input) {
     return 2;
 }
 
-// The output that is a file the loaded form reads, for a print or preview.
+// The output that is a file the loaded form reads.
 std::optional<int> refusedByTheForm(const CommandLine& line, Program& program) {
     const auto input = formInputWrittenBy(line, program.services().files, program.form, program.records);
     if (!input) return std::nullopt;
@@ -221,6 +221,7 @@ int listing(const CommandLine& line, Platform& platform, const std::string& outp
     Program& program = run.program();
     program.startUp();
     if (!run.loadNamedFiles(line)) return 1;
+    if (const auto refused = refusedByTheForm(line, program)) return *refused;
     const Services services = program.services();
     // Without a journal the printout would be an empty sheet.
     if (line.mode == RunMode::Journal && !journalToPrint(services.ui, services.files, program.ledger)) {

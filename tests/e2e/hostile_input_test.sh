@@ -93,6 +93,8 @@ form_with media.frm "$(slot 55 $PosX)=60" "$(slot 55 $PosY)=60" "$(slot 55 $Para
     "$(slot 60 $PosX)=60" "$(slot 60 $PosY)=200" "$(slot 60 $Param1)=zeile.txt"
 run "output is the form's picture" 2 'zugleich die Eingabe bild\.bmp' --preview bild.bmp --form media.frm
 run "output is the form's text file" 2 'zugleich die Eingabe zeile\.txt' --print ./zeile.txt --form media.frm
+run "form info over the form's picture" 2 'zugleich die Eingabe bild\.bmp' --form-info bild.bmp --form media.frm
+run "ledger over the form's text file" 2 'zugleich die Eingabe zeile\.txt' --ledger zeile.txt --form media.frm
 [ "$(cat bild.bmp)" = BM ] && [ "$(cat zeile.txt)" = $'Zeile\r' ] || fail "a file the form reads was replaced"
 # The form a data file brings along is read too, whatever the case of its name.
 cp default.dat kunden.dat
