@@ -192,14 +192,32 @@ TEST_F(PageCopiesTest, EachPageDrawsItsShareAndTheRunTellsOnceThatTheRestIsLeftO
     calls.clear();
     place(20, "100", "100");
     EXPECT_EQ(printAll(), PrintOutcome::Printed);
+    // The share of repeats, and each field's own place on each label (three
+    // fields on four labels) besides it.
     const auto share = static_cast<std::size_t>(MostCopiesPerPage);
-    EXPECT_EQ(textsPerSheet(), (std::vector<std::size_t>{share, share}));
+    for (const std::size_t texts : textsPerSheet()) {
+        EXPECT_GE(texts, share);
+        EXPECT_LE(texts, share + 12);
+    }
     EXPECT_EQ(leftOutMessages(), 1);
     EXPECT_EQ(ui.messageBoxes.back().buttons, " Ok ");
     EXPECT_EQ(alertAnswers, std::vector<int>{1});
 
     printAll();
     EXPECT_EQ(leftOutMessages(), 2);  // a run of its own
+}
+
+// Repeats of some fields use up the page's share; a field that is not
+// repeated still stands on every label.
+TEST_F(PageCopiesTest, AFieldNotRepeatedStandsOnEveryLabelWhenOthersUseTheShare) {
+    text(21, FieldText::Param1) = "Allein";
+    place(21, "500", "500");
+    EXPECT_EQ(printAll(), PrintOutcome::Printed);
+    EXPECT_EQ(leftOutMessages(), 1);
+    for (const auto& sheet : textsBySheet()) {
+        EXPECT_EQ(std::count_if(sheet.begin(), sheet.end(), [](const std::string& t) { return t.ends_with(" Allein"); }),
+                  4);
+    }
 }
 
 // A copy that draws much, a symbol of many modules or a text file of long
@@ -263,7 +281,7 @@ TEST_F(PageCopiesTest, ThePreviewTellsWhenItOpensAndWhenADrawingAskedForLeavesCo
     Preview preview(ui, printing, engine, form);
     const auto shown = [this] { return callsOf(ui.windows.at(PreviewWindowNumber).drawing, "text").size(); };
     preview.openPreview();
-    EXPECT_EQ(shown(), static_cast<std::size_t>(MostCopiesPerPage));
+    EXPECT_EQ(shown(), static_cast<std::size_t>(MostCopiesPerPage) + 11);  // and the eleven slots' own places
     EXPECT_EQ(leftOutMessages(), 1);
     preview.redrawPreview();
     preview.openOrRaise();

@@ -29,7 +29,7 @@ bool PageCopies::take() {
 }
 
 bool PageCopies::takeDrawing(std::size_t textBytes) {
-    if (full_ || drawings_ == MostDrawingsPerPage || textBytes > MostTextBytesPerPage - textBytes_) {
+    if (drawings_ == MostDrawingsPerPage || textBytes > MostTextBytesPerPage - textBytes_) {
         leaveOut();
         return false;
     }

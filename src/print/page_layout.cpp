@@ -73,7 +73,10 @@ void drawCopies(RenderContext& context, const PageSlot& placed, int row, int col
             ++copies;
             const CopyPixel pixel{context.deviceX(at.x), context.deviceY(at.y)};
             if (pixel == previous) continue;
-            if (!state.pageCopies.take()) {
+            // A field's own place on each label is outside the page's share
+            // of copies: repeats of one field must not crowd out the others.
+            const bool ownPlace = copies == 1;
+            if (!ownPlace && !state.pageCopies.take()) {
                 tellCopiesLeftOut(context);
                 return;
             }
