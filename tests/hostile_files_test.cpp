@@ -68,17 +68,19 @@ TEST_F(HostileFilesTest, EveryLoaderRefusesDevicesPipesFoldersAndGiants) {
     EXPECT_EQ(program.records.recordCount, 1);
 }
 
-TEST_F(HostileFilesTest, AJournalOfMoreThan32MiBIsNotShown) {
-    writeFile("jou", std::string(JournalSizeLimit + 1, 'x'));
+// A busy ledger's journal of more than 32 MiB still shows its newest booking.
+TEST_F(HostileFilesTest, AJournalOfAnyLengthIsShown) {
+    std::string content;
+    const std::string other = " Schulze\r\n01.01.27 1 Schrauben je 0.25 auf Konto Kasse\r\n";
+    while (content.size() <= std::size_t{32} << 20) content += other;
+    writeFile("jou", content + " Meier\r\n02.01.27 3 Muttern je 0.10 auf Konto Kasse\r\n");
     program.ledger.journalKeyFields = "1";
-    ui.answerMessageBox(1);
     ui.pressButton(DataDialogNumber, DataControl::Journal);
     ui.runUntilIdle();
-    ASSERT_EQ(ui.messageBoxes.size(), 1u);
-    EXPECT_EQ(ui.messageBoxes[0].text,
-              std::string("Das Journal jou konnte nicht gelesen werden:|") +
-                  u8"Die Datei ist größer als 33554432 Bytes; so große Dateien liest das Programm nicht."_cp1252);
-    EXPECT_FALSE(ui.windowOpen(JournalWindowNumber));
+    EXPECT_TRUE(ui.messageBoxes.empty());
+    const auto& shown = ui.windows.at(JournalWindowNumber).texts;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "02.01.27 3 Muttern je 0.10 auf Konto Kasse");
 }
 
 // One booking line of 5 MB is listed, and shown, as far as a line can be.

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "ledger_fixture.h"
 #include "platform/window_numbers.h"
 #include "text/cp1252_literal.h"
@@ -104,17 +109,100 @@ TEST_F(JournalViewerTest, MessagesForAMissingJournalOrKey) {
     EXPECT_FALSE(ui.windowOpen(JournalWindowNumber));
 }
 
-TEST_F(JournalViewerTest, AtMost1000LinesAndAnIncompleteLastEntryIsIgnored) {
+TEST_F(JournalViewerTest, AtMost1000Lines) {
     entries(1001, 0);
     ui.answerMessageBox(1);
     journal.showJournal();
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text, u8"Sie haben die maximal Datenmenge|von 1000 Buchungen überschritten!"_cp1252);
     EXPECT_EQ(ui.windows.at(JournalWindowNumber).verticalMax, 990);
+}
 
-    writeFile("kasse.jou", " Kunde\r\nBuchung 1\r\n Kunde\r\n");
-    journal.showJournal();
-    EXPECT_EQ(shownLines(), (std::vector<std::string>{"Buchung 1"}));
+// A line that belongs to no entry is passed over, the entries after it are
+// read as they were written, and the user hears of the first such line.
+TEST_F(JournalViewerTest, ADamagedJournalIsReadOnFromTheNextKeyLine) {
+    entries(0, 0);
+    const struct {
+        const char* name;
+        const char* content;
+        std::vector<std::string> shown;
+        int damagedLine;  // 0: not damaged
+    } table[] = {
+        {"a lost key line", " Kunde\r\nalt\r\nfremd\r\n Kunde\r\nneu\r\n", {"alt", "neu"}, 3},
+        {"a lost booking line", " Kunde\r\nalt\r\n Andere\r\n Kunde\r\nneu\r\n", {"alt", "neu"}, 3},
+        {"the customer's booking lost", " Kunde\r\n Andere\r\nfremd\r\n Kunde\r\nneu\r\n", {"neu"}, 1},
+        {"a last key line alone", " Kunde\r\nalt\r\n Kunde\r\n", {"alt"}, 3},
+        {"the first damage only", "fremd\r\n Kunde\r\nalt\r\nfremd\r\n Andere\r\n", {"alt"}, 1},
+        {"no final line end", " Kunde\r\nalt\r\n Kunde\r\nneu", {"alt", "neu"}, 0},
+        {"line feeds alone", " Kunde\nalt\n Kunde\nneu\n", {"alt", "neu"}, 0},
+        {"a booking without key fields", "\r\nohne\r\n Kunde\r\nneu\r\n", {"neu"}, 0},
+    };
+    for (const auto& c : table) {
+        writeFile("kasse.jou", c.content);
+        ui.messageBoxes.clear();
+        if (c.damagedLine != 0) ui.answerMessageBox(1);
+        journal.showJournal();
+        EXPECT_EQ(shownLines(), c.shown) << c.name;
+        ASSERT_EQ(ui.messageBoxes.size(), c.damagedLine != 0 ? 1u : 0u) << c.name;
+        if (c.damagedLine == 0) continue;
+        EXPECT_EQ(ui.messageBoxes[0].text, "Das Journal kasse.jou ist in Zeile " + std::to_string(c.damagedLine) +
+                                               u8" beschädigt:|dort fehlt einer Buchung die Kundenzeile|oder "
+                                               u8"einer Kundenzeile die Buchung."_cp1252)
+            << c.name;
+        EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
+    }
+}
+
+// A journal of 100 MB that is made up as it is read: entries of 29 bytes,
+// every 4000th one the customer's. Reading it whole would fail the test.
+class GeneratedJournal : public PosixFileSystem {
+public:
+    static constexpr std::uint64_t Entries = 3'600'000;
+    static constexpr std::uint64_t CustomerEvery = 4000;
+    static constexpr std::uint64_t EntryBytes = 29;
+    static constexpr const char* Name = "kasse.jou";
+
+    static std::string entry(std::uint64_t index) {
+        std::string number = std::to_string(index);
+        number.insert(0, 10 - number.size(), '0');
+        return std::string(index % CustomerEvery == CustomerEvery - 1 ? " Kunde1" : " Andere") + "\r\nBuchung " +
+               number + "\r\n";
+    }
+
+    bool exists(const std::string& path) const override { return path == Name || PosixFileSystem::exists(path); }
+    FileContent readAll(const std::string& path, std::size_t sizeLimit) const override {
+        if (path == Name) ADD_FAILURE() << "the whole journal was read";
+        return PosixFileSystem::readAll(path, sizeLimit);
+    }
+    FileContent readPart(const std::string& path, std::uint64_t offset, std::size_t length) const override {
+        if (path != Name) return PosixFileSystem::readPart(path, offset, length);
+        largestPiece = std::max(largestPiece, length);
+        const std::uint64_t end = std::min(offset + length, Entries * EntryBytes);
+        std::string piece;
+        for (std::uint64_t index = offset / EntryBytes; index * EntryBytes < end; ++index) piece += entry(index);
+        const std::uint64_t skipped = offset - offset / EntryBytes * EntryBytes;
+        return {offset >= end ? std::string() : piece.substr(skipped, end - offset), {}};
+    }
+
+    mutable std::size_t largestPiece = 0;
+};
+
+TEST_F(JournalViewerTest, AJournalOfAnyLengthIsReadPieceByPiece) {
+    GeneratedJournal generated;
+    Journal viewer{ui, generated, clock, ledger, store};
+    ledger.articleFileName = "kasse.art";
+    ledger.journalKeyFields = "1";
+    store.setField(1, 1, "Kunde1");
+    viewer.showJournal();
+    EXPECT_TRUE(ui.messageBoxes.empty());
+    // Only the customer's entries are kept, and the file comes in pieces.
+    constexpr int CustomerEntries = GeneratedJournal::Entries / GeneratedJournal::CustomerEvery;
+    EXPECT_EQ(ui.windows.at(JournalWindowNumber).verticalMax, CustomerEntries - JournalViewerRows);
+    EXPECT_LE(generated.largestPiece, std::size_t{1} << 20);
+    EXPECT_EQ(shownLines().front(), "Buchung 0000003999");
+    viewer.onViewerScroll({EventKind::VerticalThumb, VerticalScrollMessage, WindowRef::window(JournalWindowNumber), 0,
+                           ControlUse::None, 0, 0, CustomerEntries});
+    EXPECT_EQ(shownLines().back(), "Buchung 0003599999");
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(LedgerPrintoutTest, FeedsJournalSheetsOnceTheLinePasses250Millimetres) {
     for (int line = 1; line <= 250; ++line) content += "Zeile " + std::to_string(line) + "\r\n";
     writeJournal(content);
     openArticleDialog();
-    pressDrucken(Journal);
+    pressDrucken(Journal, {1});  // lines without key lines: a damaged journal
     const auto sheets = textsBySheet();
     ASSERT_EQ(sheets.size(), 3u);
     // The lines are 24 pixels of a 300 dpi printer apart, 24.384 of this one:
@@ -168,6 +168,26 @@ TEST_F(LedgerPrintoutTest, FeedsJournalSheetsOnceTheLinePasses250Millimetres) {
     EXPECT_EQ(sheets[1].size(), 119u);
     EXPECT_EQ(sheets[1].front(), "text 1,101 Zeile 124");
     EXPECT_EQ(sheets[2].size(), 8u);
+}
+
+// The journal is read piece by piece, over 64 KiB here, and printed as it
+// stands; the user hears of the first line that belongs to no entry.
+TEST_F(LedgerPrintoutTest, PrintsADamagedJournalAsItStandsAndSaysWhereOnce) {
+    std::string content;
+    for (int entry = 1; entry <= 2000; ++entry) content += " Meier\r\nBuchung " + std::to_string(entry) + "\r\n";
+    writeJournal(content + "verwaist\r\n Meier\r\nBuchung 2001\r\n Meier");
+    openArticleDialog();
+    pressDrucken(Journal, {1});
+    ASSERT_EQ(ui.messageBoxes.size(), 2u);
+    EXPECT_EQ(ui.messageBoxes[1].text,
+              u8"Das Journal lager.jou ist in Zeile 4001 beschädigt:|dort fehlt einer Buchung die Kundenzeile|oder "
+              u8"einer Kundenzeile die Buchung."_cp1252);
+    Texts printed;
+    for (const auto& sheet : textsBySheet()) printed.insert(printed.end(), sheet.begin(), sheet.end());
+    ASSERT_EQ(printed.size(), 4004u);
+    EXPECT_TRUE(printed[3999].ends_with(" Buchung 2000"));
+    EXPECT_TRUE(printed[4000].ends_with(" verwaist"));
+    EXPECT_TRUE(printed[4003].ends_with("  Meier"));
 }
 
 TEST_F(LedgerPrintoutTest, WithoutAJournalAlertsAndFeedsOneEmptySheet) {

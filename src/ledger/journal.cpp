@@ -7,7 +7,6 @@
 #include "platform/window_numbers.h"
 #include "text/cp1252_literal.h"
 #include "text/date_time_text.h"
-#include "text/lines.h"
 #include "text/numbers.h"
 #include "text/shown_text.h"
 #include "text/text_primitives.h"
@@ -21,6 +20,10 @@ void appendKeyField(std::string& key, const char* separator, double number, cons
     if (number <= 0 || field < 1 || field > RecordFieldCount) return;
     key += separator;
     key += store.field(store.currentRecord, field);
+}
+
+std::string unreadableText(const std::string& name, const std::string& failure) {
+    return "Das Journal " + name + " konnte nicht gelesen werden:|" + failure;
 }
 
 }  // namespace
@@ -76,25 +79,41 @@ bool Journal::appendEntries(const ValueLines& entries) {
     return false;
 }
 
-std::optional<std::string> readJournalFile(Ui& ui, const FileSystem& files, const std::string& name,
-                                           const std::string& missingText, const std::string& missingButtons) {
+std::optional<JournalReader> openJournalFile(Ui& ui, const FileSystem& files, const std::string& name,
+                                             std::size_t keptBytes, const std::string& missingText,
+                                             const std::string& missingButtons) {
     if (!files.exists(name)) {
         ui.messageBox(MessageIcon::Exclamation, missingText, 1, missingButtons);
         return std::nullopt;
     }
-    FileContent file = files.readAll(name, JournalSizeLimit);
-    if (!file.content) {
-        ui.messageBox(MessageIcon::Exclamation,
-                      "Das Journal " + name + " konnte nicht gelesen werden:|" + file.failure, 1, " Ok ");
+    JournalReader reader(files, name, keptBytes);
+    if (const auto failure = reader.open()) {
+        ui.messageBox(MessageIcon::Exclamation, unreadableText(name, *failure), 1, " Ok ");
+        return std::nullopt;
     }
-    return std::move(file.content);
+    return reader;
+}
+
+void reportJournalReading(Ui& ui, const std::string& name, const JournalReader& reader) {
+    if (reader.failure()) {
+        ui.messageBox(MessageIcon::Exclamation, unreadableText(name, *reader.failure()), 1, " Ok ");
+    } else if (reader.firstDamagedLine() != 0) {
+        ui.messageBox(
+            MessageIcon::Exclamation,
+            "Das Journal " + name + " ist in Zeile " + std::to_string(reader.firstDamagedLine()) +
+                u8" beschädigt:|dort fehlt einer Buchung die Kundenzeile|oder einer Kundenzeile die Buchung."_cp1252,
+            1, " Ok ");
+    }
 }
 
 void Journal::showJournal() {
     const std::string name = journalPath(ledger_);
-    const auto content = readJournalFile(ui_, files_, name, "Es wurde kein Journal angelegt!", " Ok ");
-    if (!content) return;
     const std::string key = journalKeyLine(ledger_.journalKeyFields, store_);
+    // Enough of each line to tell the key from a longer one, and to show
+    // a booking as far as a line can be shown.
+    auto reader = openJournalFile(ui_, files_, name, std::max(key.size(), ShownLineLimit) + 1,
+                                  "Es wurde kein Journal angelegt!", " Ok ");
+    if (!reader) return;
     if (key.empty()) {
         ui_.messageBox(MessageIcon::Exclamation, "Es sind keine Artikelparameter abgespeichert!", 1, " Ok ");
         return;
@@ -110,12 +129,10 @@ void Journal::showJournal() {
                          Size{client.width, JournalViewerRows * ui_.lineHeight(JournalWindowNumber)});
     }
     lines_.clear();
-    LineReader reader(*content);
-    std::string keyLine;
-    std::string bookingLine;
-    // A last entry without its booking line is incomplete and left out.
-    while (reader.readLine(keyLine) && reader.readLine(bookingLine)) {
-        if (keyLine != key) continue;
+    std::string entryKey;
+    std::string booking;
+    while (reader->readEntry(entryKey, booking)) {
+        if (entryKey != key) continue;
         if (static_cast<int>(lines_.size()) == JournalListCapacity) {
             ui_.messageBox(MessageIcon::Exclamation,
                            "Sie haben die maximal Datenmenge|von " + formatNumber(JournalListCapacity) +
@@ -123,8 +140,9 @@ void Journal::showJournal() {
                            1, " Ok ");
             break;
         }
-        lines_.push_back(exceedsShownLimits(bookingLine) ? shownText(bookingLine) : bookingLine);
+        lines_.push_back(exceedsShownLimits(booking) ? shownText(booking) : std::move(booking));
     }
+    reportJournalReading(ui_, name, *reader);
     firstLine_ = 1;
     const int count = static_cast<int>(lines_.size());
     ui_.setWindowScrollRange(JournalWindowNumber, Orientation::Vertical, 0,

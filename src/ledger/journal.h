@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/value_lines.h"
+#include "ledger/journal_reader.h"
 #include "ledger/ledger.h"
 #include "platform/clock.h"
 #include "platform/event.h"
@@ -19,8 +20,6 @@
 namespace orv {
 
 constexpr int JournalListCapacity = 1000;
-// A journal gains about 100 bytes a booking: this is some 300,000 of them.
-constexpr std::size_t JournalSizeLimit = 32 << 20;
 constexpr int JournalViewerRows = 10;
 
 // The article file name without its last three characters, then "jou".
@@ -33,11 +32,15 @@ std::string journalPath(const Ledger& ledger);
 // current record; empty when no key field is given.
 std::string journalKeyLine(const std::string& keyFields, const RecordStore& store);
 
-// The whole journal file; without one, or when it cannot be read, nothing,
-// and the user has been told: a missing file with missingText and its buttons.
-[[nodiscard]] std::optional<std::string> readJournalFile(Ui& ui, const FileSystem& files, const std::string& name,
-                                                         const std::string& missingText,
-                                                         const std::string& missingButtons);
+// The journal file opened for reading, keeping keptBytes of each line;
+// without one, or when it cannot be read, nothing, and the user has been
+// told: a missing file with missingText and its buttons.
+[[nodiscard]] std::optional<JournalReader> openJournalFile(Ui& ui, const FileSystem& files, const std::string& name,
+                                                           std::size_t keptBytes, const std::string& missingText,
+                                                           const std::string& missingButtons);
+// Tells the user what reading the journal met on its way: a failed read,
+// or else the first line that belongs to no entry.
+void reportJournalReading(Ui& ui, const std::string& name, const JournalReader& reader);
 
 class Journal {
 public:

@@ -3,7 +3,7 @@
 #include "printouts/printer_listing.h"
 #include "ledger/journal.h"
 #include "text/cp1252_literal.h"
-#include "text/lines.h"
+#include "text/shown_text.h"
 
 namespace orv {
 namespace {
@@ -59,8 +59,7 @@ void writeAccount(PrinterListing& listing, const Account& account) {
     listing.advance(70);
 }
 
-void writeJournal(PrinterListing& listing, const std::string& content) {
-    LineReader reader(content);
+void writeJournal(PrinterListing& listing, JournalReader& reader) {
     for (std::string line; reader.readLine(line);) {
         listing.writeAtPixel(JournalLineX, line);
         listing.advancePixels(JournalLineStep);
@@ -109,12 +108,19 @@ PrintOutcome printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engi
     Canvas* printer = engine.beginPrinterOutput();
     if (!printer) return PrintOutcome::DeviceFailed;
     PrinterListing listing(*printer, engine.state().scale);
-    if (const auto content = journalToPrint(ui, files, ledger)) writeJournal(listing, *content);
-    return engine.endPrinterOutput() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
+    bool readWhole = true;
+    if (auto reader = openJournalToPrint(ui, files, ledger)) {
+        writeJournal(listing, *reader);
+        reportJournalReading(ui, journalPath(ledger), *reader);
+        readWhole = !reader->failure();
+    }
+    if (!engine.endPrinterOutput()) return PrintOutcome::DeviceFailed;
+    return readWhole ? PrintOutcome::Printed : PrintOutcome::NotPrinted;
 }
 
-std::optional<std::string> journalToPrint(Ui& ui, const FileSystem& files, const Ledger& ledger) {
-    return readJournalFile(ui, files, journalPath(ledger), "Keine Journaldatei gefunden!", "Ok");
+std::optional<JournalReader> openJournalToPrint(Ui& ui, const FileSystem& files, const Ledger& ledger) {
+    // A line is printed as far as a line can be shown.
+    return openJournalFile(ui, files, journalPath(ledger), ShownLineLimit + 1, "Keine Journaldatei gefunden!", "Ok");
 }
 
 }  // namespace orv

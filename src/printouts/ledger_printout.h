@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "ledger/journal_reader.h"
 #include "ledger/ledger.h"
 #include "platform/file_system.h"
 #include "platform/ui.h"
@@ -22,10 +23,13 @@ PrintOutcome printLedger(Ui& ui, const FileSystem& files, PrintEngine& engine, c
 // own the journal settings and every used account.
 PrintOutcome printArticleOverview(PrintEngine& engine, const Ledger& ledger);
 
-// The journal file line by line; without one, an alert and an empty sheet.
+// The journal file line by line, read piece by piece; without one, an
+// alert and an empty sheet. A line that belongs to no entry is printed as
+// it stands and the user is told of the first; a read that fails on the
+// way leaves the printout unfinished (NotPrinted).
 PrintOutcome printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger);
-// The journal file that printout prints; without one, or when it cannot be
+// The journal file that printout reads; without one, or when it cannot be
 // read, nothing and the same alert.
-[[nodiscard]] std::optional<std::string> journalToPrint(Ui& ui, const FileSystem& files, const Ledger& ledger);
+[[nodiscard]] std::optional<JournalReader> openJournalToPrint(Ui& ui, const FileSystem& files, const Ledger& ledger);
 
 }  // namespace orv

@@ -224,7 +224,7 @@ int listing(const CommandLine& line, Platform& platform, const std::string& outp
     if (const auto refused = refusedByTheForm(line, program)) return *refused;
     const Services services = program.services();
     // Without a journal the printout would be an empty sheet.
-    if (line.mode == RunMode::Journal && !journalToPrint(services.ui, services.files, program.ledger)) {
+    if (line.mode == RunMode::Journal && !openJournalToPrint(services.ui, services.files, program.ledger)) {
         return statusOf(PrintOutcome::NotPrinted, line);
     }
     if (line.mode == RunMode::Journal) ui.queueAnswer(2);  // "Journal" instead of "Übersicht"

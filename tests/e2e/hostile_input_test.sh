@@ -104,14 +104,15 @@ cmp -s default.frm KUNDEN.frm || fail "the data file's form was overwritten"
 run "an option name as the output" 2 'Zur Option --print fehlt der Wert' --print --save
 test ! -e ./--save || fail "a PDF named --save was written"
 
-# Journals that are no file, far too large, or one line of 50 MB.
+# Journals that are no file, or one line of 50 MB, which is printed as far
+# as a line can be, within the memory limit.
 ln -sf /dev/zero default.jou
 run "journal /dev/zero" 1 'Journal .* konnte nicht gelesen werden' --journal journal.pdf
 rm default.jou && mkfifo default.jou
 run "journal FIFO" 1 'Journal .* konnte nicht gelesen werden' --journal journal.pdf
 rm default.jou && head -c 50000000 /dev/zero | tr '\0' x >default.jou
-run "journal of one long line" 1 'Journal .* konnte nicht gelesen werden' --journal journal.pdf
-rm default.jou
+run "journal of one long line" 0 'Journal .* ist in Zeile 1 besch' --journal journal.pdf
+rm default.jou journal.pdf
 run "no journal" 1 'Keine Journaldatei gefunden' --journal journal.pdf
 [ ! -e journal.pdf ] || fail "a PDF was written without a journal"
 
