@@ -475,10 +475,11 @@ protected:
     }
 };
 
+// The lines' letters, 14 points or 63 pixels high, end on the sheet.
 TEST_F(ListOutputTest, FitsAsManyLinesAsTheSpacingAllows) {
     form.settings[FormSetting::LineSpacing] = "5";
     printAll();
-    EXPECT_EQ(linesPerSheet(), (std::vector<std::size_t>{50, 10}));
+    EXPECT_EQ(linesPerSheet(), (std::vector<std::size_t>{40, 20}));
     const auto texts = drawnTexts();
     EXPECT_EQ(texts[0], "text 120,3301 A1");
     EXPECT_EQ(texts[1], "text 120,3307 A2");
@@ -486,7 +487,7 @@ TEST_F(ListOutputTest, FitsAsManyLinesAsTheSpacingAllows) {
     calls.clear();
     form.settings[FormSetting::LineSpacing] = "6";
     printAll();
-    EXPECT_EQ(linesPerSheet(), (std::vector<std::size_t>{41, 19}));
+    EXPECT_EQ(linesPerSheet(), (std::vector<std::size_t>{33, 27}));
 }
 
 // 54 lines of 55 tenths fit below the origin, but the field 25 mm down
@@ -509,6 +510,28 @@ TEST_F(ListOutputTest, ALineThatWouldStartBelowTheSheetBeginsTheNextOne) {
     EXPECT_EQ(sheets[0].back(), "text 120,3534 A50");
     EXPECT_EQ(sheets[1][0], "text 120,300 A51");
     EXPECT_EQ(sheets[2].back(), "text 120,1554 A120");
+}
+
+// Rows of 5.5 mm from 25 mm below an origin 3 mm down: the 50th row of a
+// sheet starts 2.5 mm above its end. A line of 10 points would end below
+// the sheet, so that record begins the next one; a smaller line ends on it.
+TEST_F(ListOutputTest, ARowWhoseTextWouldEndBelowTheSheetBeginsTheNextOne) {
+    form.settings[FormSetting::StartY] = "30";
+    form.settings[FormSetting::LineSpacing] = "55";
+    place(1, "100", "250");
+    fillRecords(120);
+    const struct {
+        double size;  // tenths of a point
+        std::vector<std::size_t> rows;
+    } table[] = {{100, {49, 49, 22}}, {60, {50, 50, 20}}};
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.size);
+        calls.clear();
+        form.fields[1].fieldFont[FieldFont::Size] = c.size;
+        EXPECT_EQ(printAll(), PrintOutcome::Printed);
+        EXPECT_EQ(linesPerSheet(), c.rows);
+    }
+    EXPECT_EQ(textsBySheet()[0].back(), "text 120,3570 A50");
 }
 
 // Nothing can be printed: said once, and no document begun.

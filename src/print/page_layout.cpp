@@ -7,6 +7,7 @@
 
 #include "form/field_type.h"
 #include "print/field_drawing.h"
+#include "print/field_font.h"
 #include "print/shapes.h"
 #include "text/cp1252_literal.h"
 #include "text/file_words.h"
@@ -26,6 +27,19 @@ long long wholePlaces(double labels) { return static_cast<long long>(std::min(la
 // The copies of one field on one label: more than any form repeats a field,
 // few enough to draw in a moment.
 constexpr int MostFieldCopies = 2000;
+
+// The device pixels a slot's line of text takes below its position; 0 for
+// slots that draw no single line of text.
+double textHeightOf(const FormModel& form, int slot, const DeviceScale& scale) {
+    switch (fieldTypeOf(slot)) {
+        case FieldType::DataText:
+        case FieldType::FixedText:
+        case FieldType::Date:
+        case FieldType::Time:
+        case FieldType::RecordNumber: return std::abs(fieldFontOf(form, slot, scale.pixelsPerTenthY).height);
+        default: return 0;
+    }
+}
 
 int copiesOf(double repeat) { return static_cast<int>(std::clamp(repeat, 1.0, double{MostFieldCopies})); }
 
@@ -178,17 +192,21 @@ long long sheetPlacesOf(const FormModel& form, const DeviceScale& scale, const L
         for (const PageSlot& placed : slotsOfPage(form, page)) {
             if (printsOnce(form, placed.slot)) continue;
             const double top = placed.y - (page - 1) * PageBandHeight;
-            const auto startsOnSheet = [&](long long row) {
-                return (static_cast<double>(row - 1) * grid.pitchY + top) * scale.pixelsPerTenthY + scale.originY <
-                       scale.pageHeightPixels;
+            const double letters = textHeightOf(form, placed.slot, scale);
+            // A text's letters hang below its line and must end on the sheet.
+            const auto fitsOnSheet = [&](long long row) {
+                const double start =
+                    (static_cast<double>(row - 1) * grid.pitchY + top) * scale.pixelsPerTenthY + scale.originY;
+                return letters > 0 ? start + letters <= scale.pageHeightPixels : start < scale.pageHeightPixels;
             };
             // Estimated, then set right where rounding has moved it.
-            const double below = ((scale.pageHeightPixels - scale.originY) / scale.pixelsPerTenthY - top) / grid.pitchY;
-            long long starting =
+            const double below =
+                ((scale.pageHeightPixels - scale.originY - letters) / scale.pixelsPerTenthY - top) / grid.pitchY;
+            long long fitting =
                 below > 0 ? static_cast<long long>(std::min(std::ceil(below), static_cast<double>(rows))) : 0;
-            while (starting > 0 && !startsOnSheet(starting)) --starting;
-            while (starting < rows && startsOnSheet(starting + 1)) ++starting;
-            rows = std::max(1LL, starting);
+            while (fitting > 0 && !fitsOnSheet(fitting)) --fitting;
+            while (fitting < rows && fitsOnSheet(fitting + 1)) ++fitting;
+            rows = std::max(1LL, fitting);
         }
     }
     return rows;

@@ -49,10 +49,10 @@ LabelGrid labelGridOf(const FormModel& form, const DeviceScale& scale);
 long long columnsOf(const LabelGrid& grid);
 long long placesOf(const LabelGrid& grid);
 // The places a run fills on each sheet: those of the grid, except that in
-// list output only the rows that start above the sheet's end on every form
-// page count, at least 1. A row starts with the highest of the slots drawn
-// for each record; a record whose row would start lower begins the next
-// sheet.
+// list output only the rows that fit on the sheet on every form page count,
+// at least 1. A row fits when each slot drawn for each record starts above
+// the sheet's end and each line of text ends on the sheet; a record whose
+// row would not fit begins the next sheet.
 long long sheetPlacesOf(const FormModel& form, const DeviceScale& scale, const LabelGrid& grid, int pageCount);
 // The places of the first sheet where a run may begin: those of the label
 // grid, 1 for forms of several pages and list output.
