@@ -142,12 +142,13 @@ void Journal::showJournal() {
         }
         lines_.push_back(exceedsShownLimits(booking) ? shownText(booking) : std::move(booking));
     }
-    reportJournalReading(ui_, name, *reader);
     firstLine_ = 1;
     const int count = static_cast<int>(lines_.size());
     ui_.setWindowScrollRange(JournalWindowNumber, Orientation::Vertical, 0,
                              std::max(count - JournalViewerRows, 0));
     drawViewer();
+    // Told over the bookings that were found.
+    reportJournalReading(ui_, name, *reader);
 }
 
 void Journal::drawViewer() {
