@@ -9,7 +9,7 @@ namespace orv {
 
 Program::Program(Services services)
     : services_(services),
-      fileSession_{services.ui, services.files, shell.unattendedFileMode},
+      fileSession_{services.ui, services.files},
       dataDialog_(services.ui, records, form),
       formDialog_(services.ui, form),
       articleDialog_(services.ui, ledger),
@@ -32,9 +32,10 @@ Program::Program(Services services)
         }
         dataDialog_.showRecord();
     };
-    exitSavers_ = {[this] { return saveDataFile(fileSession_, dataFile, records); },
-                   [this] { return saveForm(fileSession_, form); },
-                   [this] { return saveArticleFile(fileSession_, ledger); }};
+    // At the end each file is saved under the name it holds.
+    exitSavers_ = {[this] { return saveDataFile(fileSession_, dataFile, records, SaveTarget::heldName()); },
+                   [this] { return saveForm(fileSession_, form, SaveTarget::heldName()); },
+                   [this] { return saveArticleFile(fileSession_, ledger, SaveTarget::heldName()); }};
     listenToPrinting();
     buildRoutes();
 }
@@ -80,21 +81,22 @@ void Program::loadDefaultFiles() {
     for (const char* name : {DefaultFormFileName, DefaultDataFileName, DefaultArticleFileName}) {
         if (!files.exists(name)) fileSession_.absentAtStart.insert(fileSession_.wholePath(name));
     }
-    shell.unattendedFileMode = true;
     // A default file that does not load has been told of; the program
     // starts without it.
-    if (files.exists(DefaultFormFileName) && wasLoaded(loadForm(fileSession_, form))) {
+    if (files.exists(DefaultFormFileName) &&
+        wasLoaded(loadForm(fileSession_, form, FileRequest::named(DefaultFormFileName)))) {
         dataDialog_.showDesignations();
     }
     if (files.exists(DefaultDataFileName)) {
-        static_cast<void>(loadDataFile(fileSession_, dataFile, records, dataDialog_, form));
+        static_cast<void>(
+            loadDataFile(fileSession_, dataFile, records, dataDialog_, form, FileRequest::named(DefaultDataFileName)));
     }
     // The article dialog does not exist yet: showing it only recomputes the
     // current account's consolidated balance.
-    if (files.exists(DefaultArticleFileName) && wasLoaded(loadArticleFile(fileSession_, ledger))) {
+    if (files.exists(DefaultArticleFileName) &&
+        wasLoaded(loadArticleFile(fileSession_, ledger, FileRequest::named(DefaultArticleFileName)))) {
         articleDialog_.showArticleDialog();
     }
-    shell.unattendedFileMode = false;
 }
 
 namespace {
@@ -133,11 +135,11 @@ void Program::showDataDialog() {
     services_.ui.showDialog(DataDialogNumber);
 }
 
-LoadOutcome Program::loadFile(FileKind kind) {
+LoadOutcome Program::loadFile(FileKind kind, const FileRequest& request) {
     switch (kind) {
-        case FileKind::Form: return loadForm(fileSession_, form);
-        case FileKind::Data: return loadDataFile(fileSession_, dataFile, records, dataDialog_, form);
-        case FileKind::Articles: return loadArticleFile(fileSession_, ledger);
+        case FileKind::Form: return loadForm(fileSession_, form, request);
+        case FileKind::Data: return loadDataFile(fileSession_, dataFile, records, dataDialog_, form, request);
+        case FileKind::Articles: return loadArticleFile(fileSession_, ledger, request);
     }
     return LoadOutcome::Refused;
 }

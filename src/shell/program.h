@@ -41,10 +41,9 @@ public:
 
     void handleEvent(const Event& event) { handler_.handleEvent(event); }
 
-    // Loads a file as its dialog's "Laden" does, the name from the file
-    // dialog.
+    // Loads the file of the kind the request names or the user chooses.
     enum class FileKind { Form, Data, Articles };
-    [[nodiscard]] LoadOutcome loadFile(FileKind kind);
+    [[nodiscard]] LoadOutcome loadFile(FileKind kind, const FileRequest& request);
 
     FormModel form;
     RecordStore records;
@@ -57,7 +56,7 @@ public:
     void setExitSavers(ExitSavers savers) { exitSavers_ = std::move(savers); }
     // The data, form and article files saved as the exit prompt's "Alle"
     // saves them; false when a save failed and the user has been told.
-    [[nodiscard]] bool saveAllFiles() { return orv::saveAllFiles(shell, exitSavers_); }
+    [[nodiscard]] bool saveAllFiles() { return orv::saveAllFiles(exitSavers_); }
 
     Services services() const { return services_; }
     DataDialog& dataDialog() { return dataDialog_; }

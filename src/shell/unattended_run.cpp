@@ -49,12 +49,12 @@ PrintRequest requestOf(const CommandLine& line) {
 class UnattendedProgram {
 public:
     UnattendedProgram(Services real, UnattendedUi& ui, Printing& printing)
-        : program_(Services{ui, real.clock, real.files, real.fonts, printing, real.sound}), ui_(ui) {}
+        : program_(Services{ui, real.clock, real.files, real.fonts, printing, real.sound}) {}
 
     Program& program() { return program_; }
 
-    // Loads a named file through its loader, the file dialog answered with
-    // the name; false when it was not loaded, and the run ends.
+    // Loads a named file through its loader; false when it was not loaded,
+    // and the run ends.
     bool load(const std::string& terminalPath, Program::FileKind kind) {
         if (terminalPath.empty()) return true;
         const auto path = programPath(terminalPath);
@@ -71,8 +71,7 @@ public:
                    (link ? " ist eine symbolische Verknüpfung, die zu keiner Datei führt." : " existiert nicht."));
             return false;
         }
-        ui_.queueFileChoice(*path);
-        const LoadOutcome outcome = program_.loadFile(kind);
+        const LoadOutcome outcome = program_.loadFile(kind, FileRequest::named(*path));
         if (!wasLoaded(outcome)) {
             report("Die Datei " + terminalPath + " wurde nicht geladen; es wird nichts ausgegeben.");
             return false;
@@ -110,7 +109,6 @@ public:
 
 private:
     Program program_;
-    UnattendedUi& ui_;
     const Sheet* sheet_ = nullptr;
 };
 
