@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include <utility>
+
 #include "form/form_file.h"
 #include "ledger/article_file.h"
 #include "platform/window_numbers.h"
@@ -83,19 +85,11 @@ void Program::loadDefaultFiles() {
     }
     // A default file that does not load has been told of; the program
     // starts without it.
-    if (files.exists(DefaultFormFileName) &&
-        wasLoaded(loadForm(fileSession_, form, FileRequest::named(DefaultFormFileName)))) {
-        dataDialog_.showDesignations();
-    }
-    if (files.exists(DefaultDataFileName)) {
-        static_cast<void>(
-            loadDataFile(fileSession_, dataFile, records, dataDialog_, form, FileRequest::named(DefaultDataFileName)));
-    }
-    // The article dialog does not exist yet: showing it only recomputes the
-    // current account's consolidated balance.
-    if (files.exists(DefaultArticleFileName) &&
-        wasLoaded(loadArticleFile(fileSession_, ledger, FileRequest::named(DefaultArticleFileName)))) {
-        articleDialog_.showArticleDialog();
+    const std::pair<FileKind, const char*> defaults[] = {{FileKind::Form, DefaultFormFileName},
+                                                         {FileKind::Data, DefaultDataFileName},
+                                                         {FileKind::Articles, DefaultArticleFileName}};
+    for (const auto& [kind, name] : defaults) {
+        if (files.exists(name)) static_cast<void>(loadFile(kind, FileRequest::named(name)));
     }
 }
 
@@ -136,12 +130,21 @@ void Program::showDataDialog() {
 }
 
 LoadOutcome Program::loadFile(FileKind kind, const FileRequest& request) {
+    LoadOutcome outcome = LoadOutcome::Refused;
     switch (kind) {
-        case FileKind::Form: return loadForm(fileSession_, form, request);
-        case FileKind::Data: return loadDataFile(fileSession_, dataFile, records, dataDialog_, form, request);
-        case FileKind::Articles: return loadArticleFile(fileSession_, ledger, request);
+        case FileKind::Form:
+            outcome = loadForm(fileSession_, form, request);
+            if (wasLoaded(outcome)) dataDialog_.showDesignations();
+            break;
+        case FileKind::Data: outcome = loadDataFile(fileSession_, dataFile, records, dataDialog_, form, request); break;
+        case FileKind::Articles:
+            outcome = loadArticleFile(fileSession_, ledger, request);
+            // Before the article dialog is built, showing it only computes
+            // the current account's consolidated balance.
+            if (wasLoaded(outcome)) articleDialog_.showArticleDialog();
+            break;
     }
-    return LoadOutcome::Refused;
+    return outcome;
 }
 
 int Program::run() {

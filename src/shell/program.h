@@ -41,7 +41,10 @@ public:
 
     void handleEvent(const Event& event) { handler_.handleEvent(event); }
 
-    // Loads the file of the kind the request names or the user chooses.
+    // Loads the file of the kind the request names or the user chooses, as
+    // the start-up loads its default file: a form's designations shown in
+    // the data dialog, the current account of articles shown, which computes
+    // its consolidated balance.
     enum class FileKind { Form, Data, Articles };
     [[nodiscard]] LoadOutcome loadFile(FileKind kind, const FileRequest& request);
 
