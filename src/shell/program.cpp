@@ -89,7 +89,7 @@ void Program::loadDefaultFiles() {
                                                          {FileKind::Data, DefaultDataFileName},
                                                          {FileKind::Articles, DefaultArticleFileName}};
     for (const auto& [kind, name] : defaults) {
-        if (files.exists(name)) static_cast<void>(loadFile(kind, FileRequest::named(name)));
+        if (files.exists(name)) defaultFileLoads_.push_back({kind, name, loadFile(kind, FileRequest::named(name))});
     }
 }
 

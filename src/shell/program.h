@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "files/file_session.h"
 #include "form/form_dialog.h"
 #include "form/form_model.h"
@@ -47,6 +49,14 @@ public:
     // its consolidated balance.
     enum class FileKind { Form, Data, Articles };
     [[nodiscard]] LoadOutcome loadFile(FileKind kind, const FileRequest& request);
+
+    // A default file that was there at the start, and how its load ended.
+    struct DefaultFileLoad {
+        FileKind kind;
+        const char* name;
+        LoadOutcome outcome;
+    };
+    const std::vector<DefaultFileLoad>& defaultFileLoads() const { return defaultFileLoads_; }
 
     FormModel form;
     RecordStore records;
@@ -107,6 +117,7 @@ private:
     SheetDialog sheetDialog_;
     EventRoutes routes_;
     ExitSavers exitSavers_;
+    std::vector<DefaultFileLoad> defaultFileLoads_;
     EventHandler handler_;
 };
 

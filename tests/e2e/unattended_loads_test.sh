@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A file an unattended run finds as its default file is taken as the same
-# file named on the command line is, in every command.
+# file named on the command line is, in every command: refused, it ends the
+# run with status 1 and no output; loaded, it shows what it shows at start.
 # Usage: unattended_loads_test.sh ORVANTI EXAMPLES_FOLDER
 program=$1
 examples=$2
@@ -22,6 +23,57 @@ run() {
     "$program" "$@" >/dev/null 2>"$scratch/err" </dev/null || status=$?
     [ "$status" -eq "$expected" ] || fail "$name: status $status, expected $expected: $(tail -n 3 "$scratch/err")"
 }
+
+# Files no load takes: a form and an article file cut short, data with a
+# character Windows-1252 lacks, data larger than a load reads.
+refused_file() {
+    case $1 in
+        cut.frm) head -c 500 "$examples/default.frm" ;;
+        cut.art) head -c 200 "$examples/default.art" ;;
+        foreign.dat) printf '\xef\xbb\xbfVersion 1.1\r\n\r\n\r\n\r\n\r\nMeier \xe4\xb8\x80\r\n' ;;
+        huge.dat) head -c $((16 * 1024 * 1024 + 1)) /dev/zero | tr '\0' 'x' ;;
+    esac
+}
+option_of() {
+    case $1 in
+        *.frm) echo --form ;;
+        *.dat) echo --data ;;
+        *.art) echo --articles ;;
+    esac
+}
+
+outputs=("--print out.pdf" "--preview out.png" "--form-info out.pdf" "--ledger out.pdf" "--journal out.pdf")
+for file in cut.frm cut.art foreign.dat huge.dat; do
+    default=default.${file##*.}
+    for output in "${outputs[@]}"; do
+        # shellcheck disable=SC2086  # the option and its value
+        set -- $output
+        for named in no yes; do
+            in_folder refused
+            printf ' Meier\r\n01.01.26 1 Etiketten je 1 an Kasse\r\n' >default.jou
+            if [ $named = yes ]; then
+                refused_file "$file" >"$file"
+                run "$output $(option_of "$file") $file" 1 "$@" "$(option_of "$file")" "$file"
+                expected="$file wurde nicht geladen"
+            else
+                refused_file "$file" >"$default"
+                run "$output with $file as $default" 1 "$@"
+                expected="$default wurde nicht geladen"
+            fi
+            grep -q "$expected; es wird nichts ausgegeben" "$scratch/err" ||
+                fail "$output, $file: no message \"$expected\": $(cat "$scratch/err")"
+            [ ! -e "$2" ] || fail "$output, $file named: $named: $2 was written"
+        done
+    done
+done
+
+# A refused default file that the line replaces by a file of its kind does
+# not stop the run.
+in_folder replaced
+refused_file cut.frm >default.frm
+cp "$examples/default.frm" good.frm
+run "a refused default form replaced by --form" 0 --print out.pdf --form good.frm
+[ -s out.pdf ] || fail "no PDF of the form that replaced the refused default form"
 
 # Account 1 holds 10 and links account 2 (5) to add and half of account 3
 # (3.33, cut to 1.66) to subtract: its consolidated balance is 13.34.
