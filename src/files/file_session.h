@@ -81,9 +81,10 @@ public:
     // name is skipped when it holds nothing the user could lose; one that
     // holds something asks for a name, "default" and its kind proposed.
     static SaveTarget heldName() { return SaveTarget(Kind::HeldName, {}); }
-    // The file dialog in the held file's folder, its bare name proposed.
+    // The file dialog, its bare name proposed (the kind's pattern for a
+    // model without a name).
     static SaveTarget askUser() { return SaveTarget(Kind::AskUser, {}); }
-    // The file of the name, with no file dialog.
+    // The file of the name, with no file dialog; the model takes the name.
     static SaveTarget named(std::string name) { return SaveTarget(Kind::Named, std::move(name)); }
 
     Kind kind() const { return kind_; }
