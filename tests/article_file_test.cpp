@@ -18,8 +18,7 @@ protected:
     TemporaryFolder folder;
     FakeUi ui;
     PosixFileSystem files;
-    bool unattended = false;
-    FileSession session{ui, files, unattended};
+    FileSession session{ui, files};
     Ledger ledger;
 };
 
@@ -34,7 +33,7 @@ TEST_F(ArticleFileTest, LoadsEveryLineInPlaceWhateverTheFirstLineAndSavesTheSame
     ledger.currentAccount = 3;
 
     ui.answerFileDialog("anders.art");
-    ASSERT_EQ(loadArticleFile(session, ledger), LoadOutcome::Loaded);
+    ASSERT_EQ(loadArticleFile(session, ledger, FileRequest::askUser()), LoadOutcome::Loaded);
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.*");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.art");
     EXPECT_EQ(ledger.journalSwitch, "an");
@@ -51,14 +50,14 @@ TEST_F(ArticleFileTest, LoadsEveryLineInPlaceWhateverTheFirstLineAndSavesTheSame
     const Ledger fromOtherFirstLine = ledger;
 
     ui.answerFileDialog("lager.art");
-    ASSERT_EQ(loadArticleFile(session, ledger), LoadOutcome::Loaded);
+    ASSERT_EQ(loadArticleFile(session, ledger, FileRequest::askUser()), LoadOutcome::Loaded);
     ledger.articleFileName = fromOtherFirstLine.articleFileName;
     ledger.articleFileOrigin = fromOtherFirstLine.articleFileOrigin;
     EXPECT_EQ(ledger, fromOtherFirstLine);
 
     ledger.articleFileName = "/woanders/lager.art";
     ui.answerFileDialog("wieder.art");
-    ASSERT_EQ(saveArticleFile(session, ledger), SaveOutcome::Done);
+    ASSERT_EQ(saveArticleFile(session, ledger, SaveTarget::askUser()), SaveOutcome::Done);
     // The dialog opens in the folder the file came from.
     EXPECT_EQ(ui.fileDialogs[2].directoryAndPattern, folder.path().string() + "/*.art");
     EXPECT_EQ(ui.fileDialogs[2].proposedName, "lager.art");
@@ -76,20 +75,19 @@ TEST_F(ArticleFileTest, AFileShorterThanItsLinesIsReportedAndChangesNothing) {
 
     ui.answerFileDialog("kurz.art");
     ui.answerMessageBox(1);
-    EXPECT_EQ(loadArticleFile(session, ledger), LoadOutcome::Refused);
+    EXPECT_EQ(loadArticleFile(session, ledger, FileRequest::askUser()), LoadOutcome::Refused);
     EXPECT_EQ(ledger, before);
     EXPECT_EQ(session.reservedLineScratch, "");
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text, u8"Die Datei|kurz.art|ist unvollständig und wurde nicht geladen."_cp1252);
 }
 
-TEST_F(ArticleFileTest, UnattendedLoadTakesTheDefaultFileAndSaveWithoutANameWritesNothing) {
-    unattended = true;
-    EXPECT_EQ(saveArticleFile(session, ledger), SaveOutcome::Done);
+TEST_F(ArticleFileTest, ANamedLoadAndAHeldNameSaveShowNoDialogAndWithoutANameNothingIsWritten) {
+    EXPECT_EQ(saveArticleFile(session, ledger, SaveTarget::heldName()), SaveOutcome::Done);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 
     writeFile("default.art", crlfLines(articleFileLines("Version 1.1")));
-    ASSERT_EQ(loadArticleFile(session, ledger), LoadOutcome::Loaded);
+    ASSERT_EQ(loadArticleFile(session, ledger, FileRequest::named("default.art")), LoadOutcome::Loaded);
     EXPECT_EQ(ledger.articleFileName, "default.art");
     EXPECT_EQ(ledger.articles[2][2], "a2.2");
     EXPECT_TRUE(ui.fileDialogs.empty());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "program_fixture.h"
@@ -25,39 +27,37 @@ TEST_F(ExitPromptTest, AsksWithTheFiftyBlanksAndTheSixButtons) {
 struct ExitCase {
     int answer;
     bool ends;
-    std::vector<std::string> saved;
+    std::set<std::string> saved;
     friend void PrintTo(const ExitCase& c, std::ostream* os) { *os << "answer " << c.answer; }
 };
 
 class ExitAnswerTest : public ProgramTest, public ::testing::WithParamInterface<ExitCase> {};
 
-TEST_P(ExitAnswerTest, EachAnswerSavesItsFilesUnattendedAndEndsOrReturns) {
-    std::vector<std::string> saved;
-    const auto saver = [&](const char* name) {
-        return [this, &saved, name] {
-            EXPECT_TRUE(program.shell.unattendedFileMode);
-            saved.push_back(name);
-            return SaveOutcome::Done;
-        };
-    };
-    program.setExitSavers({saver("data"), saver("form"), saver("articles")});
+TEST_P(ExitAnswerTest, EachAnswerSavesItsFilesUnderTheirBareNamesHereAndEndsOrReturns) {
+    program.dataFile.dataFileName = "/woanders/daten/kunden.dat";
+    program.form.formFileName = "C:\\FORM\\muster.frm";
+    program.ledger.articleFileName = "lager.art";
     ui.type(DataDialogNumber, DataControl::rowEdit(1), "not stored");
     ui.pressButton(DataDialogNumber, DataControl::End);
     ui.answerMessageBox(GetParam().answer);
     ui.runUntilIdle();
 
+    std::set<std::string> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        saved.insert(entry.path().filename().string());
+    }
     EXPECT_EQ(saved, GetParam().saved);
+    EXPECT_TRUE(ui.fileDialogs.empty());
     EXPECT_EQ(program.shell.finished, GetParam().ends);
     EXPECT_EQ(ui.dialogExists(DataDialogNumber), !GetParam().ends);
-    EXPECT_FALSE(program.shell.unattendedFileMode);
     EXPECT_EQ(program.records.field(1, 1), "");  // "Ende" does not store the rows
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ExitAnswerTest,
                          ::testing::Values(ExitCase{1, true, {}},
-                                           ExitCase{2, true, {"data", "form", "articles"}},
-                                           ExitCase{3, true, {"data"}}, ExitCase{4, true, {"form"}},
-                                           ExitCase{5, true, {"articles"}}, ExitCase{6, false, {}}));
+                                           ExitCase{2, true, {"kunden.dat", "muster.frm", "lager.art"}},
+                                           ExitCase{3, true, {"kunden.dat"}}, ExitCase{4, true, {"muster.frm"}},
+                                           ExitCase{5, true, {"lager.art"}}, ExitCase{6, false, {}}));
 
 TEST_F(ExitPromptTest, AFailedSaveTriesTheOthersAndACancelledOneReturnsAtOnce) {
     struct Case {
@@ -75,7 +75,6 @@ TEST_F(ExitPromptTest, AFailedSaveTriesTheOthersAndACancelledOneReturnsAtOnce) {
         ui.runUntilIdle();
         EXPECT_EQ(saved, c.tried);
         EXPECT_FALSE(program.shell.finished);
-        EXPECT_FALSE(program.shell.unattendedFileMode);
         EXPECT_TRUE(ui.dialogExists(DataDialogNumber));
     }
 }

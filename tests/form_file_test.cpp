@@ -26,14 +26,13 @@ protected:
 
     LoadOutcome loadChosen(const std::string& path) {
         ui.answerFileDialog(path);
-        return loadForm(session, form);
+        return loadForm(session, form, FileRequest::askUser());
     }
 
     TemporaryFolder folder;
     FakeUi ui;
     PosixFileSystem files;
-    bool unattended = false;
-    FileSession session{ui, files, unattended};
+    FileSession session{ui, files};
     FormModel form;
 };
 
@@ -110,7 +109,7 @@ TEST_F(FormFileTest, SavedFormLoadsBackEqualAndSavesToTheSameBytes) {
     session.reservedLineScratch = "frei";
 
     ui.answerFileDialog("kunden.frm");
-    ASSERT_EQ(saveForm(session, form), SaveOutcome::Done);
+    ASSERT_EQ(saveForm(session, form, SaveTarget::askUser()), SaveOutcome::Done);
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, folder.path().string() + "/*.frm");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.frm");
     const std::string written = readFile("kunden.frm");
@@ -122,15 +121,15 @@ TEST_F(FormFileTest, SavedFormLoadsBackEqualAndSavesToTheSameBytes) {
     EXPECT_EQ(written.size() - written.find_last_of('\n'), 1u);
 
     FakeUi otherUi;
-    FileSession other{otherUi, files, unattended};
+    FileSession other{otherUi, files};
     FormModel loaded;
     otherUi.answerFileDialog("kunden.frm");
-    ASSERT_EQ(loadForm(other, loaded), LoadOutcome::Loaded);
+    ASSERT_EQ(loadForm(other, loaded, FileRequest::askUser()), LoadOutcome::Loaded);
     EXPECT_EQ(loaded, form);
     EXPECT_EQ(other.reservedLineScratch, "frei");
 
     otherUi.answerFileDialog("wieder.frm");
-    ASSERT_EQ(saveForm(other, loaded), SaveOutcome::Done);
+    ASSERT_EQ(saveForm(other, loaded, SaveTarget::askUser()), SaveOutcome::Done);
     EXPECT_EQ(otherUi.fileDialogs[1].proposedName, "kunden.frm");
     EXPECT_EQ(readFile("wieder.frm"), written);
 }
@@ -175,24 +174,36 @@ TEST_F(FormFileTest, AFileShorterThanItsLayoutIsReportedAndChangesNothing) {
     EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
 }
 
-TEST_F(FormFileTest, UnattendedSaveWritesTheBareNameHereOrNothingWithoutAName) {
-    unattended = true;
-    EXPECT_EQ(saveForm(session, form), SaveOutcome::Done);
+TEST_F(FormFileTest, AHeldNameSaveWritesTheBareNameHereOrNothingWithoutAName) {
+    EXPECT_EQ(saveForm(session, form, SaveTarget::heldName()), SaveOutcome::Done);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 
     form.formFileName = "/anderswo/formulare/muster.frm";
-    EXPECT_EQ(saveForm(session, form), SaveOutcome::Done);
+    EXPECT_EQ(saveForm(session, form, SaveTarget::heldName()), SaveOutcome::Done);
     EXPECT_EQ(form.formFileName, "muster.frm");
     EXPECT_EQ(readFile("muster.frm").substr(0, 14), "Version 1.11\r\n");
     EXPECT_TRUE(ui.fileDialogs.empty());
     EXPECT_TRUE(ui.messageBoxes.empty());
 }
 
+TEST_F(FormFileTest, ANamedSaveWritesThatFileWithoutADialogAndTakesItsName) {
+    std::filesystem::create_directory("anderswo");
+    form.formFileName = "muster.frm";
+    form.fields[1].fieldText[1] = "Kopie";
+    EXPECT_EQ(saveForm(session, form, SaveTarget::named("anderswo/kopie.frm")), SaveOutcome::Done);
+    EXPECT_EQ(form.formFileName, "anderswo/kopie.frm");
+    EXPECT_FALSE(std::filesystem::exists("muster.frm"));
+    FormModel loaded;
+    ASSERT_EQ(loadForm(session, loaded, FileRequest::named("anderswo/kopie.frm")), LoadOutcome::Loaded);
+    EXPECT_EQ(loaded.fields[1].fieldText[1], "Kopie");
+    EXPECT_TRUE(ui.fileDialogs.empty());
+}
+
 TEST_F(FormFileTest, ASaveThatFailsNamesTheFileAndTheReason) {
     std::filesystem::create_directory("muster.frm");
     ui.answerFileDialog("muster.frm");
     ui.answerMessageBox(1);
-    EXPECT_EQ(saveForm(session, form), SaveOutcome::Failed);
+    EXPECT_EQ(saveForm(session, form, SaveTarget::askUser()), SaveOutcome::Failed);
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text,
               u8"Die Datei|muster.frm|konnte nicht gespeichert werden:|Unter diesem Namen gibt es einen "

@@ -59,7 +59,6 @@ TEST_F(StartUpTest, WithoutDefaultFilesNothingIsReadAskedOrShown) {
     EXPECT_EQ(program->records.recordCount, 1);
     EXPECT_EQ(program->ledger, Ledger());
     EXPECT_EQ(shown(DataControl::rowEdit(1)), "");
-    EXPECT_FALSE(program->shell.unattendedFileMode);
 }
 
 TEST_F(StartUpTest, OnlyTheDataFileIsLoadedAndTheFormKeepsItsDefaults) {
@@ -71,7 +70,20 @@ TEST_F(StartUpTest, OnlyTheDataFileIsLoadedAndTheFormKeepsItsDefaults) {
     EXPECT_EQ(shown(DataControl::rowEdit(1)), "v1.1");
     EXPECT_EQ(program->form, FormModel());
     EXPECT_TRUE(ui.messageBoxes.empty());
-    EXPECT_FALSE(program->shell.unattendedFileMode);
+}
+
+// Whatever the case of its name, the form a data file brings is the file
+// the question names.
+TEST_F(StartUpTest, TheFormOfTheDefaultDataFileIsLoadedUnderTheNameItWasOfferedBy) {
+    writeFile("DEFAULT.FRM", crlfLines(formFileLines("Version 1.11", 25, 15)));
+    writeFile("default.dat", crlfLines(dataFileLines("Version 1.1", 1, 20)));
+    ui.answerMessageBox(1);
+    startUp();
+    EXPECT_EQ(files.reads, (std::vector<std::string>{"default.dat", "DEFAULT.FRM"}));
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text, "Soll das Formular|DEFAULT.FRM|mit geladen werden?");
+    EXPECT_EQ(program->form.formFileName, "DEFAULT.FRM");
+    EXPECT_EQ(shown(DataControl::rowCaption(1)), "t1.1");
 }
 
 struct AnswerCase {
@@ -99,7 +111,13 @@ TEST_P(AllDefaultFilesTest, FormDataArticlesInThisOrderAndJaLoadsTheFormASecondT
     EXPECT_EQ(shown(DataControl::rowEdit(1)), "v1.1");
     EXPECT_EQ(program->ledger.articleFileName, "default.art");
     EXPECT_EQ(program->ledger.articles[1][2], "a1.2");
-    EXPECT_FALSE(program->shell.unattendedFileMode);
+
+    // Once started, "Laden" asks the user again.
+    ui.answerFileDialog("");
+    ui.pressButton(DataDialogNumber, DataControl::Load);
+    ui.runUntilIdle();
+    ASSERT_EQ(ui.fileDialogs.size(), 1u);
+    EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.dat");
 }
 
 INSTANTIATE_TEST_SUITE_P(

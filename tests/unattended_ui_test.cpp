@@ -35,14 +35,12 @@ TEST(UnattendedUiTest, ControlCharactersOfFilesAreEscaped) {
     EXPECT_EQ(report.str(), "orvanti: Datei \\x1b]0;owned\\x07\\x1b[2J.bmp\nnicht gefunden\n  [ Ok ]\n");
 }
 
-TEST(UnattendedUiTest, FileDialogsTakeTheQueuedNamesThenCancel) {
+TEST(UnattendedUiTest, AFileDialogIsReportedAndCancelled) {
     FakeUi inner;
     std::ostringstream report;
     UnattendedUi ui(inner, report);
-    ui.queueFileChoice("kunden.dat");
-    EXPECT_EQ(ui.chooseFile(FileDialogMode::Open, "*.*", "*.dat"), "kunden.dat");
-    EXPECT_EQ(ui.chooseFile(FileDialogMode::Open, "*.*", "*.frm"), "");
-    EXPECT_NE(report.str().find("abgebrochen"), std::string::npos);
+    EXPECT_EQ(ui.chooseFile(FileDialogMode::Save, "/daten/*.dat", "default.dat"), "");
+    EXPECT_EQ(report.str(), "orvanti: Dateiauswahl /daten/*.dat abgebrochen\n");
     EXPECT_TRUE(inner.fileDialogs.empty());
 }
 

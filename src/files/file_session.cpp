@@ -53,8 +53,8 @@ std::string FileSession::folderToSaveIn(const HeldFile& held) const {
     return startFolder.empty() ? files.currentDirectory() : startFolder;
 }
 
-std::string FileSession::nameToLoad(const std::string& defaultName, const std::string& proposedName) const {
-    return unattendedFileMode ? defaultName : ui.chooseFile(FileDialogMode::Open, "*.*", proposedName);
+std::string FileSession::nameToLoad(const FileRequest& request, const std::string& proposedName) const {
+    return request.name() ? *request.name() : ui.chooseFile(FileDialogMode::Open, "*.*", proposedName);
 }
 
 FileSession::Loaded FileSession::readFileToLoad(HeldFile held, const std::string& name, std::size_t sizeLimit) {
@@ -111,22 +111,26 @@ void FileSession::refuse(const std::string& name) {
 
 void FileSession::tookInPart(const std::string& path) { refusedFiles[path] = LoadGap::InPart; }
 
-SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const ValueLines& lines) {
+SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const SaveTarget& target, const ValueLines& lines) {
     const std::string bareName = bareFileName(held.name);
     const bool named = !bareName.empty() && bareName != kind.pattern;
     std::string name;
-    std::string target;
+    std::string path;
     // Back where the file came from, whatever folder is current now.
     const std::string folder = folderToSaveIn(held);
-    if (unattendedFileMode && named) {
+    if (target.kind() == SaveTarget::Kind::Named) {
+        name = target.name();
+        path = wholePath(name);
+    } else if (target.kind() == SaveTarget::Kind::HeldName && named) {
         name = bareName;
-        target = wholePath(folder + "/" + nameInItsFolder(held.name, held.origin));
+        path = wholePath(folder + "/" + nameInItsFolder(held.name, held.origin));
     } else {
-        if (unattendedFileMode && !kind.holdsData) return SaveOutcome::Done;
-        const std::string proposal = named ? bareName : unattendedFileMode ? kind.defaultName : kind.pattern;
+        const bool heldName = target.kind() == SaveTarget::Kind::HeldName;
+        if (heldName && !kind.holdsData) return SaveOutcome::Done;
+        const std::string proposal = named ? bareName : heldName ? kind.defaultName : kind.pattern;
         name = ui.chooseFile(FileDialogMode::Save, folder + "/" + kind.pattern, proposal);
         if (name.empty()) return SaveOutcome::Cancelled;
-        target = wholePath(name);
+        path = wholePath(name);
     }
     if (const std::optional<std::string> reason = reasonNotToWrite(lines, kind)) {
         tell("Die Datei|" + name + "|wird nicht gespeichert: " + *reason +
@@ -134,9 +138,9 @@ SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const ValueLi
         return SaveOutcome::Failed;
     }
     // A declined overwrite is a cancelled save: the name stays.
-    if (!mayOverwrite(target, held.origin)) return SaveOutcome::Cancelled;
+    if (!mayOverwrite(path, held.origin)) return SaveOutcome::Cancelled;
     held.name = name;
-    return replaceWith(target, lines.text(), held.origin, name) ? SaveOutcome::Done : SaveOutcome::Failed;
+    return replaceWith(path, lines.text(), held.origin, name) ? SaveOutcome::Done : SaveOutcome::Failed;
 }
 
 bool FileSession::mayOverwrite(const std::string& target, const FileOrigin& origin) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "files/file_origin.h"
 #include "files/value_lines.h"
@@ -13,9 +14,9 @@
 #include "platform/ui.h"
 
 // What the loaders and savers of the form, data and article files share:
-// the services, the shell's unattended flag, the reserved header line, the
-// files refused at load and the steps every one of them takes in the same
-// way.
+// the services, the reserved header line, the files refused at load, the
+// requests that say which file they read or write, and the steps every one
+// of them takes in the same way.
 
 namespace orv {
 
@@ -54,6 +55,48 @@ struct SaveKind {
     std::string (*placeOfLine)(int line);
 };
 
+// Which file a loader reads: one the program names (a default file at the
+// start, a file named on the command line, the form a data file brings
+// along), or the one the user chooses in the file dialog.
+class FileRequest {
+public:
+    static FileRequest named(std::string name) { return FileRequest(std::move(name)); }
+    static FileRequest askUser() { return FileRequest(std::nullopt); }
+
+    // The name to read; none when the user chooses.
+    const std::optional<std::string>& name() const { return name_; }
+
+private:
+    explicit FileRequest(std::optional<std::string> name) : name_(std::move(name)) {}
+    std::optional<std::string> name_;
+};
+
+// Where a saver writes.
+class SaveTarget {
+public:
+    enum class Kind { HeldName, AskUser, Named };
+
+    // The held file's bare name in the folder it came from, with no file
+    // dialog, as the files are saved at the end of a run. A model without a
+    // name is skipped when it holds nothing the user could lose; one that
+    // holds something asks for a name, "default" and its kind proposed.
+    static SaveTarget heldName() { return SaveTarget(Kind::HeldName, {}); }
+    // The file dialog, its bare name proposed (the kind's pattern for a
+    // model without a name).
+    static SaveTarget askUser() { return SaveTarget(Kind::AskUser, {}); }
+    // The file of the name, with no file dialog; the model takes the name.
+    static SaveTarget named(std::string name) { return SaveTarget(Kind::Named, std::move(name)); }
+
+    Kind kind() const { return kind_; }
+    // The name of a Named target; empty for the others.
+    const std::string& name() const { return name_; }
+
+private:
+    SaveTarget(Kind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
+    Kind kind_;
+    std::string name_;
+};
+
 // More than any form, data or article file holds: 69 slots or 1000 records
 // of texts of 254 characters stay below a tenth of it.
 constexpr std::size_t LoadedFileSizeLimit = 16 << 20;
@@ -61,9 +104,6 @@ constexpr std::size_t LoadedFileSizeLimit = 16 << 20;
 struct FileSession {
     Ui& ui;
     FileSystem& files;
-    // While set, the loaders and savers use the names they hold and show no
-    // file dialog; the shell sets it at start-up and for the exit saving.
-    const bool& unattendedFileMode;
     // The text of the files' reserved header lines: every reader leaves the
     // last one it read here, every writer writes it into each of them.
     std::string reservedLineScratch{};
@@ -80,9 +120,9 @@ struct FileSession {
     // that exists at a save has appeared since, saved by someone else.
     std::set<std::string> absentAtStart{};
 
-    // The name a loader reads when no caller gave one: its default file
-    // when unattended, else the user's choice (empty when cancelled).
-    std::string nameToLoad(const std::string& defaultName, const std::string& proposedName) const;
+    // The name a loader reads: the one asked for, else the user's choice in
+    // the file dialog, which proposes the name (empty when cancelled).
+    std::string nameToLoad(const FileRequest& request, const std::string& proposedName) const;
 
     // The file a loader reads, or why there is none.
     struct Loaded {
@@ -112,13 +152,11 @@ struct FileSession {
     // having been told which: the rest would be lost by an overwrite.
     void tookInPart(const std::string& path);
 
-    // Asks where a saver writes and writes the lines there. Unattended: the
-    // held file's bare name in the folder it came from; a model without a
-    // name that holds nothing is skipped, one that holds data asks for a
-    // name. Otherwise the file dialog, in the folder of the held file, or
-    // the start folder for a model that never had one. A cancelled dialog
-    // changes nothing.
-    [[nodiscard]] SaveOutcome save(HeldFile held, const SaveKind& kind, const ValueLines& lines);
+    // Writes the lines where the target says (SaveTarget); a file dialog
+    // opens in the folder of the held file, or the start folder for a model
+    // that never had one. A cancelled dialog changes nothing.
+    [[nodiscard]] SaveOutcome save(HeldFile held, const SaveKind& kind, const SaveTarget& target,
+                                   const ValueLines& lines);
 
     // True when the file of the whole path may be replaced: it was neither
     // refused nor taken in part at load and is as the origin saw it (a

@@ -66,10 +66,8 @@ HeldFile heldFormFile(FormModel& form) { return HeldFile{form.formFileName, form
 
 }  // namespace
 
-LoadOutcome loadForm(FileSession& session, FormModel& form, const std::optional<std::string>& givenName) {
-    const std::string name = givenName && !session.unattendedFileMode
-                                 ? *givenName
-                                 : session.nameToLoad(DefaultFormFileName, "*.frm");
+LoadOutcome loadForm(FileSession& session, FormModel& form, const FileRequest& request) {
+    const std::string name = session.nameToLoad(request, "*.frm");
     FileSession::Loaded file = session.readFileToLoad(heldFormFile(form), name);
     if (file.outcome != LoadOutcome::Loaded) return file.outcome;
     if (!session.readAsWindows1252(file, name)) return LoadOutcome::Refused;
@@ -90,7 +88,7 @@ LoadOutcome loadForm(FileSession& session, FormModel& form, const std::optional<
     return LoadOutcome::Loaded;
 }
 
-SaveOutcome saveForm(FileSession& session, FormModel& form) {
+SaveOutcome saveForm(FileSession& session, FormModel& form, const SaveTarget& target) {
     ValueLines out;
     out.add(NewestFormVersion);
     for (int i = 0; i < ReservedFormLines; ++i) out.add(session.reservedLineScratch);
@@ -99,7 +97,8 @@ SaveOutcome saveForm(FileSession& session, FormModel& form) {
         for (const std::string& text : slot.fieldText) out.add(text);
         for (const double number : slot.fieldFont) out.addNumber(number);
     }
-    return session.save(heldFormFile(form), SaveKind{"*.frm", DefaultFormFileName, form.holdsDesign(), nullptr}, out);
+    return session.save(heldFormFile(form), SaveKind{"*.frm", DefaultFormFileName, form.holdsDesign(), nullptr}, target,
+                        out);
 }
 
 }  // namespace orv

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "files/file_session.h"
 #include "form/form_model.h"
 
@@ -14,13 +11,12 @@ namespace orv {
 
 constexpr char DefaultFormFileName[] = "default.frm";
 
-// Reads a form file: "default.frm" when unattended, else the given name,
-// else the user's choice. The form changes only when the whole file was
-// read; slots beyond what an older layout holds keep their values. Loaded,
-// or why not: never LoadedInPart.
-[[nodiscard]] LoadOutcome loadForm(FileSession& session, FormModel& form, const std::optional<std::string>& givenName = std::nullopt);
+// Reads the form file the request names or the user chooses. The form
+// changes only when the whole file was read; slots beyond what an older
+// layout holds keep their values. Loaded, or why not: never LoadedInPart.
+[[nodiscard]] LoadOutcome loadForm(FileSession& session, FormModel& form, const FileRequest& request);
 
 // Writes the form in the newest layout (FileSession::save).
-SaveOutcome saveForm(FileSession& session, FormModel& form);
+SaveOutcome saveForm(FileSession& session, FormModel& form, const SaveTarget& target);
 
 }  // namespace orv

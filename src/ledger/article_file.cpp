@@ -31,8 +31,8 @@ HeldFile heldArticleFile(Ledger& ledger) { return HeldFile{ledger.articleFileNam
 
 }  // namespace
 
-LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger) {
-    const std::string name = session.nameToLoad(DefaultArticleFileName, "*.art");
+LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger, const FileRequest& request) {
+    const std::string name = session.nameToLoad(request, "*.art");
     FileSession::Loaded file = session.readFileToLoad(heldArticleFile(ledger), name);
     if (file.outcome != LoadOutcome::Loaded) return file.outcome;
     if (!session.readAsWindows1252(file, name)) return LoadOutcome::Refused;
@@ -53,12 +53,12 @@ LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger) {
     return LoadOutcome::Loaded;
 }
 
-SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger) {
+SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger, const SaveTarget& target) {
     ValueLines out;
     out.add(ArticleFileVersion);
     forEachArticleLine(ledger, session.reservedLineScratch, [&out](const std::string& cell) { out.add(cell); });
-    return session.save(heldArticleFile(ledger), SaveKind{"*.art", DefaultArticleFileName, ledger.holdsEntries(), nullptr},
-                        out);
+    return session.save(heldArticleFile(ledger),
+                        SaveKind{"*.art", DefaultArticleFileName, ledger.holdsEntries(), nullptr}, target, out);
 }
 
 }  // namespace orv

@@ -11,13 +11,13 @@ namespace orv {
 
 constexpr char DefaultArticleFileName[] = "default.art";
 
-// Replaces the whole ledger with an article file ("default.art" when
-// unattended, else the user's choice); the ledger changes only when the
-// file holds all its lines. The current article and account stay. Loaded,
-// or why not: never LoadedInPart.
-[[nodiscard]] LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger);
+// Replaces the whole ledger with the article file the request names or the
+// user chooses; the ledger changes only when the file holds all its lines.
+// The current article and account stay. Loaded, or why not: never
+// LoadedInPart.
+[[nodiscard]] LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger, const FileRequest& request);
 
 // Writes the whole ledger (FileSession::save).
-SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger);
+SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger, const SaveTarget& target);
 
 }  // namespace orv

@@ -85,7 +85,7 @@ void offerLinkedForm(FileSession& session, const std::string& dataName, FormMode
                                              "Soll das Formular|" + *formName + "|mit geladen werden?", 1,
                                              "Ja|Nein");
     // A form that did not load has been told of; the data stays loaded.
-    if (answer == 1) static_cast<void>(loadForm(session, form, *formName));
+    if (answer == 1) static_cast<void>(loadForm(session, form, FileRequest::named(*formName)));
 }
 
 // A line of the records named by its record and field, as the data dialog
@@ -108,8 +108,8 @@ std::optional<std::string> linkedFormOf(const FileSystem& files, const std::stri
 }
 
 LoadOutcome loadDataFile(FileSession& session, DataFileState& file, RecordStore& store, DataDialog& dialog,
-                         FormModel& form) {
-    const std::string name = session.nameToLoad(DefaultDataFileName, "*.dat");
+                         FormModel& form, const FileRequest& request) {
+    const std::string name = session.nameToLoad(request, "*.dat");
     FileSession::Loaded loaded = session.readFileToLoad(heldDataFile(file), name);
     if (loaded.outcome != LoadOutcome::Loaded) return loaded.outcome;
     if (!session.readAsWindows1252(loaded, name)) return LoadOutcome::Refused;
@@ -131,7 +131,8 @@ LoadOutcome loadDataFile(FileSession& session, DataFileState& file, RecordStore&
     return read.end == DataFileEnd::Complete ? LoadOutcome::Loaded : LoadOutcome::LoadedInPart;
 }
 
-SaveOutcome saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store) {
+SaveOutcome saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store,
+                         const SaveTarget& target) {
     ValueLines out;
     out.add(DataFileVersion);
     out.add(file.dataHeaderLine2);
@@ -139,7 +140,8 @@ SaveOutcome saveDataFile(FileSession& session, DataFileState& file, const Record
     for (int r = 1; r <= store.recordCount; ++r) {
         for (const std::string& value : store.records[r]) out.add(value);
     }
-    return session.save(heldDataFile(file), SaveKind{"*.dat", DefaultDataFileName, store.holdsValues(), placeOfDataLine}, out);
+    return session.save(heldDataFile(file),
+                        SaveKind{"*.dat", DefaultDataFileName, store.holdsValues(), placeOfDataLine}, target, out);
 }
 
 }  // namespace orv

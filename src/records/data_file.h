@@ -24,19 +24,19 @@ struct DataFileState {
     std::string dataHeaderLine2;
 };
 
-// Replaces the records with those of a file ("default.dat" when unattended,
-// else the user's choice), shows the first visible one and offers to load
-// the form file of the same name. A file that ends inside a record keeps the
+// Replaces the records with those of the file the request names or the
+// user chooses, shows the first visible one and offers to load the form
+// file of the same name. A file that ends inside a record keeps the
 // whole records before it, one of more than 1000 records its first 1000;
 // the user is told of both, and the load is LoadedInPart.
 [[nodiscard]] LoadOutcome loadDataFile(FileSession& session, DataFileState& file, RecordStore& store,
-                                       DataDialog& dialog, FormModel& form);
+                                       DataDialog& dialog, FormModel& form, const FileRequest& request);
 
 // The form a data file brings along: the file of its name with "FRM" in
 // place of its last three characters, whatever the case of its name.
 [[nodiscard]] std::optional<std::string> linkedFormOf(const FileSystem& files, const std::string& dataName);
 
 // Writes every record in use (FileSession::save).
-SaveOutcome saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store);
+SaveOutcome saveDataFile(FileSession& session, DataFileState& file, const RecordStore& store, const SaveTarget& target);
 
 }  // namespace orv

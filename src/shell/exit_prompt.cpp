@@ -25,18 +25,12 @@ SaveOutcome saveEach(const ExitSavers& savers) {
 
 }  // namespace
 
-bool saveAllFiles(ShellState& state, const ExitSavers& savers) {
-    state.unattendedFileMode = true;
-    const SaveOutcome outcome = saveEach(savers);
-    state.unattendedFileMode = false;
-    return outcome == SaveOutcome::Done;
-}
+bool saveAllFiles(const ExitSavers& savers) { return saveEach(savers) == SaveOutcome::Done; }
 
 void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers) {
     state.alertResult = ui.messageBox(MessageIcon::Exclamation,
                                       std::string(50, ' ') + "Wollen Sie noch Daten abspeichern?", 1,
                                       "Nein|Alle|Daten|Formular|Artikel|Abbruch");
-    state.unattendedFileMode = true;
     SaveOutcome outcome = SaveOutcome::Done;
     switch (state.alertResult) {
         case All: outcome = saveEach(savers); break;
@@ -45,7 +39,6 @@ void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers) {
         case Articles: outcome = save(savers.saveArticles); break;
         default: break;
     }
-    state.unattendedFileMode = false;
     if (state.alertResult < No || state.alertResult > Articles || outcome != SaveOutcome::Done) return;
     for (int dialog : {FormDialogNumber, DataDialogNumber, ArticleDialogNumber}) {
         if (ui.dialogExists(dialog)) ui.closeDialog(dialog);

@@ -8,16 +8,16 @@
 
 namespace orv {
 
-// Saves what each file kind's saver writes at exit.
+// Saves each kind of file at exit, under the name the file holds.
 struct ExitSavers {
     std::function<SaveOutcome()> saveData;
     std::function<SaveOutcome()> saveForm;
     std::function<SaveOutcome()> saveArticles;
 };
 
-// Saves the data, form and article files unattended, as the answer "Alle"
-// does; false when a save failed (the user has been told) or was cancelled.
-[[nodiscard]] bool saveAllFiles(ShellState& state, const ExitSavers& savers);
+// Saves the data, form and article files as the answer "Alle" does; false
+// when a save failed (the user has been told) or was cancelled.
+[[nodiscard]] bool saveAllFiles(const ExitSavers& savers);
 
 // Behind the data dialog's "Ende": asks what to save, saves it unattended
 // and ends the program, or returns to it on "Abbruch". A save that fails

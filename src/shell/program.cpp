@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include <utility>
+
 #include "form/form_file.h"
 #include "ledger/article_file.h"
 #include "platform/window_numbers.h"
@@ -9,7 +11,7 @@ namespace orv {
 
 Program::Program(Services services)
     : services_(services),
-      fileSession_{services.ui, services.files, shell.unattendedFileMode},
+      fileSession_{services.ui, services.files},
       dataDialog_(services.ui, records, form),
       formDialog_(services.ui, form),
       articleDialog_(services.ui, ledger),
@@ -32,9 +34,10 @@ Program::Program(Services services)
         }
         dataDialog_.showRecord();
     };
-    exitSavers_ = {[this] { return saveDataFile(fileSession_, dataFile, records); },
-                   [this] { return saveForm(fileSession_, form); },
-                   [this] { return saveArticleFile(fileSession_, ledger); }};
+    // At the end each file is saved under the name it holds.
+    exitSavers_ = {[this] { return saveDataFile(fileSession_, dataFile, records, SaveTarget::heldName()); },
+                   [this] { return saveForm(fileSession_, form, SaveTarget::heldName()); },
+                   [this] { return saveArticleFile(fileSession_, ledger, SaveTarget::heldName()); }};
     listenToPrinting();
     buildRoutes();
 }
@@ -80,21 +83,14 @@ void Program::loadDefaultFiles() {
     for (const char* name : {DefaultFormFileName, DefaultDataFileName, DefaultArticleFileName}) {
         if (!files.exists(name)) fileSession_.absentAtStart.insert(fileSession_.wholePath(name));
     }
-    shell.unattendedFileMode = true;
     // A default file that does not load has been told of; the program
     // starts without it.
-    if (files.exists(DefaultFormFileName) && wasLoaded(loadForm(fileSession_, form))) {
-        dataDialog_.showDesignations();
+    const std::pair<FileKind, const char*> defaults[] = {{FileKind::Form, DefaultFormFileName},
+                                                         {FileKind::Data, DefaultDataFileName},
+                                                         {FileKind::Articles, DefaultArticleFileName}};
+    for (const auto& [kind, name] : defaults) {
+        if (files.exists(name)) defaultFileLoads_.push_back({kind, name, loadFile(kind, FileRequest::named(name))});
     }
-    if (files.exists(DefaultDataFileName)) {
-        static_cast<void>(loadDataFile(fileSession_, dataFile, records, dataDialog_, form));
-    }
-    // The article dialog does not exist yet: showing it only recomputes the
-    // current account's consolidated balance.
-    if (files.exists(DefaultArticleFileName) && wasLoaded(loadArticleFile(fileSession_, ledger))) {
-        articleDialog_.showArticleDialog();
-    }
-    shell.unattendedFileMode = false;
 }
 
 namespace {
@@ -133,13 +129,22 @@ void Program::showDataDialog() {
     services_.ui.showDialog(DataDialogNumber);
 }
 
-LoadOutcome Program::loadFile(FileKind kind) {
+LoadOutcome Program::loadFile(FileKind kind, const FileRequest& request) {
+    LoadOutcome outcome = LoadOutcome::Refused;
     switch (kind) {
-        case FileKind::Form: return loadForm(fileSession_, form);
-        case FileKind::Data: return loadDataFile(fileSession_, dataFile, records, dataDialog_, form);
-        case FileKind::Articles: return loadArticleFile(fileSession_, ledger);
+        case FileKind::Form:
+            outcome = loadForm(fileSession_, form, request);
+            if (wasLoaded(outcome)) dataDialog_.showDesignations();
+            break;
+        case FileKind::Data: outcome = loadDataFile(fileSession_, dataFile, records, dataDialog_, form, request); break;
+        case FileKind::Articles:
+            outcome = loadArticleFile(fileSession_, ledger, request);
+            // Before the article dialog is built, showing it only computes
+            // the current account's consolidated balance.
+            if (wasLoaded(outcome)) articleDialog_.showArticleDialog();
+            break;
     }
-    return LoadOutcome::Refused;
+    return outcome;
 }
 
 int Program::run() {

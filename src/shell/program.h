@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "files/file_session.h"
 #include "form/form_dialog.h"
 #include "form/form_model.h"
@@ -41,10 +43,20 @@ public:
 
     void handleEvent(const Event& event) { handler_.handleEvent(event); }
 
-    // Loads a file as its dialog's "Laden" does, the name from the file
-    // dialog.
+    // Loads the file of the kind the request names or the user chooses, as
+    // the start-up loads its default file: a form's designations shown in
+    // the data dialog, the current account of articles shown, which computes
+    // its consolidated balance.
     enum class FileKind { Form, Data, Articles };
-    [[nodiscard]] LoadOutcome loadFile(FileKind kind);
+    [[nodiscard]] LoadOutcome loadFile(FileKind kind, const FileRequest& request);
+
+    // A default file that was there at the start, and how its load ended.
+    struct DefaultFileLoad {
+        FileKind kind;
+        const char* name;
+        LoadOutcome outcome;
+    };
+    const std::vector<DefaultFileLoad>& defaultFileLoads() const { return defaultFileLoads_; }
 
     FormModel form;
     RecordStore records;
@@ -57,7 +69,7 @@ public:
     void setExitSavers(ExitSavers savers) { exitSavers_ = std::move(savers); }
     // The data, form and article files saved as the exit prompt's "Alle"
     // saves them; false when a save failed and the user has been told.
-    [[nodiscard]] bool saveAllFiles() { return orv::saveAllFiles(shell, exitSavers_); }
+    [[nodiscard]] bool saveAllFiles() { return orv::saveAllFiles(exitSavers_); }
 
     Services services() const { return services_; }
     DataDialog& dataDialog() { return dataDialog_; }
@@ -105,6 +117,7 @@ private:
     SheetDialog sheetDialog_;
     EventRoutes routes_;
     ExitSavers exitSavers_;
+    std::vector<DefaultFileLoad> defaultFileLoads_;
     EventHandler handler_;
 };
 

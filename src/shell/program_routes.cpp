@@ -55,9 +55,9 @@ void Program::addDataDialogRoutes() {
     // The data and form loaders show what they loaded and tell what they did
     // not; nothing is left for the route to do.
     button(DataControl::Load, false, [this] {
-        static_cast<void>(loadDataFile(fileSession_, dataFile, records, dataDialog_, form));
+        static_cast<void>(loadDataFile(fileSession_, dataFile, records, dataDialog_, form, FileRequest::askUser()));
     });
-    button(DataControl::Save, true, [this] { saveDataFile(fileSession_, dataFile, records); });
+    button(DataControl::Save, true, [this] { saveDataFile(fileSession_, dataFile, records, SaveTarget::askUser()); });
     button(DataControl::Print, true, [this] { printEngine_.printForm(); });
     button(DataControl::FormDialog, true, [this] { openFormDialog(); });
     button(DataControl::End, false, [this, &ui] { runExitPrompt(ui, shell, exitSavers_); });
@@ -75,8 +75,9 @@ void Program::addDataDialogRoutes() {
 
 void Program::addFormDialogRoutes() {
     const auto button = buttonsOf(routes_, FormDialogNumber);
-    button(FormControl::Load, false, [this] { static_cast<void>(loadForm(fileSession_, form)); });
-    button(FormControl::Save, true, [this] { saveForm(fileSession_, form); });
+    button(FormControl::Load, false,
+           [this] { static_cast<void>(loadForm(fileSession_, form, FileRequest::askUser())); });
+    button(FormControl::Save, true, [this] { saveForm(fileSession_, form, SaveTarget::askUser()); });
     button(FormControl::Print, true, [this] { printEngine_.printForm(); });
     button(FormControl::Preview, true, [this] { preview_.openOrRaise(); });
     button(FormControl::ArticleDialog, true, [this] { openArticleDialog(); });
@@ -100,11 +101,11 @@ void Program::addSheetDialogRoutes() {
 void Program::addArticleDialogRoutes() {
     const auto button = buttonsOf(routes_, ArticleDialogNumber);
     button(ArticleControl::Load, false, [this] {
-        if (!wasLoaded(loadArticleFile(fileSession_, ledger))) return;
+        if (!wasLoaded(loadArticleFile(fileSession_, ledger, FileRequest::askUser()))) return;
         articleDialog_.setArticleScrollBars();
         articleDialog_.showArticleDialog();
     });
-    button(ArticleControl::Save, true, [this] { saveArticleFile(fileSession_, ledger); });
+    button(ArticleControl::Save, true, [this] { saveArticleFile(fileSession_, ledger, SaveTarget::askUser()); });
     button(ArticleControl::Print, true, [this] { printLedger(services_.ui, services_.files, printEngine_, ledger); });
     button(ArticleControl::FormDialog, true, [this] { openFormDialog(); });
 }

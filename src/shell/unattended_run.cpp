@@ -32,6 +32,16 @@ std::optional<std::string> programPath(const std::string& terminalPath) {
     return path;
 }
 
+// The file the line names for a kind; empty when none.
+const std::string& namedFileOf(const CommandLine& line, Program::FileKind kind) {
+    switch (kind) {
+        case Program::FileKind::Form: return line.formFile;
+        case Program::FileKind::Data: return line.dataFile;
+        case Program::FileKind::Articles: break;
+    }
+    return line.articleFile;
+}
+
 PrintRequest requestOf(const CommandLine& line) {
     PrintRequest request;
     request.copies = line.copies;
@@ -49,12 +59,12 @@ PrintRequest requestOf(const CommandLine& line) {
 class UnattendedProgram {
 public:
     UnattendedProgram(Services real, UnattendedUi& ui, Printing& printing)
-        : program_(Services{ui, real.clock, real.files, real.fonts, printing, real.sound}), ui_(ui) {}
+        : program_(Services{ui, real.clock, real.files, real.fonts, printing, real.sound}) {}
 
     Program& program() { return program_; }
 
-    // Loads a named file through its loader, the file dialog answered with
-    // the name; false when it was not loaded, and the run ends.
+    // Loads a named file through its loader; false when it was not loaded,
+    // and the run ends.
     bool load(const std::string& terminalPath, Program::FileKind kind) {
         if (terminalPath.empty()) return true;
         const auto path = programPath(terminalPath);
@@ -71,8 +81,12 @@ public:
                    (link ? " ist eine symbolische Verknüpfung, die zu keiner Datei führt." : " existiert nicht."));
             return false;
         }
-        ui_.queueFileChoice(*path);
-        const LoadOutcome outcome = program_.loadFile(kind);
+        return accepted(program_.loadFile(kind, FileRequest::named(*path)), terminalPath);
+    }
+
+    // False, with a message, when the file of the name gave nothing the run
+    // could print from.
+    bool accepted(LoadOutcome outcome, const std::string& terminalPath) {
         if (!wasLoaded(outcome)) {
             report("Die Datei " + terminalPath + " wurde nicht geladen; es wird nichts ausgegeben.");
             return false;
@@ -82,6 +96,16 @@ public:
         if (outcome == LoadOutcome::LoadedInPart && program_.records.recordCount == 0) {
             report("Die Datei " + terminalPath + " enthält keinen vollständigen Datensatz; es wird nichts ausgegeben.");
             return false;
+        }
+        return true;
+    }
+
+    // The default files the start-up loaded are taken as named ones are,
+    // but for one the line replaces by a file of its kind.
+    bool defaultFilesAccepted(const CommandLine& line) {
+        for (const Program::DefaultFileLoad& load : program_.defaultFileLoads()) {
+            if (!namedFileOf(line, load.kind).empty()) continue;
+            if (!accepted(load.outcome, load.name)) return false;
         }
         return true;
     }
@@ -98,7 +122,10 @@ public:
         return sheet_ != nullptr;
     }
 
+    // False when a default file or a named one did not load, and the run
+    // ends.
     bool loadNamedFiles(const CommandLine& line) {
+        if (!defaultFilesAccepted(line)) return false;
         // The form last, so that the form asked for wins over the one that
         // comes with the data file; the sheet's grid wins over the form's.
         using Kind = Program::FileKind;
@@ -110,7 +137,6 @@ public:
 
 private:
     Program program_;
-    UnattendedUi& ui_;
     const Sheet* sheet_ = nullptr;
 };
 

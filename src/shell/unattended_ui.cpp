@@ -150,13 +150,8 @@ int UnattendedUi::messageBox(MessageIcon, const std::string& text, int defaultBu
 }
 
 std::string UnattendedUi::chooseFile(FileDialogMode, const std::string& directoryAndPattern, const std::string&) {
-    if (fileChoices_.empty()) {
-        report_ << "orvanti: Dateiauswahl " << shown(directoryAndPattern) << " abgebrochen\n";
-        return "";
-    }
-    std::string chosen = fileChoices_.front();
-    fileChoices_.pop_front();
-    return chosen;
+    report_ << "orvanti: Dateiauswahl " << shown(directoryAndPattern) << " abgebrochen\n";
+    return "";
 }
 
 }  // namespace orv

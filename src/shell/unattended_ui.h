@@ -14,8 +14,8 @@
 // program stores and reads its edit rows as usual. Plain windows are held
 // the same way, except those handed to the real services because the run
 // writes what they show (the preview). Every message box is written to the
-// report stream and answered with its default button; file dialogs take the
-// names queued for them, in turn.
+// report stream and answered with its default button; a file dialog is
+// reported and cancelled.
 
 namespace orv {
 
@@ -24,7 +24,6 @@ public:
     UnattendedUi(Ui& inner, std::ostream& report, std::set<int> passedWindows = {})
         : inner_(inner), report_(report), passedWindows_(std::move(passedWindows)) {}
 
-    void queueFileChoice(const std::string& path) { fileChoices_.push_back(path); }
     // The answer the next message box gets instead of its default button.
     void queueAnswer(int button) { answers_.push_back(button); }
 
@@ -64,6 +63,7 @@ public:
     [[nodiscard]] std::unique_ptr<Canvas> windowCanvas(int window) override;
 
     int messageBox(MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
+    // Nobody chooses a file: the dialog is reported and cancelled.
     std::string chooseFile(FileDialogMode mode, const std::string& directoryAndPattern,
                            const std::string& proposedName) override;
 
@@ -92,7 +92,6 @@ private:
     Ui& inner_;
     std::ostream& report_;
     const std::set<int> passedWindows_;
-    std::deque<std::string> fileChoices_;
     std::deque<int> answers_;
     std::map<int, std::vector<Control>> dialogs_;
     std::map<int, Size> windows_;  // the windows held here, by their client size

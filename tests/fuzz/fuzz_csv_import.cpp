@@ -26,11 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int replaceOrAppend = 1 + (data[0] & 1);
     const int designations = 1 + ((data[0] >> 1) & 1);
     harness.ui.answers = {Import, replaceOrAppend, designations};
-    harness.ui.fileChoices = {"in.csv"};
+    harness.ui.fileChoices = {"in.csv", "out.dat"};
     harness.ui.pressButton(orv::DataDialogNumber, orv::DataControl::Csv);
     harness.ui.runUntilIdle();
-    // What was imported must save and read back.
-    program.shell.unattendedFileMode = true;
+    // What was imported must save.
     harness.ui.pressButton(orv::DataDialogNumber, orv::DataControl::Save);
     harness.ui.runUntilIdle();
     return 0;

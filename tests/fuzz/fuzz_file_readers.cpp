@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         harness.ui.runUntilIdle();
     }
-    // Whatever was read must save and read back.
-    program.shell.unattendedFileMode = true;
+    // Whatever was read must save.
+    harness.ui.fileChoices = {"out.dat"};
     harness.ui.pressButton(orv::DataDialogNumber, orv::DataControl::Save);
     harness.ui.runUntilIdle();
     return 0;
