@@ -22,9 +22,9 @@ std::vector<std::string> inputsOf(const CommandLine& line, const FileSystem& fil
     if (const auto dataName = utf8ToCp1252(dataFile)) {
         if (const auto linkedForm = linkedFormOf(files, *dataName)) inputs.push_back(cp1252ToUtf8(*linkedForm));
     }
-    if (line.mode == RunMode::Journal) {
-        inputs.push_back(journalFileName(line.articleFile.empty() ? DefaultArticleFileName : line.articleFile));
-    }
+    // The journal beside the article file holds the bookings of every run,
+    // not only of the journal printout.
+    inputs.push_back(journalFileName(line.articleFile.empty() ? DefaultArticleFileName : line.articleFile));
     return inputs;
 }
 

@@ -11,7 +11,7 @@
 
 // The files an unattended run reads, named as on the command line (UTF-8):
 // those it names, the default files of the current folder, the form the
-// data file brings along and, for the journal printout, the journal.
+// data file brings along and the journal beside the article file.
 
 namespace orv {
 

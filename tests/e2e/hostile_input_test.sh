@@ -86,6 +86,11 @@ done
 printf ' Meier\r\n01.01.26 1 Etiketten je 1 an Kasse\r\n' >default.jou
 run "--journal /dev/full" 1 'nicht geschrieben' --journal /dev/full
 run "output is the input" 2 'zugleich die Eingabe' --print default.frm --form default.frm
+# The journal beside the article file holds the bookings of every run.
+for mode in --print --preview --form-info --ledger --journal; do
+    run "$mode over the journal" 2 'zugleich die Eingabe default\.jou' $mode default.jou
+done
+[ "$(cat default.jou)" = $' Meier\r\n01.01.26 1 Etiketten je 1 an Kasse\r' ] || fail "the journal was replaced"
 # Nor is a picture or a text file the form reads.
 printf 'BM' >bild.bmp
 printf 'Zeile\r\n' >zeile.txt
