@@ -59,8 +59,8 @@ PrintOutcome PrintEngine::printMerge(RecordBlocks& blocks, const std::function<v
 PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function<void(long long labels)>& progress) {
     openStatusWindow();
     const int pageCount = pageCountOf(form_);
-    PrintDialogResult dialog =
-        services_.printing.printDialog(PrintDialogSetup{records_.visibleCount, firstLabelPlaces(form_, pageCount)});
+    PrintDialogResult dialog = services_.printing.printDialog(
+        PrintDialogSetup{records_.visibleCount, firstLabelPlaces(form_, pageCount), outputGuard_});
     PositionRange range;
     if (!blocks) {
         range = positionRange(dialog.request, records_.visibleCount, records_.currentPosition);
@@ -133,7 +133,7 @@ void PrintEngine::alert(const std::string& text) {
 
 Canvas* PrintEngine::beginPrinterOutput() {
     openStatusWindow();
-    printer_ = services_.printing.defaultPrinter();
+    printer_ = services_.printing.defaultPrinter(outputGuard_);
     if (!printer_) {
         closeStatusWindow();
         return nullptr;

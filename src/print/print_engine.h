@@ -7,6 +7,7 @@
 #include "form/form_model.h"
 #include "ledger/ledger.h"
 #include "platform/canvas.h"
+#include "platform/printing.h"
 #include "print/page_budget_canvas.h"
 #include "print/print_services.h"
 #include "print/print_state.h"
@@ -30,6 +31,9 @@ public:
     PrintEngine(PrintServices services, FormModel& form, RecordStore& records, Ledger& ledger);
 
     void setListener(PrintListener listener) { listener_ = std::move(listener); }
+    // What a file chosen as output in the print dialog or for the default
+    // printer must not be.
+    void setOutputGuard(OutputGuard guard) { outputGuard_ = std::move(guard); }
 
     // The "Drucken" buttons: the print dialog, then the chosen records as
     // labels, form pages or a list.
@@ -87,6 +91,7 @@ private:
     RecordStore& records_;
     Ledger& ledger_;
     PrintListener listener_;
+    OutputGuard outputGuard_;
     PrintState state_;
     std::unique_ptr<Canvas> printer_;
     // printer_ as the engine draws on it.

@@ -6,6 +6,8 @@
 #include "ledger/article_file.h"
 #include "platform/window_numbers.h"
 #include "records/data_controls.h"
+#include "shell/run_inputs.h"
+#include "text/codepage.h"
 
 namespace orv {
 
@@ -39,6 +41,7 @@ Program::Program(Services services)
                    [this] { return saveForm(fileSession_, form, SaveTarget::heldName()); },
                    [this] { return saveArticleFile(fileSession_, ledger, SaveTarget::heldName()); }};
     listenToPrinting();
+    guardOutputs();
     buildRoutes();
 }
 
@@ -52,6 +55,17 @@ void Program::listenToPrinting() {
     listener.formTextWritten = [this](int) { formDialog_.showFieldInDialog(); };
     listener.alertAnswered = [this](int answer) { shell.alertResult = answer; };
     printEngine_.setListener(std::move(listener));
+}
+
+void Program::guardOutputs() {
+    printEngine_.setOutputGuard([this](const std::string& path) -> std::optional<std::string> {
+        const LoadedInputs loaded{fileSession_.startFolder, form, records, dataFile, ledger};
+        const auto input = loadedInputWrittenBy(path, loaded, services_.files);
+        if (!input) return std::nullopt;
+        // Made of Windows-1252 names, the message converts back whole.
+        const std::string message = outputRefusal(cp1252ToUtf8(path), cp1252ToUtf8(*input));
+        return utf8ToCp1252(message).value_or(message);
+    });
 }
 
 void Program::startPlacement() {

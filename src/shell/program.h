@@ -94,6 +94,8 @@ private:
     void showDataDialog();
     // What the print engine reports while it draws.
     void listenToPrinting();
+    // An output chosen in a dialog is never a file the program reads.
+    void guardOutputs();
     // "Setzen": the preview opened or raised, the cross-hair set.
     void startPlacement();
     // A left press while a placement is pending; in mouse_placement.cpp.

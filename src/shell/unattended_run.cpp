@@ -171,7 +171,7 @@ void warnOfClampedPlaces(const CommandLine& line, Program& program) {
 
 // Status 2 for an output that would replace an input.
 int refuseOutput(const CommandLine& line, const std::string& input) {
-    report("Die Ausgabe " + line.output + " ist zugleich die Eingabe " + input + "; sie wird nicht überschrieben.");
+    report(outputRefusal(line.output, input));
     return 2;
 }
 

@@ -47,15 +47,6 @@ answer_message() {
     wait_until 20 eval '! box_open "$box"' || fail "the message box stayed open"
 }
 
-# Types a whole path into the file dialog and takes it.
-choose_file() {
-    wait_window '^Fileselect$'
-    keys ctrl+a
-    type_text "$1"
-    keys Return
-    wait_window_gone '^Fileselect$'
-}
-
 # "Import" of pictures into the field number typed.
 import_pictures_into() {
     click_control DataControl::Import

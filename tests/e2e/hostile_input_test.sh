@@ -79,6 +79,23 @@ printf 'Version 1.1\r\n\r\n\r\n\r\n\r\nMeier\r\nHans\r\n' >cut.dat
 run "data cut before its first record" 1 'cut\.dat enthält keinen vollständigen Datensatz' --print refused.pdf --data cut.dat
 [ ! -e refused.pdf ] || fail "a PDF was written of no record"
 
+# A print killed while it writes leaves its hidden temporary beside the
+# target; the next run onto that target removes it, though it fails itself.
+temporaries() { compgen -G '.killed.pdf.orvanti-*'; }
+"$program" --print killed.pdf --copies 999 >/dev/null 2>&1 &
+killed=$!
+at_exit 'kill -KILL "$killed" 2>/dev/null || true'
+wait_until 20 temporaries >/dev/null || fail "the print to be killed made no temporary"
+kill -KILL "$killed"
+wait "$killed" 2>/dev/null || true
+temporaries >/dev/null || fail "the killed print left no temporary"
+status=0
+prlimit --fsize=20000 "$program" --print killed.pdf 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] && grep -q 'zu groß' "$scratch/err" ||
+    fail "a print beyond the file size limit ended with status $status: $(cat "$scratch/err")"
+left=$(temporaries) && fail "a temporary of a killed print is still there: $left"
+[ ! -e killed.pdf ] || fail "a PDF beyond the file size limit was written"
+
 # An output that cannot be written, or that is an input.
 for mode in --print --preview --form-info --ledger; do
     run "$mode /dev/full" 1 'nicht geschrieben' $mode /dev/full
@@ -86,6 +103,11 @@ done
 printf ' Meier\r\n01.01.26 1 Etiketten je 1 an Kasse\r\n' >default.jou
 run "--journal /dev/full" 1 'nicht geschrieben' --journal /dev/full
 run "output is the input" 2 'zugleich die Eingabe' --print default.frm --form default.frm
+# The journal beside the article file holds the bookings of every run.
+for mode in --print --preview --form-info --ledger --journal; do
+    run "$mode over the journal" 2 'zugleich die Eingabe default\.jou' $mode default.jou
+done
+[ "$(cat default.jou)" = $' Meier\r\n01.01.26 1 Etiketten je 1 an Kasse\r' ] || fail "the journal was replaced"
 # Nor is a picture or a text file the form reads.
 printf 'BM' >bild.bmp
 printf 'Zeile\r\n' >zeile.txt
