@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 
+#include "records/database_url.h"
 #include "text/program_version.h"
 
 namespace orv {
@@ -166,6 +167,19 @@ const std::vector<CommandLineOption>& commandLineOptions() {
              line.csvHeader = true;
              return std::nullopt;
          }},
+        {"--sql", "URL", "druckt jede Zeile der Abfrage --query (sqlite:PFAD oder postgresql://…)", {M::Print},
+         [](CommandLine& line, const std::string& value) -> Failure {
+             if (value.empty()) return invalid("--sql", value);
+             if (auto refused = refusedDatabaseUrl(value)) return refused;
+             line.sqlUrl = value;
+             return std::nullopt;
+         }},
+        {"--query", "\"SELECT …\"", "die Abfrage für --sql; ihre Spalten sind die Felder 1 bis 19", {M::Print},
+         [](CommandLine& line, const std::string& value) -> Failure {
+             if (value.empty()) return invalid("--query", value);
+             line.sqlQuery = value;
+             return std::nullopt;
+         }},
         {"--save", "", "speichert danach Daten, Formular und Artikel wie \"Alle\" beim Ende", {M::Print, M::Preview},
          [](CommandLine& line, const std::string&) -> Failure {
              line.save = true;
@@ -300,6 +314,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     // The records of a mail merge are no data file: saving them would put
     // the CSV rows in place of the data file's records.
     if (line.save && !line.csvFile.empty()) return {std::nullopt, "--save gilt nicht mit --csv.", {}};
+    if (line.sqlUrl.empty() != line.sqlQuery.empty()) return {std::nullopt, "--sql und --query gehören zusammen.", {}};
+    if (!line.sqlUrl.empty() && (line.mode != RunMode::Print || line.range || line.selection ||
+                                 !line.dataFile.empty() || !line.csvFile.empty() || line.save)) {
+        return {std::nullopt, "--sql gilt nur mit --print, ohne --csv, --data, --range, --selection und --save.", {}};
+    }
     return {line, "", warningsOf(line, given)};
 }
 
