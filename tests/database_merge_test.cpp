@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 
+#include "database_fixture.h"
 #include "postgres_server.h"
 #include "print_fixture.h"
 #include "program_fixture.h"
@@ -15,23 +15,6 @@
 
 namespace orv::testing {
 namespace {
-
-// A SQLite database file made by the sqlite3 program from statements.
-bool makeSqliteFile(const std::string& path, const std::string& statements) {
-    writeFile("make.sql", statements);
-    return std::system(("sqlite3 -bail " + path + " <make.sql").c_str()) == 0;
-}
-
-// Customers 1..count: a name, a town with an umlaut or none (NULL every
-// third row), a whole number and a decimal one.
-std::string customerTable(int count) {
-    return "CREATE TABLE kunden (nr INTEGER, name TEXT, ort TEXT, betrag REAL);\n"
-           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-           std::to_string(count) +
-           ")\n"
-           "INSERT INTO kunden SELECT i, 'Name ' || i, CASE i % 3 WHEN 0 THEN NULL ELSE 'Köln ' || i END, "
-           "i / 4.0 FROM n;\n";
-}
 
 // The names of the labels in the order printed.
 std::vector<std::string> printedWith(const std::vector<std::string>& texts, const std::string& start) {

@@ -9,8 +9,8 @@ namespace {
 
 constexpr char ForeignCharacter = '?';
 
-// UTF-8 as Windows-1252, every character the code page lacks (and every
-// byte that is no UTF-8) a "?"; line ends of every kind become "\n".
+}  // namespace
+
 std::string programText(std::string_view utf8, bool& foreign) {
     std::string text;
     text.reserve(utf8.size());
@@ -34,8 +34,6 @@ std::string programText(std::string_view utf8) {
     bool foreign = false;
     return programText(utf8, foreign);
 }
-
-}  // namespace
 
 CsvRow recordRowOf(const DatabaseRow& values, int& valuesWithForeignCharacters) {
     CsvRow row;

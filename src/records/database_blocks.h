@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/database_query.h"
@@ -15,6 +16,12 @@
 // fetched a block at a time; each copy runs the query again.
 
 namespace orv {
+
+// A database's UTF-8 text as Windows-1252, every character the code page
+// lacks (and every byte that is no UTF-8) a "?", which sets foreign; line
+// ends of every kind become "\n".
+std::string programText(std::string_view utf8, bool& foreign);
+std::string programText(std::string_view utf8);
 
 // A database row as the record it becomes, cut to fit as a CSV row is;
 // values with a character Windows-1252 lacks are counted.
