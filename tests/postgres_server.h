@@ -1,52 +1,35 @@
 #pragma once
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "temporary_folder.h"
 
 namespace orv::testing {
 
-// A PostgreSQL server of the test's own: a cluster made by initdb in a
-// temporary folder, listening only on a Unix socket there. Run as root (as
-// CI runs the tests), the server runs as the unprivileged user "nobody",
-// which owns the folder. Stopped and removed when the object goes, also
-// after a failed test.
+// A PostgreSQL server of the test's own, started by postgres_server.sh in
+// a temporary folder (as the unprivileged user nobody when the tests run as
+// root); stopped and removed when the object goes, also after a failed
+// test.
 class PostgresServer {
 public:
-    static constexpr const char* SuperUser = "orvanti";
-
     PostgresServer() {
-        const std::optional<std::string> binaries = postgresBinaries();
-        if (!binaries) {
-            reason_ = "no PostgreSQL server (Debian: postgresql)";
-            return;
-        }
-        bin_ = *binaries;
         std::string pattern = (std::filesystem::temp_directory_path() / "orvanti-pg-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
-        if (::geteuid() == 0) {
-            asServer_ = "runuser -u nobody -- ";
-            if (!run("chown nobody " + folder_.string())) return;
-        }
-        const std::string data = (folder_ / "data").string();
-        if (!run(asServer_ + bin_ + "/initdb -A trust -U " + SuperUser + " -E UTF8 --locale=C.UTF-8 -D " + data + " >" +
-                 (folder_ / "initdb.log").string() + " 2>&1")) {
-            reason_ = "initdb failed: " + readFile(folder_ / "initdb.log");
-            return;
-        }
-        running_ = start();
-        if (!running_) reason_ = "the server did not start: " + readFile(folder_ / "server.log");
+        std::unique_ptr<FILE, int (*)(FILE*)> started(::popen((script("start") + " 2>&1").c_str(), "r"), ::pclose);
+        std::string said;
+        for (char line[512]; started && std::fgets(line, sizeof line, started.get());) said += line;
+        const int status = started ? ::pclose(started.release()) : -1;
+        running_ = status == 0;
+        if (!running_) reason_ = said;
+        url_ = said.substr(0, said.find('\n'));
     }
     ~PostgresServer() {
         stop();
-        if (folder_.empty()) return;
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -59,45 +42,31 @@ public:
 
     // The connection URI of a database of the server.
     std::string url(const std::string& database = "postgres") const {
-        return "postgresql://" + std::string(SuperUser) + "@/" + database + "?host=" + folder_.string();
+        const std::string standard = "/postgres?";
+        std::string url = url_;
+        url.replace(url.find(standard), standard.size(), "/" + database + "?");
+        return url;
     }
     // Runs SQL statements through psql; false when one failed.
     [[nodiscard]] bool sql(const std::string& statements) const {
-        const std::filesystem::path script = folder_ / "script.sql";
-        writeFile(script, statements);
-        return run(bin_ + "/psql -X -q -v ON_ERROR_STOP=1 -h " + folder_.string() + " -U " + SuperUser +
-                   " -d postgres -f " + script.string() + " >/dev/null");
+        const std::filesystem::path file = folder_ / "statements.sql";
+        writeFile(file, statements);
+        return std::system((script("psql") + " -f " + file.string() + " >/dev/null").c_str()) == 0;
     }
     // Stops the server at once, as a crash or a pulled cable would end it.
     void stop() {
         if (!running_) return;
         running_ = false;
-        static_cast<void>(run(asServer_ + bin_ + "/pg_ctl -D " + (folder_ / "data").string() +
-                              " -m immediate -w stop >/dev/null 2>&1"));
+        static_cast<void>(std::system(script("stop").c_str()));
     }
 
 private:
-    static bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
-
-    static std::optional<std::string> postgresBinaries() {
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen("pg_config --bindir 2>/dev/null", "r"), ::pclose);
-        char line[512] = {};
-        if (!pipe || !std::fgets(line, sizeof line, pipe.get())) return std::nullopt;
-        std::string bin(line);
-        while (!bin.empty() && bin.back() == '\n') bin.pop_back();
-        if (!std::filesystem::exists(std::filesystem::path(bin) / "postgres")) return std::nullopt;
-        return bin;
+    std::string script(const std::string& command) const {
+        return std::string("bash ") + ORVANTI_TESTS_DIR + "/postgres_server.sh " + command + " " + folder_.string();
     }
 
-    bool start() const {
-        return run(asServer_ + bin_ + "/pg_ctl -D " + (folder_ / "data").string() + " -l " +
-                   (folder_ / "server.log").string() + " -w -o \"-k " + folder_.string() +
-                   " -c listen_addresses='' -F\" start >/dev/null 2>&1");
-    }
-
-    std::string bin_;
     std::filesystem::path folder_;
-    std::string asServer_;
+    std::string url_;
     bool running_ = false;
     std::string reason_;
 };
