@@ -162,10 +162,10 @@ protected:
         program.form.fields[1].fieldText[FieldText::PrintOnce] = "aus";
     }
 
-    MailMergeResult merge(const std::string& url, const std::string& sql) {
+    MailMergeResult merge(const std::string& url, const std::string& sql, bool terminal = false) {
         report.str("");
         DatabaseBlocks blocks(url, sql);
-        return printMailMerge(program, blocks, {"Datenbank", shownDatabase(url), 1}, report, false);
+        return printMailMerge(program, blocks, {"Datenbank", shownDatabase(url), 1}, report, terminal);
     }
 
     std::ostringstream report;
@@ -209,6 +209,10 @@ TEST_F(DatabaseMergeRunTest, TheDatabaseIsOnlyReadAndItsRefusalsAreSaid) {
     EXPECT_TRUE(wide.sourceRead);
     EXPECT_EQ(report.str(), cp1252ToUtf8(u8"orvanti: Nicht alles aus der Datenbank sqlite:kunden.db passte in die "
                                          u8"Felder:\n3 Werte nach Spalte 19: weggelassen\n"_cp1252));
+
+    // On a terminal the rows done, whose total the query tells only at its end.
+    EXPECT_EQ(merge("sqlite:kunden.db", "SELECT name FROM kunden", true).outcome, PrintOutcome::Printed);
+    EXPECT_TRUE(report.str().ends_with("\rorvanti: 3 Zeilen\n")) << report.str();
 }
 
 // The PostgreSQL cases on a server of the test's own.

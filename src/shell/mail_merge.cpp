@@ -13,29 +13,41 @@ namespace {
 
 constexpr auto ProgressInterval = std::chrono::milliseconds(500);
 
-// "rows done / total" on one terminal line, at most every half second; a
-// message of the run starts on a line of its own.
+// "rows done / total" on one terminal line, at most every half second and
+// once more at the end; a message of the run starts on a line of its own.
 class MergeProgress {
 public:
     MergeProgress(std::ostream& out, bool shown, std::optional<long long> total) : total_(total) {
         if (shown) line_.emplace(out);
     }
+    // Without a total the last count may not have been shown yet.
+    ~MergeProgress() {
+        if (line_ && shown_ >= 0 && done_ != shown_) show();
+    }
+    MergeProgress(const MergeProgress&) = delete;
+    MergeProgress& operator=(const MergeProgress&) = delete;
 
     void labelsDone(long long labels) {
         if (!line_) return;
+        done_ = labels;
         const auto now = std::chrono::steady_clock::now();
-        if (written_ && now - lastWritten_ < ProgressInterval && (!total_ || labels < *total_)) return;
+        if (shown_ >= 0 && now - lastWritten_ < ProgressInterval && (!total_ || labels < *total_)) return;
         lastWritten_ = now;
-        written_ = true;
-        const std::string of = total_ ? " / " + std::to_string(*total_) : "";
-        line_->show("orvanti: " + std::to_string(labels) + of + " Zeilen");
+        show();
     }
 
 private:
+    void show() {
+        shown_ = done_;
+        const std::string of = total_ ? " / " + std::to_string(*total_) : "";
+        line_->show("orvanti: " + std::to_string(done_) + of + " Zeilen");
+    }
+
     // Unknown for a query, whose rows are counted only at its end.
     const std::optional<long long> total_;
     std::optional<ProgressLine> line_;
-    bool written_ = false;
+    long long done_ = 0;
+    long long shown_ = -1;  // none yet
     std::chrono::steady_clock::time_point lastWritten_;
 };
 
