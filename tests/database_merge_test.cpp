@@ -55,7 +55,8 @@ protected:
         const std::vector<std::string> texts = drawnTexts();
         const auto names = printedWith(texts, "Name ");
         const auto numbers = printedWith(texts, "Nr. ");
-        const auto towns = printedWith(texts, u8"Köln "_cp1252);
+        const std::string town = u8"Köln "_cp1252;
+        const auto towns = printedWith(texts, town);
         ASSERT_EQ(names.size(), 2500u * static_cast<std::size_t>(copies));
         ASSERT_EQ(numbers.size(), names.size());
         EXPECT_EQ(towns.size(), (2500u - 833u) * static_cast<std::size_t>(copies));
@@ -103,6 +104,7 @@ TEST_F(DatabaseMergeTest, ValuesBecomeFieldTexts) {
         {"SELECT 'eins' || char(10) || 'zwei', 'a' || char(13) || char(10) || 'b'",
          {"eins zwei", "a b"},
          {0, 0, 0, 2, 0}},
+        {"SELECT CAST(x'41004200' AS TEXT), CAST(x'41ff42' AS TEXT)", {"A?B?", "A?B"}, {0, 0, 0, 0, 2}},
         {"SELECT '" + longText + "'", {std::string(254, 'x')}, {0, 0, 1, 0, 0}},
         {"SELECT 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,NULL,''",
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19"},

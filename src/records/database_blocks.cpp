@@ -18,7 +18,8 @@ std::string programText(std::string_view utf8, bool& foreign) {
         const std::optional<char32_t> character = codepage::decodeUtf8(utf8, position);
         if (!character) ++position;
         const std::optional<unsigned char> byte = character ? unicodeToCp1252(*character) : std::nullopt;
-        if (!byte) {
+        // A NUL byte (SQLite text may hold one) would end the value in the files.
+        if (!byte || *byte == '\0') {
             foreign = true;
             text += ForeignCharacter;
         } else if (*byte == '\r') {

@@ -18,8 +18,8 @@
 namespace orv {
 
 // A database's UTF-8 text as Windows-1252, every character the code page
-// lacks (and every byte that is no UTF-8) a "?", which sets foreign; line
-// ends of every kind become "\n".
+// lacks (and every byte that is no UTF-8, and NUL) a "?", which sets
+// foreign; line ends of every kind become "\n".
 std::string programText(std::string_view utf8, bool& foreign);
 std::string programText(std::string_view utf8);
 
