@@ -28,6 +28,12 @@ TEST(CommandLineTest, MailMergeOnAPartUsedSheet) {
     EXPECT_TRUE(parsed.commandLine->csvHeader);
     EXPECT_EQ(parsed.commandLine->firstLabel, 11);
     EXPECT_FALSE(parseCommandLine({"--print", "out.pdf"}).commandLine->csvHeader);
+
+    const auto database = parseCommandLine({"--print", "out.pdf", "--form", "a.frm", "--sql",
+                                            "postgresql://anna@db/shop", "--query", "SELECT name FROM kunden"});
+    ASSERT_TRUE(database.commandLine) << database.error;
+    EXPECT_EQ(database.commandLine->sqlUrl, "postgresql://anna@db/shop");
+    EXPECT_EQ(database.commandLine->sqlQuery, "SELECT name FROM kunden");
 }
 
 TEST(CommandLineTest, PreviewAndTheOtherOutputs) {
@@ -89,6 +95,14 @@ TEST(CommandLineTest, WhatCannotBeTakenIsSaid) {
         {"--sheet", "Zweckform 3474"},
         {"--sheets", "--print", "a.pdf"},
         {"--print", "a.pdf", "--sheets"},
+        {"--print", "a.pdf", "--sql", "sqlite:a.db"},
+        {"--print", "a.pdf", "--query", "SELECT 1"},
+        {"--print", "a.pdf", "--sql", "sqlite:a.db", "--query", "SELECT 1", "--csv", "a.csv"},
+        {"--print", "a.pdf", "--sql", "sqlite:a.db", "--query", "SELECT 1", "--data", "b.dat"},
+        {"--print", "a.pdf", "--sql", "sqlite:a.db", "--query", "SELECT 1", "--save"},
+        {"--preview", "a.png", "--sql", "sqlite:a.db", "--query", "SELECT 1"},
+        {"--print", "a.pdf", "--sql", "postgresql://anna:geheim@db/shop", "--query", "SELECT 1"},
+        {"--print", "a.pdf", "--sql", "a.db", "--query", "SELECT 1"},
     };
     for (const auto& arguments : refused) {
         const auto parsed = parseCommandLine(arguments);
