@@ -174,7 +174,7 @@ const std::vector<CommandLineOption>& commandLineOptions() {
              line.sqlUrl = value;
              return std::nullopt;
          }},
-        {"--query", "\"SELECT …\"", "die Abfrage für --sql; ihre Spalten sind die Felder 1 bis 19", {M::Print},
+        {"--query", "\"SELECT ...\"", "die Abfrage für --sql; ihre Spalten sind die Felder 1 bis 19", {M::Print},
          [](CommandLine& line, const std::string& value) -> Failure {
              if (value.empty()) return invalid("--query", value);
              line.sqlQuery = value;
