@@ -15,7 +15,9 @@
 namespace orv::testing {
 namespace {
 
-enum Answer { Import = 1, Export = 2, Cancel = 3, Replace = 1, Append = 2, Yes = 1, No = 2 };
+// The first question's "Abbruch" follows "Datenbank…"; Cancel is that of
+// the question where the rows go.
+enum Answer { Import = 1, Export = 2, CancelChoice = 4, Cancel = 3, Replace = 1, Append = 2, Yes = 1, No = 2 };
 
 std::string utf8(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
 
@@ -59,13 +61,13 @@ TEST_F(CsvExchangeTest, TheButtonStandsLastBesideBuchen) {
 
 TEST_F(CsvExchangeTest, CancelStoresTheRowsAndDoesNothingElse) {
     ui.type(DataDialogNumber, DataControl::rowEdit(3), "getippt");
-    ui.answerMessageBox(Cancel);
+    ui.answerMessageBox(CancelChoice);
     pressCsv();
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Question);
     EXPECT_EQ(ui.messageBoxes[0].text, "CSV-Datei importieren oder exportieren?");
     EXPECT_EQ(ui.messageBoxes[0].defaultButton, 1);
-    EXPECT_EQ(ui.messageBoxes[0].buttons, "Import|Export|Abbruch");
+    EXPECT_EQ(ui.messageBoxes[0].buttons, u8"Import|Export|Datenbank…|Abbruch"_cp1252);
     EXPECT_TRUE(ui.fileDialogs.empty());
     EXPECT_EQ(store().field(1, 3), "getippt");
 }

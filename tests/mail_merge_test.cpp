@@ -165,7 +165,8 @@ protected:
     MailMergeResult merge(const std::string& csv, bool terminal) {
         writeFile("adressen.csv", csv);
         report.str("");
-        return printMailMerge(program, {"adressen.csv", "adressen.csv", true, 1}, report, terminal);
+        CsvBlocks blocks(program.services().files, "adressen.csv", true);
+        return printMailMerge(program, blocks, {"Datei", "adressen.csv", 1}, report, terminal);
     }
 
     std::ostringstream report;
@@ -181,7 +182,7 @@ TEST_F(MailMergeRunTest, OnATerminalTheRowsDoneAndTheirTotal) {
 
     const MailMergeResult shown = merge(csv, true);
     EXPECT_EQ(shown.outcome, PrintOutcome::Printed);
-    EXPECT_TRUE(shown.fileRead);
+    EXPECT_TRUE(shown.sourceRead);
     const std::string progress = report.str();
     EXPECT_TRUE(progress.starts_with("\rorvanti: ")) << progress;
     EXPECT_TRUE(progress.ends_with("\rorvanti: 2500 / 2500 Zeilen\n")) << progress;
@@ -193,15 +194,16 @@ TEST_F(MailMergeRunTest, WhatDidNotFitIsCountedAndAFileThatCannotBeReadIsSaid) {
     for (int r = 1; r <= 1500; ++r) csv += "Name;Ort;" + std::string(19, ';') + "zu weit\r\n";
     const MailMergeResult cut = merge(csv, false);
     EXPECT_EQ(cut.outcome, PrintOutcome::Printed);
-    EXPECT_TRUE(cut.fileRead);
+    EXPECT_TRUE(cut.sourceRead);
     EXPECT_EQ(report.str(), cp1252ToUtf8(u8"orvanti: Nicht alles aus der Datei adressen.csv passte in die Felder:\n"
                                          u8"1500 Werte nach Spalte 19: weggelassen\n"
                                          u8"1 Wert über 254 Zeichen: auf 254 Zeichen gekürzt\n"_cp1252));
 
     report.str("");
-    const MailMergeResult missing = printMailMerge(program, {"fehlt.csv", "fehlt.csv", false, 1}, report, true);
+    CsvBlocks missingFile(program.services().files, "fehlt.csv", false);
+    const MailMergeResult missing = printMailMerge(program, missingFile, {"Datei", "fehlt.csv", 1}, report, true);
     EXPECT_EQ(missing.outcome, PrintOutcome::NotPrinted);
-    EXPECT_FALSE(missing.fileRead);
+    EXPECT_FALSE(missing.sourceRead);
     EXPECT_EQ(report.str(),
               "orvanti: Die Datei fehlt.csv kann nicht gelesen werden: Der Ordner oder die Datei existiert nicht.\n");
 }

@@ -106,8 +106,13 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
                 run.printRange(PositionRange{1, records_.visibleCount}, 1);
                 state_.positionsBefore += records_.visibleCount;
             } while (blocks->loadNextBlock(records_));
+            if (blocks->broken()) break;
         }
         state_.positionsBefore = 0;
+        if (blocks->broken()) {
+            abandonPrinterOutput();
+            return PrintOutcome::NotPrinted;
+        }
     }
     return endPrinterOutput() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
 }
@@ -155,6 +160,13 @@ bool PrintEngine::endPrinterOutput() {
     closeStatusWindow();
     if (failure) alert(cp1252(u8"Das Dokument konnte nicht vollständig ausgegeben werden:|") + *failure);
     return !failure;
+}
+
+void PrintEngine::abandonPrinterOutput() {
+    state_.output = nullptr;
+    budgeted_.reset();
+    printer_.reset();
+    closeStatusWindow();
 }
 
 void PrintEngine::printCalibrationCorner() {

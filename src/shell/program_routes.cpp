@@ -7,6 +7,7 @@
 #include "printouts/form_info.h"
 #include "printouts/ledger_printout.h"
 #include "records/data_controls.h"
+#include "records/database_controls.h"
 #include "records/import_controls.h"
 #include "records/record_operations.h"
 #include "sheets/sheet_controls.h"
@@ -71,6 +72,10 @@ void Program::addDataDialogRoutes() {
     button(DataControl::Csv, true, [this] { csvExchange_.exchangeCsv(); });
     buttonsOf(routes_, ImportDialogNumber)(ImportControl::Ok, false, [this] { mediaImport_.importMediaPaths(); });
     routes_.dialogCloses.push_back({ImportDialogNumber, [this] { services_.ui.closeDialog(ImportDialogNumber); }});
+    const auto databaseButton = buttonsOf(routes_, DatabaseDialogNumber);
+    databaseButton(DatabaseControl::Ok, false, [this] { databaseImport_.importRows(); });
+    databaseButton(DatabaseControl::Cancel, false, [this] { databaseImport_.closeDialog(); });
+    routes_.dialogCloses.push_back({DatabaseDialogNumber, [this] { databaseImport_.closeDialog(); }});
 }
 
 void Program::addFormDialogRoutes() {

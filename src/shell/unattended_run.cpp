@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <system_error>
 
 #include "form/form_sheet.h"
@@ -11,6 +12,9 @@
 #include "print/page_layout.h"
 #include "printouts/form_info.h"
 #include "printouts/ledger_printout.h"
+#include "records/csv_blocks.h"
+#include "records/database_blocks.h"
+#include "records/database_url.h"
 #include "shell/mail_merge.h"
 #include "shell/program.h"
 #include "shell/run_inputs.h"
@@ -192,6 +196,24 @@ int statusOf(PrintOutcome outcome, const CommandLine& line) {
     return 1;
 }
 
+// The mail merge of the CSV file or the database query the line names;
+// nothing when its rows could not be read to their end, which is said.
+std::optional<PrintOutcome> printNamedMerge(const CommandLine& line, Program& program) {
+    std::unique_ptr<MergeSource> source;
+    MailMerge merge{"Datei", line.csvFile, line.copies};
+    if (line.sqlUrl.empty()) {
+        const auto csvPath = programPath(line.csvFile);
+        if (!csvPath) return std::nullopt;
+        source = std::make_unique<CsvBlocks>(program.services().files, *csvPath, line.csvHeader);
+    } else {
+        source = std::make_unique<DatabaseBlocks>(line.sqlUrl, line.sqlQuery);
+        merge = {"Datenbank", shownDatabase(line.sqlUrl), line.copies};
+    }
+    const MailMergeResult merged = printMailMerge(program, *source, merge, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    if (!merged.sourceRead) return std::nullopt;
+    return merged.outcome;
+}
+
 int print(const CommandLine& line, Platform& platform, const std::string& output) {
     const Services real = platform.services();
     UnattendedUi ui(real.ui, std::cerr);
@@ -204,16 +226,12 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
     warnOfClampedPlaces(line, run.program());
     if (line.selection) run.program().dataDialog().showPosition(*line.selection);
     PrintOutcome outcome = PrintOutcome::NotPrinted;
-    if (line.csvFile.empty()) {
+    if (line.csvFile.empty() && line.sqlUrl.empty()) {
         outcome = run.program().printEngine().printForm();
     } else {
-        const auto csvPath = programPath(line.csvFile);
-        if (!csvPath) return 1;
-        const MailMergeResult merged =
-            printMailMerge(run.program(), {*csvPath, line.csvFile, line.csvHeader, line.copies}, std::cerr,
-                           ::isatty(STDERR_FILENO) == 1);
-        if (!merged.fileRead) return 1;
-        outcome = merged.outcome;
+        const auto merged = printNamedMerge(line, run.program());
+        if (!merged) return 1;
+        outcome = *merged;
     }
     if (outcome != PrintOutcome::Printed) return statusOf(outcome, line);
     return saveIfAsked(line, run.program());
