@@ -128,7 +128,7 @@ protected:
 
     FinishedText finish(const std::string& source) {
         text(20, FieldText::Param1) = source;
-        return buildFieldText(context, 20, at);
+        return buildFieldText(context.fieldSources(), 20);
     }
     void draw(const std::string& source) {
         text(20, FieldText::Param1) = source;
@@ -177,7 +177,7 @@ TEST_F(BarcodeFieldTest, TheMarkerLeavesTheDesignationsToTheContent) {
 
     // A data slot whose text before the value is the marker encodes the value.
     text(1, FieldText::Param1) = "#Strichcode(CODE128,600,150)";
-    const FinishedText value = buildFieldText(context, 1, at);
+    const FinishedText value = buildFieldText(context.fieldSources(), 1);
     ASSERT_TRUE(value.barcode);
     EXPECT_EQ(value.text, "wert1");
 
@@ -185,7 +185,7 @@ TEST_F(BarcodeFieldTest, TheMarkerLeavesTheDesignationsToTheContent) {
     // still takes it in plain text; named ones are replaced.
     text(3, FieldText::Designation) = "";
     records.setField(1, 1, "https://example.de/a#b");
-    EXPECT_EQ(buildFieldText(context, 1, at).text, "https://example.de/a#b");
+    EXPECT_EQ(buildFieldText(context.fieldSources(), 1).text, "https://example.de/a#b");
     EXPECT_EQ(finish("#Strichcode(QR,300) #F1 Nr.#5").text, "https://example.de/a#b Nr.#5");
     EXPECT_EQ(finish("#F1 Nr.#5").text, "https://example.de/awert3b Nr.#5");
     text(2, FieldText::Designation) = "F2";

@@ -161,12 +161,4 @@ void drawBarcode(RenderContext& context, int slot, const BarcodeMarker& marker, 
     drawSymbol(context, slot, *encoding.symbol, marker.width, symbolHeight(marker), at);
 }
 
-void drawFinishedText(RenderContext& context, int slot, const FinishedText& finished, DevicePoint at) {
-    if (finished.barcode) {
-        drawBarcode(context, slot, *finished.barcode, finished.text, at);
-    } else {
-        drawAlignedText(context, slot, finished.text, at);
-    }
-}
-
 }  // namespace orv

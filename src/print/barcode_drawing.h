@@ -3,7 +3,6 @@
 #include <string>
 
 #include "print/barcode_marker.h"
-#include "print/placeholders.h"
 #include "print/render_context.h"
 
 namespace orv {
@@ -15,9 +14,5 @@ namespace orv {
 // per run and slot, and the content is printed as text instead.
 void drawBarcode(RenderContext& context, int slot, const BarcodeMarker& marker, const std::string& content,
                  DevicePoint at);
-
-// A slot's finished text: its barcode when it carries one, otherwise the
-// text by the slot's alignment.
-void drawFinishedText(RenderContext& context, int slot, const FinishedText& finished, DevicePoint at);
 
 }  // namespace orv

@@ -2,10 +2,9 @@
 
 #include "form/field_type.h"
 #include "print/aligned_text.h"
-#include "print/barcode_drawing.h"
 #include "print/field_font.h"
+#include "print/finished_text.h"
 #include "print/media.h"
-#include "print/placeholders.h"
 #include "print/shapes.h"
 #include "print/text_file.h"
 
@@ -18,7 +17,7 @@ constexpr int DirectoryRightEdge = 5000;
 
 void drawTextField(RenderContext& context, int slot, DevicePoint at) {
     selectFieldFont(context, slot);
-    drawFinishedText(context, slot, buildFieldText(context, slot, at), at);
+    drawFinishedText(context, slot, buildFieldText(context.fieldSources(), slot), at);
 }
 
 // Field 20 of the record, its file names ended by carriage returns, as one

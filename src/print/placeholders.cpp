@@ -1,8 +1,7 @@
 #include "print/placeholders.h"
 
 #include "form/field_type.h"
-#include "print/article_lines.h"
-#include "print/media.h"
+#include "print/article_items.h"
 #include "print/text_expressions.h"
 #include "text/date_time_text.h"
 #include "text/numbers.h"
@@ -14,71 +13,50 @@ namespace {
 
 constexpr int LastCounterSlot = FieldSlot::LastFixedText;  // "#Add" counts in data and fixed texts only
 
-std::string currentDate(const RenderContext& context) {
-    const LocalTime now = context.services.clock.now();
+std::string currentDate(const FieldSources& sources) {
+    const LocalTime now = sources.clock.now();
     return dateText(now.day, now.month, now.year);
 }
 
-std::string currentTime(const RenderContext& context) {
-    const LocalTime now = context.services.clock.now();
+std::string currentTime(const FieldSources& sources) {
+    const LocalTime now = sources.clock.now();
     return timeText(now.hour, now.minute, now.second);
 }
 
-std::string dataText(const RenderContext& context, int slot) {
-    const std::string& value = context.record()[slot];
-    const std::string& before = context.form.text(slot, FieldText::Param1);
-    const std::string& designation = context.form.text(slot, FieldText::Designation);
+std::string dataText(const FieldSources& sources, int slot) {
+    const std::string& value = sources.record[slot];
+    const std::string& before = sources.form.text(slot, FieldText::Param1);
+    const std::string& designation = sources.form.text(slot, FieldText::Designation);
     if (before == "B") return designation + " " + value;
     if (before == "B:") return designation + ": " + value;
     if (!before.empty()) return before + " " + value;
     return value;
 }
 
-std::string sourceText(const RenderContext& context, int slot) {
+std::string sourceText(const FieldSources& sources, int slot) {
     switch (fieldTypeOf(slot)) {
-        case FieldType::DataText: return dataText(context, slot);
-        case FieldType::FixedText: return context.form.text(slot, FieldText::Param1);
-        case FieldType::Date: return currentDate(context);
-        case FieldType::Time: return currentTime(context);
-        case FieldType::RecordNumber: return formatNumber(static_cast<double>(runningNumber(context.state)));
+        case FieldType::DataText: return dataText(sources, slot);
+        case FieldType::FixedText: return sources.form.text(slot, FieldText::Param1);
+        case FieldType::Date: return currentDate(sources);
+        case FieldType::Time: return currentTime(sources);
+        case FieldType::RecordNumber: return formatNumber(static_cast<double>(sources.runningNumber));
         default: return {};
     }
 }
 
-// The counter goes back into the text it came from, so the next print
-// shows the next value.
-void writeCounterBack(RenderContext& context, int slot, const AddExpression& expression) {
-    if (slot <= EditableFieldCount) {
-        const int record = context.recordNumber();
-        if (record == 0) return;
-        const std::string& source = context.records.field(record, slot);
-        const auto rewritten = withAddCounter(source, expression.sum, expression.increment);
-        if (!rewritten) return;
-        context.records.setField(record, slot, *rewritten);
-        if (context.listener.recordFieldWritten) context.listener.recordFieldWritten(slot);
-    } else {
-        std::string& source = context.form.fields[slot].fieldText[FieldText::Param1];
-        const auto rewritten = withAddCounter(source, expression.sum, expression.increment);
-        if (!rewritten) return;
-        source = *rewritten;
-        if (context.listener.formTextWritten) context.listener.formTextWritten(slot);
-    }
-}
-
-void applySum(RenderContext& context, int slot, std::string& text) {
-    double& value = context.state.fieldValue[slot];
-    const SumExpression sum =
-        evaluateSum(text, value, [&context](int other) { return context.state.fieldValue[other]; });
+void applySum(const FieldSources& sources, int slot, std::string& text) {
+    double& value = sources.values[slot];
+    const SumExpression sum = evaluateSum(text, value, [&sources](int other) { return sources.values[other]; });
     if (sum.start == 0) return;
     value = sum.sum;
     if (sum.closed) text = replaceSpan(text, sum.start, sum.end, formatNumber(sum.sum));
 }
 
-void applyCounter(RenderContext& context, int slot, std::string& text) {
+void applyCounter(const FieldSources& sources, int slot, std::string& text, FieldActions& actions) {
     const AddExpression counter = evaluateAdd(text);
     if (counter.start == 0 || !counter.closed) return;
-    writeCounterBack(context, slot, counter);
-    context.state.fieldValue[slot] = counter.sum;
+    actions.counter = CounterWrite{counter.sum, counter.increment};
+    sources.values[slot] = counter.sum;
     text = replaceSpan(text, counter.start, counter.end, formatNumber(counter.sum));
 }
 
@@ -86,11 +64,11 @@ void applyCounter(RenderContext& context, int slot, std::string& text) {
 // makes the marker "#" alone. A barcode's content is read by machines: a
 // "#" of its own (a web address's fragment, "Nr.#5") stays, so only named
 // designations are replaced there.
-void applyDesignations(const RenderContext& context, std::string& text, bool namedOnly) {
-    const DataRecord& record = context.record();
+void applyDesignations(const FieldSources& sources, std::string& text, bool namedOnly) {
+    const DataRecord& record = sources.record;
     for (int k = 1; k <= EditableFieldCount; ++k) {
         if (text.find('#') == std::string::npos) return;
-        const std::string& designation = context.form.text(k, FieldText::Designation);
+        const std::string& designation = sources.form.text(k, FieldText::Designation);
         if (namedOnly && designation.empty()) continue;
         replaceFirst(text, "#" + designation, record[k]);
     }
@@ -103,39 +81,41 @@ std::string pathAfter(const std::string& text, int markerAndBlank) {
 
 }  // namespace
 
-FinishedText applyMarkers(RenderContext& context, int slot, std::string text, DevicePoint at) {
-    double& value = context.state.fieldValue[slot];
+FinishedText applyMarkers(const FieldSources& sources, int slot, std::string text) {
+    double& value = sources.values[slot];
     value = 0;
-    std::optional<BarcodeMarker> barcode;
+    FinishedText finished;
+    FieldActions& actions = finished.actions;
     // Every marker starts with "#".
     if (text.find('#') != std::string::npos) {
-        if (findText(text, "#Datum") != 0) replaceFirst(text, "#Datum", currentDate(context));
-        if (findText(text, "#Zeit") != 0) replaceFirst(text, "#Zeit", currentTime(context));
-        replaceFirst(text, "#Nummer", formatNumber(static_cast<double>(runningNumber(context.state))));
-        replaceFirst(text, "#Seite", formatNumber(context.state.page));
-        applySum(context, slot, text);
-        if (slot <= LastCounterSlot) applyCounter(context, slot, text);
+        if (findText(text, "#Datum") != 0) replaceFirst(text, "#Datum", currentDate(sources));
+        if (findText(text, "#Zeit") != 0) replaceFirst(text, "#Zeit", currentTime(sources));
+        replaceFirst(text, "#Nummer", formatNumber(static_cast<double>(sources.runningNumber)));
+        replaceFirst(text, "#Seite", formatNumber(sources.page));
+        applySum(sources, slot, text);
+        if (slot <= LastCounterSlot) applyCounter(sources, slot, text, actions);
         if (findText(text, "#Artikel") != 0) {
-            printArticleExpression(context, slot, text, at);
+            actions.articleLines = articleLinesOf(sources, slot, text);
             text.clear();
         }
         if (findText(text, "#Sound") != 0) {
-            playWave(context, pathAfter(text, 7));
+            actions.sound = pathAfter(text, 7);
             text.clear();
         }
         if (findText(text, "#Bild") != 0) {
-            drawPicture(context, slot, pathAfter(text, 6), at);
+            actions.picture = pathAfter(text, 6);
             text.clear();
         }
-        barcode = takeBarcodeMarker(text);
-        applyDesignations(context, text, barcode.has_value());
+        finished.barcode = takeBarcodeMarker(text);
+        applyDesignations(sources, text, finished.barcode.has_value());
     }
     if (value == 0) value = parseNumber(text);
-    return FinishedText{std::move(text), std::move(barcode)};
+    finished.text = std::move(text);
+    return finished;
 }
 
-FinishedText buildFieldText(RenderContext& context, int slot, DevicePoint at) {
-    return applyMarkers(context, slot, sourceText(context, slot), at);
+FinishedText buildFieldText(const FieldSources& sources, int slot) {
+    return applyMarkers(sources, slot, sourceText(sources, slot));
 }
 
 }  // namespace orv

@@ -9,6 +9,7 @@
 #include "platform/file_system.h"
 #include "print/barcode_reports.h"
 #include "print/device_scale.h"
+#include "print/field_sources.h"
 #include "print/page_copies.h"
 #include "text/table.h"
 
@@ -27,7 +28,7 @@ struct TextFileRead {
 struct PrintState {
     DeviceScale scale;
     // The number each slot left at its last drawing; never reset as a whole.
-    Table<double, FieldSlotCount> fieldValue;
+    FieldValues fieldValue;
     // Print-once slots already drawn on the current page.
     Table<bool, FieldSlotCount> printedOnce;
     BarcodeReports barcodeReports;

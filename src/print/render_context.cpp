@@ -20,6 +20,10 @@ int RenderContext::recordNumber() const {
     return number >= 1 && number <= RecordCapacity ? number : 0;
 }
 
+FieldSources RenderContext::fieldSources() const {
+    return FieldSources{form, record(), ledger, services.clock, state.fieldValue, runningNumber(state), state.page};
+}
+
 int clampedToDevice(double coordinate) {
     return std::clamp(truncateToInt(coordinate), -DeviceCoordinateLimit, DeviceCoordinateLimit);
 }

@@ -4,6 +4,7 @@
 
 #include "form/form_model.h"
 #include "ledger/ledger.h"
+#include "print/field_sources.h"
 #include "print/print_services.h"
 #include "print/print_state.h"
 #include "records/record_store.h"
@@ -54,6 +55,8 @@ struct RenderContext {
     const DataRecord& record() const;
     // Its number, 0 where there is none.
     int recordNumber() const;
+    // What the texts of the label drawn are built from.
+    FieldSources fieldSources() const;
 
     // A device coordinate as handed to the canvas: reduced by the scroll
     // offset, truncated toward zero and held within DeviceCoordinateLimit.

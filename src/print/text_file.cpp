@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include "print/barcode_drawing.h"
 #include "print/field_font.h"
-#include "print/placeholders.h"
+#include "print/finished_text.h"
 #include "text/cp1252_literal.h"
 #include "text/numbers.h"
 
@@ -65,7 +64,7 @@ void drawTextFile(RenderContext& context, int slot, DevicePoint at) {
     }
     DevicePoint lineAt = at;
     for (std::string& line : textFileLines(*file.content)) {
-        drawFinishedText(context, slot, applyMarkers(context, slot, std::move(line), lineAt), lineAt);
+        drawFinishedText(context, slot, applyMarkers(context.fieldSources(), slot, std::move(line)), lineAt);
         lineAt.y += lineStep * context.state.scale.pixelsPerTenthY;
     }
 }
