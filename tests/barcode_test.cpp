@@ -25,6 +25,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+const Symbology& kind(std::string_view name) { return *symbologyNamed(name); }
+
 TEST(BarcodeMarkerTest, TakesKindSizeAndContentOutOfTheText) {
     struct Case {
         const char* text;
@@ -76,8 +78,8 @@ TEST(BarcodeMarkerTest, TakesKindSizeAndContentOutOfTheText) {
 }
 
 TEST(BarcodeEncoderTest, NumberingCodesTakeTheirNumberWithOrWithoutTheCheckDigit) {
-    const BarcodeEncoding withCheck = encodeBarcode(Symbology::Ean13, "4006381333931", false);
-    const BarcodeEncoding withoutCheck = encodeBarcode(Symbology::Ean13, "400638133393", false);
+    const BarcodeEncoding withCheck = encodeBarcode(kind("EAN13"), "4006381333931", false);
+    const BarcodeEncoding withoutCheck = encodeBarcode(kind("EAN13"), "400638133393", false);
     ASSERT_TRUE(withCheck.symbol && withoutCheck.symbol);
     EXPECT_EQ(withCheck.symbol->modulesAcross, 95);
     EXPECT_EQ(withCheck.symbol->bars.size(), withoutCheck.symbol->bars.size());
@@ -87,18 +89,18 @@ TEST(BarcodeEncoderTest, NumberingCodesTakeTheirNumberWithOrWithoutTheCheckDigit
     EXPECT_EQ(withCheck.symbol->digits.front().alignment, TextAlignment::Right);  // left of the bars
     EXPECT_LT(withCheck.symbol->digits.front().x, 0);
 
-    const BarcodeEncoding ean8 = encodeBarcode(Symbology::Ean8, "40063812", false);
+    const BarcodeEncoding ean8 = encodeBarcode(kind("EAN8"), "40063812", false);
     ASSERT_TRUE(ean8.symbol);
     EXPECT_EQ(ean8.symbol->modulesAcross, 67);
-    EXPECT_TRUE(encodeBarcode(Symbology::UpcA, "036000291452", false).symbol);
-    EXPECT_TRUE(encodeBarcode(Symbology::Itf14, "15400141288763", false).symbol);
-    EXPECT_TRUE(encodeBarcode(Symbology::Gs1_128, "[01]04006381333931[10]ABC", false).symbol);
-    EXPECT_TRUE(encodeBarcode(Symbology::Gs1_128, "(01)04006381333931", false).symbol);
+    EXPECT_TRUE(encodeBarcode(kind("UPCA"), "036000291452", false).symbol);
+    EXPECT_TRUE(encodeBarcode(kind("ITF14"), "15400141288763", false).symbol);
+    EXPECT_TRUE(encodeBarcode(kind("GS1-128"), "[01]04006381333931[10]ABC", false).symbol);
+    EXPECT_TRUE(encodeBarcode(kind("GS1-128"), "(01)04006381333931", false).symbol);
 }
 
 TEST(BarcodeEncoderTest, MatrixCodesAreSquareAndStartAtTheirCorner) {
-    for (const Symbology symbology : {Symbology::Qr, Symbology::DataMatrix}) {
-        const BarcodeEncoding encoding = encodeBarcode(symbology, cp1252(u8"Bäckerei Sonnenkorn"), true);
+    for (const char* name : {"QR", "DATAMATRIX"}) {
+        const BarcodeEncoding encoding = encodeBarcode(kind(name), cp1252(u8"Bäckerei Sonnenkorn"), true);
         ASSERT_TRUE(encoding.symbol);
         const EncodedSymbol& symbol = *encoding.symbol;
         EXPECT_EQ(symbol.width, symbol.height);
@@ -490,7 +492,7 @@ protected:
         program.records.setField(1, 3, "K-1001");
         showPosition(1);
 
-        const BarcodeEncoding encoding = encodeBarcode(Symbology::Qr, "K-1001", true);
+        const BarcodeEncoding encoding = encodeBarcode(kind("QR"), "K-1001", true);
         EXPECT_TRUE(encoding.symbol);
         if (!encoding.symbol) return;
         const EncodedSymbol& symbol = *encoding.symbol;

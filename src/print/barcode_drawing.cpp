@@ -15,14 +15,7 @@ namespace orv {
 
 namespace {
 
-// Narrower modules than 0.19 mm are not read reliably from paper, nor rows
-// of a matrix or stacked code lower than that.
-constexpr double MinimumModuleTenths = 1.9;
-// Bars lower than 5 mm are hard to hit with a scanner's line.
-constexpr double MinimumBarHeightTenths = 50;
 constexpr double TenthsPerMillimetre = 10;
-// A QR code squeezed further than this from its square is not read.
-constexpr double MostQrDistortion = 0.25;
 // Modules fewer device pixels wide than this are drawn a whole number of
 // pixels wide, every one alike: cut from their exact places they would come
 // out a pixel wider or narrower by turns, which scanners misread at coarse
@@ -63,17 +56,20 @@ void reportOnce(RenderContext& context, int slot, const BarcodeMarker& marker, c
 
 // Why the symbol would not read at the marker's size; empty when it reads.
 std::string sizeProblem(const BarcodeMarker& marker, const EncodedSymbol& symbol) {
-    if (marker.width / symbol.modulesAcross < MinimumModuleTenths) {
+    const Symbology& kind = *marker.symbology;
+    const SizeRules& sizes = kind.sizes;
+    if (marker.width / symbol.modulesAcross < sizes.minimumModule) {
         return cp1252(u8"Der Inhalt ist zu lang für die Breite.");
     }
     const double height = symbolHeight(marker);
-    if (isTwoDimensional(*marker.symbology)) {
-        if (height / symbol.rows < MinimumModuleTenths) return cp1252(u8"Der Inhalt ist zu lang für die Höhe.");
-        if (*marker.symbology == Symbology::Qr && std::abs(height / marker.width - 1) > MostQrDistortion) {
-            return cp1252(u8"Ein QR-Code ist quadratisch: die Höhe weglassen oder gleich der Breite angeben.");
+    if (kind.twoDimensional) {
+        if (height / symbol.rows < sizes.minimumModule) return cp1252(u8"Der Inhalt ist zu lang für die Höhe.");
+        if (sizes.mostDistortion > 0 && std::abs(height / marker.width - 1) > sizes.mostDistortion) {
+            return "Ein " + std::string(kind.shownName) +
+                   cp1252(u8" ist quadratisch: die Höhe weglassen oder gleich der Breite angeben.");
         }
-    } else if (height < MinimumBarHeightTenths) {
-        return cp1252(u8"Die Höhe muss mindestens ") + formatNumber(MinimumBarHeightTenths / TenthsPerMillimetre) +
+    } else if (height < sizes.minimumBarHeight) {
+        return cp1252(u8"Die Höhe muss mindestens ") + formatNumber(sizes.minimumBarHeight / TenthsPerMillimetre) +
                " mm sein.";
     }
     return {};
