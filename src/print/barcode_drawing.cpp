@@ -1,13 +1,12 @@
 #include "print/barcode_drawing.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "print/aligned_text.h"
 #include "print/barcode_encoder.h"
 #include "print/field_font.h"
-#include "text/cp1252_literal.h"
+#include "print/symbol_drawing.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
 
@@ -15,17 +14,6 @@ namespace orv {
 
 namespace {
 
-constexpr double TenthsPerMillimetre = 10;
-// Modules fewer device pixels wide than this are drawn a whole number of
-// pixels wide, every one alike: cut from their exact places they would come
-// out a pixel wider or narrower by turns, which scanners misread at coarse
-// resolutions. The whole number is the nearest one where that makes the
-// symbol at most MostGrowth wider than its size, else the one below, so a
-// symbol never grows into a neighbour. Wider ones keep their exact places,
-// and so do modules that would come out narrower than a pixel (a screen
-// shows those as it can).
-constexpr double WholePixelsBelow = 4;
-constexpr double MostGrowth = 0.1;
 // "¦", which the message shows for "|".
 constexpr char BrokenBar = '\xA6';
 // The content shown in the message is cut to this many characters.
@@ -54,47 +42,14 @@ void reportOnce(RenderContext& context, int slot, const BarcodeMarker& marker, c
     context.alert(message, " Ok ");
 }
 
-// Why the symbol would not read at the marker's size; empty when it reads.
-std::string sizeProblem(const BarcodeMarker& marker, const EncodedSymbol& symbol) {
-    const Symbology& kind = *marker.symbology;
-    const SizeRules& sizes = kind.sizes;
-    if (marker.width / symbol.modulesAcross < sizes.minimumModule) {
-        return cp1252(u8"Der Inhalt ist zu lang für die Breite.");
-    }
-    const double height = symbolHeight(marker);
-    if (kind.twoDimensional) {
-        if (height / symbol.rows < sizes.minimumModule) return cp1252(u8"Der Inhalt ist zu lang für die Höhe.");
-        if (sizes.mostDistortion > 0 && std::abs(height / marker.width - 1) > sizes.mostDistortion) {
-            return "Ein " + std::string(kind.shownName) +
-                   cp1252(u8" ist quadratisch: die Höhe weglassen oder gleich der Breite angeben.");
-        }
-    } else if (height < sizes.minimumBarHeight) {
-        return cp1252(u8"Die Höhe muss mindestens ") + formatNumber(sizes.minimumBarHeight / TenthsPerMillimetre) +
-               " mm sein.";
-    }
-    return {};
-}
-
 BarcodeEncoding encodingFor(const BarcodeMarker& marker, const std::string& content) {
     if (std::string problem = markerProblem(marker); !problem.empty()) return {std::nullopt, std::move(problem)};
     BarcodeEncoding encoding = encodeBarcode(*marker.symbology, content, !marker.heightGiven);
     if (encoding.symbol) {
-        if (std::string problem = sizeProblem(marker, *encoding.symbol); !problem.empty()) {
-            return {std::nullopt, std::move(problem)};
-        }
+        std::string problem = sizeProblem(*marker.symbology, marker.width, symbolHeight(marker), *encoding.symbol);
+        if (!problem.empty()) return {std::nullopt, std::move(problem)};
     }
     return encoding;
-}
-
-// Device pixels per unit of the symbol, exact or for modules of whole
-// pixels.
-double pixelsPerUnit(double exact, double module) {
-    const double pixels = exact * module;
-    if (pixels >= WholePixelsBelow) return exact;
-    double whole = std::round(pixels);
-    if (whole > pixels * (1 + MostGrowth)) whole = std::floor(pixels);
-    if (whole < 1) return exact;
-    return whole / module;
 }
 
 // The digits below the bars stand upright whatever the slot's angle, and
@@ -108,15 +63,12 @@ LogicalFont digitsFont(const RenderContext& context, int slot, double height) {
     return font;
 }
 
-void drawDigits(RenderContext& context, int slot, const EncodedSymbol& symbol, DevicePoint at, double across,
-                double digitsTop) {
-    if (symbol.digits.empty()) return;
+void drawDigits(RenderContext& context, int slot, const SymbolLayout& layout) {
+    if (layout.digits.empty()) return;
     Canvas& canvas = context.canvas();
-    double room = 0;  // UPC-A's outer digits are smaller, the groups between the guards set it
-    for (const SymbolDigits& digits : symbol.digits) room = std::max(room, digits.fontSize);
-    canvas.selectFont(digitsFont(context, slot, room * across));
-    for (const SymbolDigits& digits : symbol.digits) {
-        const DevicePoint place{at.x + digits.x * across, digitsTop};
+    canvas.selectFont(digitsFont(context, slot, layout.digitsRoom));
+    for (const PlacedDigits& digits : layout.digits) {
+        const DevicePoint place{digits.x, digits.y};
         if (digits.alignment == TextAlignment::Left) {
             canvas.drawText(context.deviceX(place.x), context.deviceY(place.y), digits.text);
         } else {
@@ -126,21 +78,17 @@ void drawDigits(RenderContext& context, int slot, const EncodedSymbol& symbol, D
     selectFieldFont(context, slot);
 }
 
-// Every edge is cut from its own place, so neighbouring bars meet without
-// gaps or overlaps.
 void drawSymbol(RenderContext& context, int slot, const EncodedSymbol& symbol, double width, double height,
                 DevicePoint at) {
     const DeviceScale& scale = context.state.scale;
-    const double across = pixelsPerUnit(width * scale.pixelsPerTenthX / symbol.width, symbol.moduleWidth);
-    const double down = pixelsPerUnit(height * scale.pixelsPerTenthY / symbol.height, symbol.moduleHeight);
+    const SymbolLayout layout =
+        layOutSymbol(symbol, at.x, at.y, width * scale.pixelsPerTenthX, height * scale.pixelsPerTenthY);
     const Colour colour = colourOf(context.form, slot);
-    Canvas& canvas = context.canvas();
-    for (const SymbolBar& bar : symbol.bars) {
-        canvas.fillRectangle(context.deviceX(at.x + bar.x * across), context.deviceY(at.y + bar.y * down),
-                             context.deviceX(at.x + (bar.x + bar.width) * across),
-                             context.deviceY(at.y + (bar.y + bar.height) * down), colour);
+    for (const PlacedBar& bar : layout.bars) {
+        context.canvas().fillRectangle(context.deviceX(bar.left), context.deviceY(bar.top), context.deviceX(bar.right),
+                                       context.deviceY(bar.bottom), colour);
     }
-    drawDigits(context, slot, symbol, at, across, at.y + symbol.height * down);
+    drawDigits(context, slot, layout);
 }
 
 }  // namespace
