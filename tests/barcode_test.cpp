@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "print/barcode_encoder.h"
-#include "print/barcode_marker.h"
+#include "barcodes/barcode_encoder.h"
+#include "fields/barcode_marker.h"
 #include "print/field_drawing.h"
-#include "print/placeholders.h"
+#include "fields/placeholders.h"
 #include "print/preview.h"
 #include "print_fixture.h"
 #include "printouts/form_info.h"

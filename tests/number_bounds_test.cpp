@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ledger/journal.h"
-#include "print/text_expressions.h"
+#include "fields/text_expressions.h"
 #include "records/record_store.h"
 
 // Numbers typed into texts that name a table row: each is taken as the

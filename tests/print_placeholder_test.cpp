@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "print/decimal_rounding.h"
+#include "fields/decimal_rounding.h"
 #include "print/finished_text.h"
-#include "print/placeholders.h"
+#include "fields/placeholders.h"
 #include "print_fixture.h"
 
 namespace orv::testing {

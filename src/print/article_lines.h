@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "print/field_actions.h"
+#include "fields/field_actions.h"
 #include "print/render_context.h"
 
 namespace orv {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "print/aligned_text.h"
-#include "print/barcode_encoder.h"
+#include "barcodes/barcode_encoder.h"
 #include "print/field_font.h"
-#include "print/symbol_drawing.h"
+#include "barcodes/symbol_drawing.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "print/barcode_marker.h"
+#include "fields/barcode_marker.h"
 #include "print/render_context.h"
 
 namespace orv {

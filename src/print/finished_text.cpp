@@ -4,7 +4,7 @@
 #include "print/article_lines.h"
 #include "print/barcode_drawing.h"
 #include "print/media.h"
-#include "print/text_expressions.h"
+#include "fields/text_expressions.h"
 
 namespace orv {
 

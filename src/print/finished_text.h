@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/placeholders.h"
+#include "fields/placeholders.h"
 #include "print/render_context.h"
 
 namespace orv {

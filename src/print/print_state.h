@@ -9,7 +9,7 @@
 #include "platform/file_system.h"
 #include "print/barcode_reports.h"
 #include "print/device_scale.h"
-#include "print/field_sources.h"
+#include "fields/field_sources.h"
 #include "print/page_copies.h"
 #include "text/table.h"
 

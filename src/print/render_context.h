@@ -4,7 +4,7 @@
 
 #include "form/form_model.h"
 #include "ledger/ledger.h"
-#include "print/field_sources.h"
+#include "fields/field_sources.h"
 #include "print/print_services.h"
 #include "print/print_state.h"
 #include "records/record_store.h"

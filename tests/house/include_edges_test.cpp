@@ -35,7 +35,10 @@ const std::map<std::string, Rooms>& allowedEdges() {
     static const Rooms form = above(sheets, {"form"});
     static const Rooms records = above(form, {"records"});
     static const Rooms ledger = above(records, {"ledger"});
-    static const Rooms print = above(ledger, {"print"});
+    // Barcodes use only the base rooms, though fields see them beside ledger.
+    static const Rooms barcodes = above(ledger, {"barcodes"});
+    static const Rooms fields = above(barcodes, {"fields"});
+    static const Rooms print = above(fields, {"print"});
     static const Rooms printouts = above(print, {"printouts"});
     static const std::map<std::string, Rooms> edges = {
         {"text", {}},
@@ -46,16 +49,18 @@ const std::map<std::string, Rooms>& allowedEdges() {
         {"form", sheets},
         {"records", form},
         {"ledger", records},
-        {"print", ledger},
+        {"barcodes", base},
+        {"fields", barcodes},
+        {"print", fields},
         {"printouts", print},
         {"shell", printouts},
     };
     return edges;
 }
 
-// The only plain C library besides the toolkit, for one file of print.
+// The only plain C library besides the toolkit, for one file of barcodes.
 constexpr const char* BarcodeLibraryHeader = "zint.h";
-constexpr const char* BarcodeRoom = "print";
+constexpr const char* BarcodeRoom = "barcodes";
 
 struct Include {
     std::string name;
@@ -183,7 +188,7 @@ TEST(IncludeEdges, OnlyTheQtServicesIncludeQt) {
     }
 }
 
-TEST(IncludeEdges, OneFileOfPrintIncludesTheBarcodeLibrary) {
+TEST(IncludeEdges, OneFileOfBarcodesIncludesTheBarcodeLibrary) {
     std::vector<std::string> including;
     for (const SourceFile& file : sourceFiles()) {
         for (const Include& include : file.includes) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "print/symbologies.h"
+#include "barcodes/symbologies.h"
 
 // The symbol of a content in a symbology, as the rectangles of its bars or
 // modules and, for EAN and UPC, the groups of digits shown below them. The

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "print/barcode_encoder.h"
-#include "print/symbologies.h"
+#include "barcodes/barcode_encoder.h"
+#include "barcodes/symbologies.h"
 
 // An encoded symbol laid out on a device: its bars and the digits below
 // them in device pixels, and whether it reads at the size it is given.

@@ -1,6 +1,6 @@
-#include "print/article_items.h"
+#include "fields/article_items.h"
 
-#include "print/text_expressions.h"
+#include "fields/text_expressions.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
 

@@ -1,4 +1,4 @@
-#include "print/symbologies.h"
+#include "barcodes/symbologies.h"
 
 namespace orv {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "print/barcode_marker.h"
-#include "print/field_actions.h"
-#include "print/field_sources.h"
+#include "fields/barcode_marker.h"
+#include "fields/field_actions.h"
+#include "fields/field_sources.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "print/symbol_drawing.h"
+#include "barcodes/symbol_drawing.h"
 
 #include <algorithm>
 #include <cmath>

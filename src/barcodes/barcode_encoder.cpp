@@ -1,4 +1,4 @@
-#include "print/barcode_encoder.h"
+#include "barcodes/barcode_encoder.h"
 
 #include <zint.h>
 

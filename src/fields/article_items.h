@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "print/field_actions.h"
-#include "print/field_sources.h"
+#include "fields/field_actions.h"
+#include "fields/field_sources.h"
 
 namespace orv {
 

@@ -1,8 +1,8 @@
-#include "print/placeholders.h"
+#include "fields/placeholders.h"
 
 #include "form/field_type.h"
-#include "print/article_items.h"
-#include "print/text_expressions.h"
+#include "fields/article_items.h"
+#include "fields/text_expressions.h"
 #include "text/date_time_text.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"

@@ -1,4 +1,4 @@
-#include "print/barcode_marker.h"
+#include "fields/barcode_marker.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "print/symbologies.h"
+#include "barcodes/symbologies.h"
 
 // The barcode marker of a field's text: "#Strichcode(" kind, width and
 // height in tenths of a millimetre, ")", then the content.
