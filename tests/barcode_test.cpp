@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "barcodes/barcode_encoder.h"
+#include "barcodes/symbologies.h"
 #include "fields/barcode_marker.h"
-#include "print/field_drawing.h"
 #include "fields/placeholders.h"
+#include "print/field_drawing.h"
 #include "print/preview.h"
 #include "print_fixture.h"
 #include "printouts/form_info.h"
@@ -96,6 +98,47 @@ TEST(BarcodeEncoderTest, NumberingCodesTakeTheirNumberWithOrWithoutTheCheckDigit
     EXPECT_TRUE(encodeBarcode(kind("ITF14"), "15400141288763", false).symbol);
     EXPECT_TRUE(encodeBarcode(kind("GS1-128"), "[01]04006381333931[10]ABC", false).symbol);
     EXPECT_TRUE(encodeBarcode(kind("GS1-128"), "(01)04006381333931", false).symbol);
+}
+
+// Each kind's row says what its symbols are: a marker finds it by its name
+// in any case, and a content its rules allow encodes as the row says.
+TEST(SymbologyTableTest, EveryKindEncodesAsItsRowSays) {
+    std::vector<std::string_view> names;
+    for (const Symbology& kind : symbologies()) {
+        const std::string name(kind.markerName);
+        names.push_back(kind.markerName);
+        std::string lower = name;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(symbologyNamed(lower), &kind) << name;
+        std::string text = "#Strichcode(" + lower + ",400,200) x";
+        const auto marker = takeBarcodeMarker(text);
+        ASSERT_TRUE(marker) << name;
+        EXPECT_EQ(marker->symbology, &kind) << name;
+
+        EXPECT_EQ(kind.digitCount > 0, kind.checkDigit != CheckDigit::None) << name;
+        EXPECT_GT(kind.sizes.minimumModule, 0) << name;
+        EXPECT_EQ(kind.sizes.minimumBarHeight > 0, !kind.twoDimensional) << name;
+        EXPECT_TRUE(kind.twoDimensional || kind.sizes.mostDistortion == 0) << name;
+        EXPECT_FALSE(kind.shownName.empty()) << name;
+
+        // Zeros carry the check digit 0.
+        const std::string content = kind.digitCount > 0 ? std::string(kind.digitCount, '0')
+                                    : kind.gs1Data      ? std::string("(01)04006381333931")
+                                                        : std::string("K-1001");
+        const BarcodeEncoding encoding = encodeBarcode(kind, content, true);
+        ASSERT_TRUE(encoding.symbol) << name << ": " << encoding.problem;
+        EXPECT_EQ(encoding.symbol->rows > 1, kind.twoDimensional) << name;
+        EXPECT_EQ(!encoding.symbol->digits.empty(), kind.digitsBelow) << name;
+        if (kind.capitalsOnly) {
+            EXPECT_FALSE(encodeBarcode(kind, "k-1001", true).symbol) << name;
+        }
+        if (kind.digitCount > 0) {
+            EXPECT_TRUE(encodeBarcode(kind, std::string(kind.digitCount - 1, '0'), true).symbol) << name;
+            EXPECT_FALSE(encodeBarcode(kind, std::string(kind.digitCount - 1, '0') + "1", true).symbol) << name;
+        }
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "two kinds of one name";
 }
 
 TEST(BarcodeEncoderTest, MatrixCodesAreSquareAndStartAtTheirCorner) {
