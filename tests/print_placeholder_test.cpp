@@ -33,7 +33,7 @@ protected:
     std::string build(int slot) {
         const DevicePoint at{100, 200};
         const FinishedText finished = buildFieldText(context.fieldSources(), slot);
-        drawFinishedText(context, slot, finished, at);
+        drawFinishedText(context, FieldView(form, slot), finished, at);
         return finished.text;
     }
     double value(int slot) const { return state.fieldValue[slot]; }

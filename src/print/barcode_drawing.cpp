@@ -93,16 +93,16 @@ void drawSymbol(RenderContext& context, int slot, const EncodedSymbol& symbol, d
 
 }  // namespace
 
-void drawBarcode(RenderContext& context, int slot, const BarcodeMarker& marker, const std::string& content,
-                 DevicePoint at) {
+void drawBarcode(RenderContext& context, const FieldView& field, const BarcodeMarker& marker,
+                 const std::string& content, DevicePoint at) {
     if (content.empty()) return;
     const BarcodeEncoding encoding = encodingFor(marker, content);
     if (!encoding.symbol) {
-        reportOnce(context, slot, marker, content, encoding.problem);
-        drawAlignedText(context, slot, content, at);
+        reportOnce(context, field.slot(), marker, content, encoding.problem);
+        drawAlignedText(context, field, content, at);
         return;
     }
-    drawSymbol(context, slot, *encoding.symbol, marker.width, symbolHeight(marker), at);
+    drawSymbol(context, field.slot(), *encoding.symbol, marker.width, symbolHeight(marker), at);
 }
 
 }  // namespace orv

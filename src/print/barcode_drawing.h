@@ -12,7 +12,7 @@ namespace orv {
 // slot's colour and the digits of EAN and UPC below them in the slot's
 // font, which is selected. A symbol that cannot be made is reported once
 // per run and slot, and the content is printed as text instead.
-void drawBarcode(RenderContext& context, int slot, const BarcodeMarker& marker, const std::string& content,
-                 DevicePoint at);
+void drawBarcode(RenderContext& context, const FieldView& field, const BarcodeMarker& marker,
+                 const std::string& content, DevicePoint at);
 
 }  // namespace orv

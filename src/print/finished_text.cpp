@@ -34,17 +34,22 @@ void carryOut(RenderContext& context, int slot, const FieldActions& actions, Dev
     if (actions.counter) writeCounterBack(context, slot, *actions.counter);
     printArticleLines(context, actions.articleLines, at);
     if (actions.sound) playWave(context, *actions.sound);
-    if (actions.picture) drawPicture(context, slot, *actions.picture, at);
+    if (actions.picture) {
+        // The marker names the file; the slot's parameters its size.
+        PictureParams picture = pictureParamsOf(context.form, slot);
+        picture.path = *actions.picture;
+        drawPicture(context, picture, at);
+    }
 }
 
 }  // namespace
 
-void drawFinishedText(RenderContext& context, int slot, const FinishedText& finished, DevicePoint at) {
-    carryOut(context, slot, finished.actions, at);
+void drawFinishedText(RenderContext& context, const FieldView& field, const FinishedText& finished, DevicePoint at) {
+    carryOut(context, field.slot(), finished.actions, at);
     if (finished.barcode) {
-        drawBarcode(context, slot, *finished.barcode, finished.text, at);
+        drawBarcode(context, field, *finished.barcode, finished.text, at);
     } else {
-        drawAlignedText(context, slot, finished.text, at);
+        drawAlignedText(context, field, finished.text, at);
     }
 }
 

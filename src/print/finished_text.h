@@ -9,6 +9,6 @@ namespace orv {
 // (the counter written back, article lines printed, a sound played, a
 // picture drawn), then its barcode when it carries one, otherwise the text
 // by the slot's alignment.
-void drawFinishedText(RenderContext& context, int slot, const FinishedText& finished, DevicePoint at);
+void drawFinishedText(RenderContext& context, const FieldView& field, const FinishedText& finished, DevicePoint at);
 
 }  // namespace orv
