@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "print/field_drawing.h"
 #include "fields/placeholders.h"
+#include "print/field_drawing.h"
 #include "print_fixture.h"
 
 namespace orv::testing {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fields/decimal_rounding.h"
-#include "print/finished_text.h"
 #include "fields/placeholders.h"
+#include "print/finished_text.h"
 #include "print_fixture.h"
 
 namespace orv::testing {

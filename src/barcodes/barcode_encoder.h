@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
 #include "barcodes/symbologies.h"
+#include "platform/canvas.h"
 
 // The symbol of a content in a symbology, as the rectangles of its bars or
 // modules and, for EAN and UPC, the groups of digits shown below them. The

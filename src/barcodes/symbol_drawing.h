@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
 #include "barcodes/barcode_encoder.h"
 #include "barcodes/symbologies.h"
+#include "platform/canvas.h"
 
 // An encoded symbol laid out on a device: its bars and the digits below
 // them in device pixels, and whether it reads at the size it is given.

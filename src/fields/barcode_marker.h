@@ -14,10 +14,10 @@ namespace orv {
 constexpr double MaximumSymbolTenths = 10000;
 
 struct BarcodeMarker {
-    std::string kindName;                // as written, for messages
+    std::string kindName;                  // as written, for messages
     const Symbology* symbology = nullptr;  // none: a kind the program does not know
-    double width = 0;                    // tenths of a millimetre
-    double height = 0;                   // 0 when left out
+    double width = 0;                      // tenths of a millimetre
+    double height = 0;                     // 0 when left out
     bool widthGiven = false;
     bool heightGiven = false;
     bool closed = true;          // the list ends in ")"

@@ -1,8 +1,8 @@
 #include "fields/placeholders.h"
 
-#include "form/field_type.h"
 #include "fields/article_items.h"
 #include "fields/text_expressions.h"
+#include "form/field_type.h"
 #include "text/date_time_text.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"

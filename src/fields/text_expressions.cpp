@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "form/form_model.h"
 #include "fields/decimal_rounding.h"
+#include "form/form_model.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "print/aligned_text.h"
 #include "barcodes/barcode_encoder.h"
-#include "print/field_font.h"
 #include "barcodes/symbol_drawing.h"
+#include "print/aligned_text.h"
+#include "print/field_font.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
 

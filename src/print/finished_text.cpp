@@ -1,10 +1,10 @@
 #include "print/finished_text.h"
 
+#include "fields/text_expressions.h"
 #include "print/aligned_text.h"
 #include "print/article_lines.h"
 #include "print/barcode_drawing.h"
 #include "print/media.h"
-#include "fields/text_expressions.h"
 
 namespace orv {
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "fields/field_sources.h"
 #include "form/form_model.h"
 #include "platform/canvas.h"
 #include "platform/file_system.h"
 #include "print/barcode_reports.h"
 #include "print/device_scale.h"
-#include "fields/field_sources.h"
 #include "print/page_copies.h"
 #include "text/table.h"
 
