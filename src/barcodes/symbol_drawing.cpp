@@ -58,6 +58,7 @@ SymbolLayout layOutSymbol(const EncodedSymbol& symbol, double left, double top, 
     const double across = pixelsPerUnit(width / symbol.width, symbol.moduleWidth);
     const double down = pixelsPerUnit(height / symbol.height, symbol.moduleHeight);
     SymbolLayout layout;
+    layout.bars.reserve(symbol.bars.size());
     for (const SymbolBar& bar : symbol.bars) {
         layout.bars.push_back(PlacedBar{left + bar.x * across, top + bar.y * down, left + (bar.x + bar.width) * across,
                                         top + (bar.y + bar.height) * down});

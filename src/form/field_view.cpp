@@ -13,14 +13,6 @@ namespace {
 constexpr int PenWidthLimit = 1000;
 constexpr double DefaultLineStep = 5;  // tenths of a millimetre
 
-double atLeastOne(const FormModel& form, int slot, int k) { return std::max(1.0, parseNumber(form.text(slot, k))); }
-
-TextAlignment alignmentOf(const std::string& alignment) {
-    if (alignment == FileWord::Centred) return TextAlignment::Centred;
-    if (alignment == FileWord::Right) return TextAlignment::Right;
-    return TextAlignment::Left;
-}
-
 // a to z and the accented small letters 224 to 254 lose their lower-case bit.
 std::string inCapitals(std::string_view text) {
     std::string capitals(text);
@@ -33,18 +25,32 @@ std::string inCapitals(std::string_view text) {
 
 }  // namespace
 
-FieldView::FieldView(const FormModel& form, int slot)
-    : slot_(slot),
-      placed_(!form.text(slot, FieldText::PosX).empty() && !form.text(slot, FieldText::PosY).empty()),
-      posX_(parseNumber(form.text(slot, FieldText::PosX))),
-      posY_(parseNumber(form.text(slot, FieldText::PosY))),
-      repeatAcross_(atLeastOne(form, slot, FieldText::RepeatAcross)),
-      repeatDown_(atLeastOne(form, slot, FieldText::RepeatDown)),
-      repeatGapX_(atLeastOne(form, slot, FieldText::RepeatGapX)),
-      repeatGapY_(atLeastOne(form, slot, FieldText::RepeatGapY)),
-      printsOnce_(form.text(slot, FieldText::PrintOnce) != FileWord::Off),
-      placedFromCorner_(form.text(slot, FieldText::PrintOnce) == FileWord::On),
-      alignment_(alignmentOf(form.text(slot, FieldText::Alignment))) {}
+bool FieldView::placed() const { return !text(FieldText::PosX).empty() && !text(FieldText::PosY).empty(); }
+
+double FieldView::posX() const { return parseNumber(text(FieldText::PosX)); }
+
+double FieldView::posY() const { return parseNumber(text(FieldText::PosY)); }
+
+double FieldView::atLeastOne(int k) const { return std::max(1.0, parseNumber(text(k))); }
+
+double FieldView::repeatAcross() const { return atLeastOne(FieldText::RepeatAcross); }
+
+double FieldView::repeatDown() const { return atLeastOne(FieldText::RepeatDown); }
+
+double FieldView::repeatGapX() const { return atLeastOne(FieldText::RepeatGapX); }
+
+double FieldView::repeatGapY() const { return atLeastOne(FieldText::RepeatGapY); }
+
+bool FieldView::printsOnce() const { return text(FieldText::PrintOnce) != FileWord::Off; }
+
+bool FieldView::placedFromCorner() const { return text(FieldText::PrintOnce) == FileWord::On; }
+
+TextAlignment FieldView::alignment() const {
+    const std::string& alignment = text(FieldText::Alignment);
+    if (alignment == FileWord::Centred) return TextAlignment::Centred;
+    if (alignment == FileWord::Right) return TextAlignment::Right;
+    return TextAlignment::Left;
+}
 
 PictureParams pictureParamsOf(const FormModel& form, int slot) {
     return PictureParams{form.text(slot, FieldText::Param1), parseNumber(form.text(slot, FieldText::Param2)),

@@ -8,47 +8,42 @@
 
 // A slot's stored texts read as what they mean when the slot is drawn. The
 // form keeps every text as typed, so that its file is written back byte for
-// byte; a view reads them once, when it is built for a drawing. Param1 to
-// Param4 mean different things by the slot's type: each type that reads
-// them has its own view.
+// byte; a view is built for a drawing and reads a text when asked, as only
+// some are needed for any one slot. Param1 to Param4 mean different things
+// by the slot's type: each type that reads them has its own parameters,
+// read once per drawing.
 
 namespace orv {
 
 class FieldView {
 public:
-    FieldView(const FormModel& form, int slot);
+    FieldView(const FormModel& form, int slot) : form_(form), slot_(slot) {}
 
     int slot() const { return slot_; }
     // Both positions are given: a slot without them is not drawn.
-    bool placed() const { return placed_; }
+    bool placed() const;
     // Tenths of a millimetre on the label.
-    double posX() const { return posX_; }
-    double posY() const { return posY_; }
+    double posX() const;
+    double posY() const;
     // How often the field repeats across and down its label, and the gaps
     // between its copies; each at least 1.
-    double repeatAcross() const { return repeatAcross_; }
-    double repeatDown() const { return repeatDown_; }
-    double repeatGapX() const { return repeatGapX_; }
-    double repeatGapY() const { return repeatGapY_; }
+    double repeatAcross() const;
+    double repeatDown() const;
+    double repeatGapX() const;
+    double repeatGapY() const;
     // Drawn at most once per page: its print-once text is not "aus".
-    bool printsOnce() const { return printsOnce_; }
+    bool printsOnce() const;
     // Placed from the calibrated paper corner: its print-once text is "an".
-    bool placedFromCorner() const { return placedFromCorner_; }
+    bool placedFromCorner() const;
     // "zentriert" and "rechts", compared exactly; anything else is left.
-    TextAlignment alignment() const { return alignment_; }
+    TextAlignment alignment() const;
 
 private:
+    const std::string& text(int k) const { return form_.text(slot_, k); }
+    double atLeastOne(int k) const;
+
+    const FormModel& form_;
     int slot_;
-    bool placed_;
-    double posX_;
-    double posY_;
-    double repeatAcross_;
-    double repeatDown_;
-    double repeatGapX_;
-    double repeatGapY_;
-    bool printsOnce_;
-    bool placedFromCorner_;
-    TextAlignment alignment_;
 };
 
 // A picture slot: its bitmap file, stretched to width by height tenths of
