@@ -35,7 +35,10 @@ const std::map<std::string, Rooms>& allowedEdges() {
     static const Rooms form = above(sheets, {"form"});
     static const Rooms records = above(form, {"records"});
     static const Rooms ledger = above(records, {"ledger"});
-    static const Rooms print = above(ledger, {"print"});
+    // Barcodes use only the base rooms, though fields see them beside ledger.
+    static const Rooms barcodes = above(ledger, {"barcodes"});
+    static const Rooms fields = above(barcodes, {"fields"});
+    static const Rooms print = above(fields, {"print"});
     static const Rooms printouts = above(print, {"printouts"});
     static const std::map<std::string, Rooms> edges = {
         {"text", {}},
@@ -46,7 +49,9 @@ const std::map<std::string, Rooms>& allowedEdges() {
         {"form", sheets},
         {"records", form},
         {"ledger", records},
-        {"print", ledger},
+        {"barcodes", base},
+        {"fields", barcodes},
+        {"print", fields},
         {"printouts", print},
         {"shell", printouts},
     };
@@ -59,7 +64,7 @@ struct ClientLibrary {
     const char* room;
 };
 constexpr ClientLibrary ClientLibraries[] = {
-    {"zint.h", "print"},
+    {"zint.h", "barcodes"},
     {"sqlite3.h", "records"},
     {"libpq-fe.h", "records"},
 };
