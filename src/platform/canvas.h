@@ -42,6 +42,13 @@ struct LogicalFont {
     friend bool operator==(const LogicalFont&, const LogicalFont&) = default;
 };
 
+// Device pixels a text takes: the advance of its widest line and the
+// height of its lines one below the other.
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+};
+
 enum class PenStyle { Solid, Dashed, Dotted };
 enum class TextAlignment { Left, Centred, Right };
 
@@ -80,6 +87,9 @@ public:
     // the rectangle is empty.
     virtual void drawTextInRect(int left, int top, int right, int bottom, const std::string& text,
                                 TextAlignment alignment) = 0;
+    // What the text would take in the current font, drawn as drawText or
+    // drawTextInRect draw it (line breaks as they break lines there).
+    [[nodiscard]] virtual TextExtent textExtent(const std::string& text) = 0;
     virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
     // Rectangles and ellipses exclude their right and bottom edges: the
     // outline runs through the pixels left .. right - 1 and top .. bottom - 1.

@@ -30,8 +30,12 @@ enum class EventKind : int {
     Control = 30,
 };
 
-// Message numbers carried by an event: the handler tests only the left press.
+// Message numbers carried by an event: the handler tests the left press;
+// the preview also hears the pointer move, the left button's release and
+// the right press (kind Mouse).
+constexpr int MouseMoveMessage = 512;
 constexpr int LeftButtonDownMessage = 513;
+constexpr int LeftButtonUpMessage = 514;
 constexpr int RightButtonDownMessage = 516;
 constexpr int MiddleButtonDownMessage = 519;
 constexpr int CommandMessage = 273;
@@ -54,6 +58,9 @@ struct WindowRef {
 // push button from a check box that happens to carry a high identifier.
 enum class ControlUse { None, ButtonPressed, Toggled, TextChanged, RowChosen };
 
+// What a key event asks of the program beside typing: Ctrl+Z and Ctrl+Y.
+enum class EditCommand { None, Undo, Redo };
+
 struct Event {
     EventKind kind = EventKind::None;
     int message = 0;
@@ -63,6 +70,7 @@ struct Event {
     int cursorX = 0;  // screen position when the message was posted
     int cursorY = 0;
     int scrollPos = 0;  // kinds 15 and 16: where the scroll box was released
+    EditCommand command = EditCommand::None;  // kind Key
 };
 
 }  // namespace orv

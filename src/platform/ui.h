@@ -87,7 +87,9 @@ struct WindowDef {
 enum class Orientation { Horizontal, Vertical };
 // A file dialog opens an existing file or names one to write.
 enum class FileDialogMode { Open, Save };
-enum class CursorShape { Arrow, Cross };
+// Move and Corner: what a press in the preview would take, a field or the
+// second corner of a shape.
+enum class CursorShape { Arrow, Cross, Move, Corner };
 
 enum class MessageIcon : int { Exclamation = 1, Question = 2, Stop = 3, Information = 4 };
 
@@ -207,7 +209,13 @@ public:
     // input is handled meanwhile.
     virtual void waitForDismissal(int window) = 0;
     virtual void setCursorShape(CursorShape shape) = 0;
+    // The pointer's shape while it is over the window's client area.
+    virtual void setWindowCursor(int window, CursorShape shape) = 0;
     virtual void releaseCapture() = 0;
+    // A context menu at the pointer; returns the item chosen counted from
+    // 1, 0 when the menu was dismissed. The item checked (from 1, 0 for
+    // none) is marked.
+    virtual int popupMenu(const std::vector<std::string>& items, int checkedItem) = 0;
 
 protected:
     virtual std::string fullControlText(int dialog, int id) const = 0;

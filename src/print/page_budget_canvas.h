@@ -25,6 +25,7 @@ public:
     void drawText(int x, int y, const std::string& text) override;
     void drawTextInRect(int left, int top, int right, int bottom, const std::string& text,
                         TextAlignment alignment) override;
+    [[nodiscard]] TextExtent textExtent(const std::string& text) override { return device_.textExtent(text); }
     void drawLine(int x1, int y1, int x2, int y2) override;
     void drawRectangle(int left, int top, int right, int bottom) override;
     void drawEllipse(int left, int top, int right, int bottom) override;

@@ -94,7 +94,10 @@ void drawCopies(RenderContext& context, const PageSlot& placed, int row, int col
                 tellCopiesLeftOut(context);
                 return;
             }
+            const bool firstLabel = row == 1 && column == 1;
+            state.drawnSlot = ownPlace && firstLabel ? placed.slot : 0;
             drawField(context, copy, at);
+            state.drawnSlot = 0;
             if (state.pageCopies.full()) {
                 tellCopiesLeftOut(context);
                 return;

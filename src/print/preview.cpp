@@ -1,8 +1,12 @@
 #include "print/preview.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "platform/window_numbers.h"
+#include "print/page_layout.h"
+#include "text/cp1252_literal.h"
 #include "text/numbers.h"
 
 namespace orv {
@@ -12,6 +16,12 @@ constexpr int PageStep = 10;
 constexpr double TenthsPerCentimetre = 100;
 // The paper outline when there is no printer to measure: A4.
 constexpr DeviceCaps A4{210, 297, 0, 0};
+constexpr std::array ZoomSteps{50, 75, 150, 200, 300, 400};
+// The menu's first items, then the zoom steps.
+constexpr int WholeSheetItem = 1;
+constexpr int RealSizeItem = 2;
+constexpr int FirstZoomItem = 3;
+constexpr Colour PaperEdge = rgb(128, 128, 128);
 
 // An outline drawn as four lines, clockwise from the top-left corner.
 void drawFourLines(Canvas& canvas, int x1, int y1, int x2, int y2) {
@@ -24,6 +34,23 @@ void drawFourLines(Canvas& canvas, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void Preview::openPreviewAt(int scrollX, int scrollY) {
+    openWindow(scrollX, scrollY);
+    engine_.startPreviewRun();
+    redrawPreview();
+}
+
+void Preview::openSheetPicture() {
+    wholeSheet_ = true;
+    openWindow(0, 0);
+    const DeviceCaps paper = paperCaps();
+    // One pixel more for the paper's right and bottom edge.
+    ui_.resizeClient(PreviewWindowNumber, Size{truncateToInt(paper.widthMm * SheetPicturePixelsPerMm) + 1,
+                                               truncateToInt(paper.heightMm * SheetPicturePixelsPerMm) + 1});
+    engine_.startPreviewRun();
+    redrawPreview();
+}
+
+void Preview::openWindow(int scrollX, int scrollY) {
     ui_.openWindow(PreviewWindowNumber,
                    WindowDef{0, 0, 400, 300, "Formular: " + form_.formFileName,
                               WindowCaption | WindowSystemMenu | WindowSizingBorder | WindowMinMaxBoxes |
@@ -35,8 +62,6 @@ void Preview::openPreviewAt(int scrollX, int scrollY) {
     ui_.setWindowScrollRange(PreviewWindowNumber, Orientation::Vertical, 0, PreviewScrollRange);
     ui_.setWindowScrollPos(PreviewWindowNumber, Orientation::Vertical, scrollY_);
     open_ = true;
-    engine_.startPreviewRun();
-    redrawPreview();
 }
 
 // An open preview is drawn anew, as an uncovered window would be: the
@@ -59,15 +84,77 @@ void Preview::redrawPreview() {
     if (!ui_.windowOpen(PreviewWindowNumber)) return;
     ui_.clearWindow(PreviewWindowNumber);
     const std::unique_ptr<Canvas> drawing = ui_.windowCanvas(PreviewWindowNumber);
-    Canvas& canvas = *drawing;
+    ViewCanvas canvas(*drawing, viewCaps(drawing->caps()), engine_.state().drawnSlot);
     canvas.setTextColour(rgb(0, 0, 0));
     canvas.setTextBackground(rgb(255, 255, 255));
     const DeviceScale& scale = engine_.measure(canvas);
-    const double offsetX = scrollX_ * TenthsPerCentimetre * scale.pixelsPerTenthX;
-    const double offsetY = scrollY_ * TenthsPerCentimetre * scale.pixelsPerTenthY;
+    if (wholeSheet_) {
+        drawSheetOutline(canvas, scale);
+        engine_.renderFirstSheet(canvas);
+    } else {
+        const double offsetX = scrollX_ * TenthsPerCentimetre * scale.pixelsPerTenthX;
+        const double offsetY = scrollY_ * TenthsPerCentimetre * scale.pixelsPerTenthY;
+        canvas.setPen(PenStyle::Dotted, 1, rgb(255, 0, 0));
+        drawOutline(canvas, scale, offsetX, offsetY);
+        engine_.renderFirstLabel(canvas, offsetX, offsetY);
+    }
+    drawnFields_ = canvas.drawnFields();
+}
+
+DeviceCaps Preview::paperCaps() const { return printing_.defaultPrinterCaps().value_or(A4); }
+
+DeviceCaps Preview::viewCaps(const DeviceCaps& screen) const {
+    if (!wholeSheet_) {
+        const double zoom = zoomPercent_ / 100.0;
+        return DeviceCaps{screen.widthMm / zoom, screen.heightMm / zoom, screen.widthPx, screen.heightPx};
+    }
+    const DeviceCaps paper = paperCaps();
+    const Size client = ui_.clientSize(PreviewWindowNumber);
+    // The edge's pixel stays inside the window.
+    const double pixelsPerMm =
+        std::min((client.width - 1) / paper.widthMm, (client.height - 1) / paper.heightMm);
+    if (!(pixelsPerMm > 0)) return DeviceCaps{paper.widthMm, paper.heightMm, 0, 0};
+    return DeviceCaps{paper.widthMm, paper.heightMm, truncateToInt(paper.widthMm * pixelsPerMm),
+                      truncateToInt(paper.heightMm * pixelsPerMm)};
+}
+
+void Preview::drawSheetOutline(Canvas& canvas, const DeviceScale& scale) {
+    canvas.setPen(PenStyle::Solid, 1, PaperEdge);
+    drawFourLines(canvas, 0, 0, truncateToInt(scale.pageWidthPixels), truncateToInt(scale.pageHeightPixels));
+    const double labelWidth = parseNumber(form_.setting(FormSetting::LabelWidth));
+    const double labelHeight = parseNumber(form_.setting(FormSetting::LabelHeight));
+    if (!(labelWidth > 0) || !(labelHeight > 0)) return;
+    const LabelGrid grid = labelGridOf(form_, scale);
+    const long long columns = columnsOf(grid);
+    const long long rows = placesOf(grid) / columns;
     canvas.setPen(PenStyle::Dotted, 1, rgb(255, 0, 0));
-    drawOutline(canvas, scale, offsetX, offsetY);
-    engine_.renderFirstLabel(canvas, offsetX, offsetY);
+    for (long long row = 0; row < rows; ++row) {
+        const double top = scale.originY + static_cast<double>(row) * grid.pitchY * scale.pixelsPerTenthY;
+        // Places that begin below the paper are never printed.
+        if (top >= scale.pageHeightPixels) break;
+        for (long long column = 0; column < columns; ++column) {
+            const double left = scale.originX + static_cast<double>(column) * grid.pitchX * scale.pixelsPerTenthX;
+            if (left >= scale.pageWidthPixels) break;
+            drawFourLines(canvas, clampedToDevice(left), clampedToDevice(top),
+                          clampedToDevice(left + labelWidth * scale.pixelsPerTenthX),
+                          clampedToDevice(top + labelHeight * scale.pixelsPerTenthY));
+        }
+    }
+}
+
+void Preview::chooseViewFromMenu() {
+    std::vector<std::string> items{u8"Ganzer Bogen"_cp1252, u8"Originalgröße"_cp1252};
+    int checked = wholeSheet_ ? WholeSheetItem : RealSizeItem;
+    for (std::size_t k = 0; k < ZoomSteps.size(); ++k) {
+        items.push_back(std::to_string(ZoomSteps[k]) + " %");
+        if (!wholeSheet_ && ZoomSteps[k] == zoomPercent_) checked = FirstZoomItem + static_cast<int>(k);
+    }
+    const int chosen = ui_.popupMenu(items, checked);
+    if (chosen == 0) return;
+    wholeSheet_ = chosen == WholeSheetItem;
+    if (chosen == RealSizeItem) zoomPercent_ = RealSizePercent;
+    if (chosen >= FirstZoomItem) zoomPercent_ = ZoomSteps[static_cast<std::size_t>(chosen - FirstZoomItem)];
+    drawPreviewAnew();
 }
 
 void Preview::drawOutline(Canvas& canvas, const DeviceScale& scale, double offsetX, double offsetY) {

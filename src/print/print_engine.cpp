@@ -190,11 +190,8 @@ const DeviceScale& PrintEngine::measure(const Canvas& canvas) {
     return state_.scale;
 }
 
-void PrintEngine::renderFirstLabel(Canvas& canvas, double scrollOffsetX, double scrollOffsetY) {
-    PageBudgetCanvas budgeted(canvas, state_.pageCopies);
+void PrintEngine::beginPreviewOutput(PageBudgetCanvas& budgeted) {
     state_.output = &budgeted;
-    state_.scrollOffsetX = scrollOffsetX;
-    state_.scrollOffsetY = scrollOffsetY;
     state_.page = 1;
     state_.printPosition = records_.currentPosition;
     state_.pitchX = 0;
@@ -202,11 +199,35 @@ void PrintEngine::renderFirstLabel(Canvas& canvas, double scrollOffsetX, double 
     state_.printedOnce.fill(false);
     state_.pageCopies.startPage();
     state_.textFiles.clear();
+}
+
+void PrintEngine::renderFirstLabel(Canvas& canvas, double scrollOffsetX, double scrollOffsetY) {
+    PageBudgetCanvas budgeted(canvas, state_.pageCopies);
+    beginPreviewOutput(budgeted);
+    state_.scrollOffsetX = scrollOffsetX;
+    state_.scrollOffsetY = scrollOffsetY;
     RenderContext context = this->context();
     drawLabel(context, slotsOfPage(form_, 1), 1, 1);
     // Printing is never shifted.
     state_.scrollOffsetX = 0;
     state_.scrollOffsetY = 0;
+    state_.output = nullptr;
+}
+
+void PrintEngine::renderFirstSheet(Canvas& canvas) {
+    PageBudgetCanvas budgeted(canvas, state_.pageCopies);
+    beginPreviewOutput(budgeted);
+    const int first = std::max(1, records_.currentPosition);
+    if (records_.visibleCount >= first) {
+        RenderContext context = this->context();
+        const int pageCount = pageCountOf(form_);
+        const long long places =
+            sheetPlacesOf(form_, state_.scale, labelGridOf(form_, state_.scale), pageCount);
+        // The records beyond the first sheet's places would begin the next one.
+        const long long last = std::min<long long>(records_.visibleCount, first + places - 1);
+        PrintRun run(context, pageCount);
+        run.printRange(PositionRange{first, static_cast<int>(last)}, 1);
+    }
     state_.output = nullptr;
 }
 

@@ -61,6 +61,10 @@ public:
     // scroll offsets in device pixels.
     const DeviceScale& measure(const Canvas& canvas);
     void renderFirstLabel(Canvas& canvas, double scrollOffsetX, double scrollOffsetY);
+    // The first sheet as a print of every visible record from the data
+    // dialog's position on would fill it, from its first place, after
+    // measure.
+    void renderFirstSheet(Canvas& canvas);
     // Barcodes that cannot be made are reported once per print run and
     // slot, copies left out of a full page once per run; in the preview the
     // run starts when its window opens, and every drawing the user asks for
@@ -78,6 +82,9 @@ public:
 
 private:
     RenderContext context();
+    // A preview drawing on the canvas begins: the page count's first page,
+    // its print-once marks clear, no text file read yet.
+    void beginPreviewOutput(PageBudgetCanvas& budgeted);
     // printForm and printMerge: with blocks, the records come from them.
     PrintOutcome printRecords(RecordBlocks* blocks, const std::function<void(long long labels)>& progress);
     // The document started on printer_, DeviceScale from it; false when the

@@ -45,6 +45,10 @@ struct PrintState {
     // The rows of a mail merge before the block the store holds, so that
     // the running number counts the rows of the file; 0 outside a merge.
     long long positionsBefore = 0;
+    // The slot whose own place on the first label of the sheet is being
+    // drawn, 0 for every other drawing: the preview learns where each
+    // field lies.
+    int drawnSlot = 0;
     // Tenths of a millimetre from one label to the next in the grid.
     double pitchX = 0;
     double pitchY = 0;

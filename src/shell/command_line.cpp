@@ -187,6 +187,11 @@ const std::vector<CommandLineOption>& commandLineOptions() {
          }},
         {"--record", "POS", "zeigt in der Vorschau die Position POS", {M::Preview},
          positiveNumber("--record", &CommandLine::record)},
+        {"--whole-sheet", "", "zeigt in der Vorschau den ganzen ersten Bogen ab der Position", {M::Preview},
+         [](CommandLine& line, const std::string&) -> Failure {
+             line.wholeSheet = true;
+             return std::nullopt;
+         }},
         {"--scroll", "X,Y", "rollt die Vorschau um X und Y Zentimeter", {M::Preview},
          [](CommandLine& line, const std::string& value) -> Failure {
              const auto scroll = numberPair(value, ',');

@@ -45,6 +45,8 @@ struct CommandLine {
     std::optional<int> record;
     int scrollX = 0;
     int scrollY = 0;
+    // The preview shows the whole first sheet of a print from that position.
+    bool wholeSheet = false;
     // The label sheet ("BRAND PART") put into the form printed or shown.
     std::optional<std::string> sheet;
     // The listing of label sheets: the text they hold; empty for all.

@@ -11,6 +11,7 @@ void EventHandler::handleEvent(const Event& event) {
         search_.entryEnded = true;
     }
     if (pressed && !search_.searchRunning) handleLeftPress(event);
+    if (event.kind == EventKind::Key && !search_.searchRunning) handleEditCommand(event);
     switch (event.window.type) {
         case WindowRef::Type::Dialog:
             if (search_.searchRunning) break;
@@ -35,7 +36,13 @@ void EventHandler::handleScrollBarPress(const Event& event) {
 
 void EventHandler::handleLeftPress(const Event& event) {
     handleScrollBarPress(event);
-    for (const auto& action : routes_.leftPresses) action();
+    for (const auto& action : routes_.leftPresses) action(event);
+}
+
+void EventHandler::handleEditCommand(const Event& event) {
+    for (const EditCommandRoute& route : routes_.editCommands) {
+        if (route.window == event.window) route.action(event.command);
+    }
 }
 
 void EventHandler::handleControl(const Event& event) {
@@ -70,6 +77,8 @@ void EventHandler::handleWindow(const Event& event) {
             if (route.onScroll) route.onScroll(event);
         } else if (event.kind == EventKind::Redraw) {
             if (route.onRedraw) route.onRedraw();
+        } else if (event.kind == EventKind::Mouse && event.message != LeftButtonDownMessage) {
+            if (route.onMouse) route.onMouse(event);
         }
         return;
     }

@@ -8,7 +8,8 @@
 namespace orv {
 
 // The one handler of every event: scroll-bar presses, dialog controls by
-// identifier, and the close, scroll and redraw events of program windows.
+// identifier, Ctrl+Z and Ctrl+Y, and the close, scroll, redraw and mouse
+// events of program windows.
 class EventHandler {
 public:
     EventHandler(Ui& ui, SearchState& search, EventRoutes& routes) : ui_(ui), search_(search), routes_(routes) {}
@@ -18,6 +19,7 @@ public:
 private:
     void handleLeftPress(const Event& event);
     void handleScrollBarPress(const Event& event);
+    void handleEditCommand(const Event& event);
     void handleControl(const Event& event);
     void handleDialogClose(const Event& event);
     void handleWindow(const Event& event);

@@ -40,21 +40,31 @@ struct DialogCloseRoute {
 };
 
 // Stage 3: the program's plain windows; an empty action means nothing.
+// onMouse hears the pointer's moves, the left button's release and the
+// right press.
 struct WindowRoute {
     int window;
     std::function<void()> onClose;
     std::function<void(const Event&)> onScroll;
     std::function<void()> onRedraw;
+    std::function<void(const Event&)> onMouse = nullptr;
+};
+
+// Ctrl+Z and Ctrl+Y in a dialog or window.
+struct EditCommandRoute {
+    WindowRef window;
+    std::function<void(EditCommand)> action;
 };
 
 struct EventRoutes {
     std::vector<ScrollBarRoute> scrollBars;
     // Stage 1 too: what every left press does beside the scroll bars.
-    std::vector<std::function<void()>> leftPresses;
+    std::vector<std::function<void(const Event&)>> leftPresses;
     std::vector<ControlRoute> controls;
     std::vector<DialogStore> stores;
     std::vector<DialogCloseRoute> dialogCloses;
     std::vector<WindowRoute> windows;
+    std::vector<EditCommandRoute> editCommands;
 };
 
 }  // namespace orv

@@ -9,15 +9,15 @@
 
 namespace orv {
 
-void Program::placeWithMouse() {
-    if (shell.placementState == PlacementState::Idle) return;
+bool Program::placeWithMouse() {
+    if (shell.placementState == PlacementState::Idle) return false;
     Ui& ui = services_.ui;
     const Point at = ui.cursorPosIn(PreviewWindowNumber);
     const Size client = ui.clientSize(PreviewWindowNumber);
     // No lower bound: a press left of or above the preview places too.
-    if (at.x >= client.width || at.y >= client.height) return;
+    if (at.x >= client.width || at.y >= client.height) return true;
     const DeviceScale& scale = printEngine_.state().scale;
-    if (scale.pixelsPerTenthX <= 0 || scale.pixelsPerTenthY <= 0) return;  // nothing measured yet
+    if (scale.pixelsPerTenthX <= 0 || scale.pixelsPerTenthY <= 0) return true;  // nothing measured yet
     const std::string px =
         formatNumber(floorNumber((at.x - scale.originX) / scale.pixelsPerTenthX + 100.0 * preview_.scrollX()));
     const std::string py =
@@ -26,8 +26,11 @@ void Program::placeWithMouse() {
     const int slot = form.currentField;
     FieldDef& field = form.fields[slot];
     const bool firstPoint = shell.placementState == PlacementState::AwaitFirstPoint;
-    field.fieldText[firstPoint ? FieldText::PosX : FieldText::Param2] = px;
-    field.fieldText[firstPoint ? FieldText::PosY : FieldText::Param3] = py;
+    const int textX = firstPoint ? FieldText::PosX : FieldText::Param2;
+    const int textY = firstPoint ? FieldText::PosY : FieldText::Param3;
+    placements_.record(Placement{slot, textX, textY, field.fieldText[textX], field.fieldText[textY], px, py});
+    field.fieldText[textX] = px;
+    field.fieldText[textY] = py;
     preview_.drawPreviewAnew();
     formDialog_.showFieldInDialog();
     if (firstPoint && isShape(fieldTypeOf(slot))) {
@@ -36,6 +39,7 @@ void Program::placeWithMouse() {
         shell.placementState = PlacementState::Idle;
         ui.setCursorShape(CursorShape::Arrow);
     }
+    return true;
 }
 
 }  // namespace orv

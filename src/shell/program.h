@@ -1,16 +1,20 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "files/file_session.h"
 #include "form/form_dialog.h"
 #include "form/form_model.h"
+#include "form/placement_history.h"
 #include "ledger/article_dialog.h"
 #include "ledger/booking.h"
 #include "ledger/journal.h"
 #include "ledger/ledger.h"
 #include "platform/services.h"
 #include "print/preview.h"
+#include "print/preview_grips.h"
 #include "print/print_engine.h"
 #include "records/csv_exchange.h"
 #include "records/data_dialog.h"
@@ -100,7 +104,19 @@ private:
     // "Setzen": the preview opened or raised, the cross-hair set.
     void startPlacement();
     // A left press while a placement is pending; in mouse_placement.cpp.
-    void placeWithMouse();
+    // False when none is.
+    bool placeWithMouse();
+    // Dragging in the preview and taking placements back; in
+    // field_dragging.cpp.
+    void pressInPreview();
+    void onPreviewMouse(const Event& event);
+    void takeBackPlacement(EditCommand command);
+    void showGripUnderPointer();
+    void endDrag();
+    // The slot placed shown in the form dialog, the preview drawn anew.
+    void showPlacedSlot(int slot);
+    [[nodiscard]] std::optional<Grip> gripUnderPointer() const;
+    [[nodiscard]] PreviewMeasure previewMeasure() const;
     void closePreview();
 
     Services services_;
@@ -119,6 +135,15 @@ private:
     Booking booking_;
     SheetCatalogue sheets_;
     SheetDialog sheetDialog_;
+    // A press on a field or corner in the preview, until its release.
+    struct FieldDrag {
+        Grip grip;
+        Point from;
+        std::string beforeX;
+        std::string beforeY;
+    };
+    std::optional<FieldDrag> drag_;
+    PlacementHistory placements_;
     EventRoutes routes_;
     ExitSavers exitSavers_;
     std::vector<DefaultFileLoad> defaultFileLoads_;

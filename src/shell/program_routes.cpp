@@ -116,19 +116,26 @@ void Program::addArticleDialogRoutes() {
 }
 
 void Program::addWindowRoutes() {
-    routes_.leftPresses = {[this] { placeWithMouse(); }};
+    // A press while a placement is pending places; otherwise one in the
+    // preview may begin a drag.
+    routes_.leftPresses = {[this](const Event& e) {
+        if (!placeWithMouse() && e.window == WindowRef::window(PreviewWindowNumber)) pressInPreview();
+    }};
     routes_.windows = {
         {PreviewWindowNumber, [this] { closePreview(); },
          [this](const Event& e) {
              preview_.onPreviewScroll(e);
              preview_.redrawPreview();
          },
-         [this] { preview_.redrawPreview(); }},
+         [this] { preview_.redrawPreview(); }, [this](const Event& e) { onPreviewMouse(e); }},
         {JournalWindowNumber, [this] { journal_.closeViewer(); },
          [this](const Event& e) { journal_.onViewerScroll(e); }, [this] { journal_.drawViewer(); }},
         {RecordTextWindowNumber, [this] { directoryReading_.closeDirectoryWindow(); }, nullptr,
          [this] { directoryReading_.drawDirectoryWindow(); }},
     };
+    const auto takeBack = [this](EditCommand command) { takeBackPlacement(command); };
+    routes_.editCommands = {{WindowRef::window(PreviewWindowNumber), takeBack},
+                            {WindowRef::dialog(FormDialogNumber), takeBack}};
 }
 
 }  // namespace orv

@@ -247,7 +247,11 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
     if (const auto refused = refusedByTheForm(line, run.program())) return *refused;
     if (line.record) run.program().dataDialog().showPosition(*line.record);
     // Drawn once: counters and messages of the form come once per preview.
-    run.program().preview().openPreviewAt(line.scrollX, line.scrollY);
+    if (line.wholeSheet) {
+        run.program().preview().openSheetPicture();
+    } else {
+        run.program().preview().openPreviewAt(line.scrollX, line.scrollY);
+    }
     if (const auto failure = platform.saveWindowImage(PreviewWindowNumber, output)) {
         report("Die Datei " + line.output + " konnte nicht geschrieben werden: " + cp1252ToUtf8(*failure));
         return 1;

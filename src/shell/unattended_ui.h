@@ -74,7 +74,10 @@ public:
     Point waitForMousePress() override { return Point{-1, -1}; }
     void waitForDismissal(int) override {}
     void setCursorShape(CursorShape) override {}
+    void setWindowCursor(int, CursorShape) override {}
     void releaseCapture() override {}
+    // Nobody is there to choose.
+    int popupMenu(const std::vector<std::string>&, int) override { return 0; }
 
 protected:
     std::string fullControlText(int dialog, int id) const override;

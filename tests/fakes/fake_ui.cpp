@@ -290,6 +290,15 @@ Point FakeUi::cursorPosIn(int number) const {
     return Point{cursor_.x - found->second.def.x, cursor_.y - found->second.def.y};
 }
 
+int FakeUi::popupMenu(const std::vector<std::string>& items, int checkedItem) {
+    log.push_back("popupMenu " + std::to_string(checkedItem));
+    menus.push_back(items);
+    if (menuAnswers_.empty()) throw ScriptExhausted("unanswered context menu");
+    const int answer = menuAnswers_.front();
+    menuAnswers_.pop_front();
+    return answer;
+}
+
 void FakeUi::setCursorShape(CursorShape shape) {
     cursorShape = shape;
     log.push_back(shape == CursorShape::Cross ? "cursor cross" : "cursor arrow");

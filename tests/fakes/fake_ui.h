@@ -91,6 +91,8 @@ public:
     void chooseRowLater(int dialog, int id, int row);
     void answerMessageBox(int button) { messageAnswers_.push_back(button); }
     void answerFileDialog(const std::string& path) { fileAnswers_.push_back(path); }
+    // The item the user picks from the next context menu, from 1; 0 dismisses it.
+    void answerMenu(int item) { menuAnswers_.push_back(item); }
     void setCursor(Point screen) { cursor_ = screen; }
     // Delivers queued events until none is left.
     void runUntilIdle();
@@ -102,6 +104,9 @@ public:
     std::map<int, FakeDialog> dialogs;
     std::map<int, FakeWindow> windows;
     CursorShape cursorShape = CursorShape::Arrow;
+    std::map<int, CursorShape> windowCursors;
+    // The items of each context menu shown.
+    std::vector<std::vector<std::string>> menus;
 
     const FakeControl& control(int dialog, int id) const;
 
@@ -147,6 +152,8 @@ public:
     // Ends at the next scripted press or close request of the window.
     void waitForDismissal(int window) override;
     void setCursorShape(CursorShape shape) override;
+    void setWindowCursor(int window, CursorShape shape) override { windowCursors[window] = shape; }
+    int popupMenu(const std::vector<std::string>& items, int checkedItem) override;
     void releaseCapture() override { log.push_back("releaseCapture"); }
 
     static constexpr int FakeLineHeight = 16;
@@ -172,6 +179,7 @@ private:
     std::vector<int> stacking_;  // dialogs from the bottom to the top
     std::deque<int> messageAnswers_;
     std::deque<std::string> fileAnswers_;
+    std::deque<int> menuAnswers_;
     Point cursor_;
 };
 

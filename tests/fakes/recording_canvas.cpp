@@ -1,5 +1,8 @@
 #include "fakes/recording_canvas.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "text/cp1252_literal.h"
 
 namespace orv::testing {
@@ -59,7 +62,25 @@ void RecordingCanvas::setTextColour(Colour colour) { log_.push_back("textColour 
 
 void RecordingCanvas::setTextBackground(Colour colour) { log_.push_back("textBackground " + colourText(colour)); }
 
+TextExtent RecordingCanvas::textExtent(const std::string& text) {
+    int lines = 1;
+    std::size_t longest = 0;
+    std::size_t current = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c != '\r' && c != '\n') {
+            longest = std::max(longest, ++current);
+            continue;
+        }
+        if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
+        ++lines;
+        current = 0;
+    }
+    return TextExtent{static_cast<int>(longest) * fontHeight_ / 2, lines * fontHeight_};
+}
+
 void RecordingCanvas::selectFont(const LogicalFont& font) {
+    fontHeight_ = font.height != 0 ? std::abs(font.height) : DefaultFontHeight;
     fonts.push_back(font);
     log_.push_back("font " + font.face + " " + std::to_string(font.height));
 }

@@ -38,10 +38,16 @@ public:
     void setTextColour(Colour colour) override;
     void setTextBackground(Colour colour) override;
     void selectFont(const LogicalFont& font) override;
-    void selectDefaultFont() override { log_.push_back("defaultFont"); }
+    void selectDefaultFont() override {
+        fontHeight_ = DefaultFontHeight;
+        log_.push_back("defaultFont");
+    }
     void drawText(int x, int y, const std::string& text) override;
     void drawTextInRect(int left, int top, int right, int bottom, const std::string& text,
                         TextAlignment alignment) override;
+    // Each character half as wide as the font is high, a line as high as
+    // the font (16 pixels for the default one); logged by no line.
+    TextExtent textExtent(const std::string& text) override;
     void drawLine(int x1, int y1, int x2, int y2) override;
     void drawRectangle(int left, int top, int right, int bottom) override;
     void drawEllipse(int left, int top, int right, int bottom) override;
@@ -52,6 +58,8 @@ public:
 private:
     DeviceCaps caps_;
     std::vector<std::string>& log_;
+    int fontHeight_ = DefaultFontHeight;
+    static constexpr int DefaultFontHeight = 16;
 };
 
 // The log lines that start with the word, e.g. "text" or "line".

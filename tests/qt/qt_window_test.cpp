@@ -115,9 +115,11 @@ TEST_F(WindowTest, ScrollBarPressesAreScrollMessagesOtherPressesLeftPresses) {
     QTest::mouseClick(vertical, Qt::LeftButton, {}, centreOf(*vertical, QStyle::SC_ScrollBarAddLine));
     QTest::mouseClick(horizontal, Qt::LeftButton, {}, centreOf(*horizontal, QStyle::SC_ScrollBarAddPage));
     QTest::mouseClick(&clientArea(window), Qt::LeftButton, {}, QPoint(20, 30));
-    const auto events = takeEvents();
+    std::vector<Event> events = takeEvents();
+    // The pointer's way to the client area is no press.
+    std::erase_if(events, [](const Event& e) { return e.message == MouseMoveMessage; });
 
-    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].kind, EventKind::LineDown);
     EXPECT_EQ(events[0].message, VerticalScrollMessage);
     EXPECT_EQ(events[0].controlId, 0);
@@ -127,8 +129,35 @@ TEST_F(WindowTest, ScrollBarPressesAreScrollMessagesOtherPressesLeftPresses) {
     EXPECT_EQ(events[2].kind, EventKind::Mouse);
     EXPECT_EQ(events[2].message, LeftButtonDownMessage);
     EXPECT_EQ(events[2].window, WindowRef::window(Window));
+    EXPECT_EQ(events[3].kind, EventKind::Mouse);
+    EXPECT_EQ(events[3].message, LeftButtonUpMessage);
     EXPECT_EQ(vertical->value(), 0);
     EXPECT_EQ(horizontal->value(), 0);
+}
+
+// The preview drags and offers its menu: moves come as the latest one
+// still waiting, releases and right presses as they are, and Ctrl+Z and
+// Ctrl+Y as the program's undo and redo.
+TEST_F(WindowTest, MovesReleasesRightPressesAndUndoKeysAreEvents) {
+    QWidget& window = open(WindowCaption | WindowSystemMenu | WindowVerticalScroll);
+    QWidget& client = clientArea(window);
+    QTest::mouseMove(&client, QPoint(10, 10));
+    QTest::mouseMove(&client, QPoint(40, 50));
+    QTest::mouseClick(&client, Qt::RightButton, {}, QPoint(40, 50));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Y, Qt::ControlModifier);
+    const auto events = takeEvents();
+
+    const QPoint screen = client.mapToGlobal(QPoint(40, 50));
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, EventKind::Mouse);
+    EXPECT_EQ(events[0].message, MouseMoveMessage);
+    EXPECT_EQ((Point{events[0].cursorX, events[0].cursorY}), (Point{screen.x(), screen.y()}));
+    EXPECT_EQ(events[1].message, RightButtonDownMessage);
+    EXPECT_EQ(events[1].window, WindowRef::window(Window));
+    EXPECT_EQ(events[2].kind, EventKind::Key);
+    EXPECT_EQ(events[2].command, EditCommand::Undo);
+    EXPECT_EQ(events[3].command, EditCommand::Redo);
 }
 
 TEST_F(WindowTest, ACloseRequestIsAnEventAndTheWindowStays) {

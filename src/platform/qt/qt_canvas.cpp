@@ -339,6 +339,15 @@ void QtCanvas::drawLineOfText(QPointF baseline, const QString& line) {
     }
 }
 
+TextExtent QtCanvas::textExtent(const std::string& text) {
+    const MappedFont& font = currentFont();
+    const QStringList lines = linesOf(fromCp1252(text));
+    double width = 0;
+    for (const QString& line : lines) width = std::max(width, advanceOf(line));
+    const double height = static_cast<double>(lines.size()) * (font.metrics.ascent() + font.metrics.descent());
+    return TextExtent{static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
+}
+
 double QtCanvas::advanceOf(const QString& line) {
     const auto found = shapes_.find(ShapeKey{currentFont_, line});
     return found != shapes_.end() ? found->second.advance : currentFont().metrics.horizontalAdvance(line);

@@ -138,6 +138,10 @@ QPoint QtTextWindow::mapToClient(QPoint screen) const {
     return client_->mapFromGlobal(screen);
 }
 
+void QtTextWindow::setClientCursor(Qt::CursorShape shape) {
+    client_->setCursor(shape);
+}
+
 QSize QtTextWindow::outerSizeFor(QSize client) const {
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     return client + QSize((vertical_ ? extent : 0) + 2 * border_, (horizontal_ ? extent : 0) + 2 * border_);

@@ -37,6 +37,7 @@ public:
     void setScrollRange(Orientation bar, int minimum, int maximum);
     void setScrollPos(Orientation bar, int position);
     QPoint mapToClient(QPoint screen) const;
+    void setClientCursor(Qt::CursorShape shape);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -21,6 +23,16 @@ namespace {
 
 Point pointOf(QPoint point) {
     return Point{point.x(), point.y()};
+}
+
+Qt::CursorShape cursorOf(CursorShape shape) {
+    switch (shape) {
+        case CursorShape::Cross: return Qt::CrossCursor;
+        case CursorShape::Move: return Qt::SizeAllCursor;
+        case CursorShape::Corner: return Qt::SizeFDiagCursor;
+        case CursorShape::Arrow: break;
+    }
+    return Qt::ArrowCursor;
 }
 
 }  // namespace
@@ -63,6 +75,12 @@ bool QtUi::processOneEvent(bool wait) {
 }
 
 void QtUi::post(const Event& event) {
+    // Of the moves not yet handled only the latest counts.
+    const auto isMove = [](const Event& e) { return e.kind == EventKind::Mouse && e.message == MouseMoveMessage; };
+    if (isMove(event) && !queue_.empty() && isMove(queue_.back()) && queue_.back().window == event.window) {
+        queue_.back() = event;
+        return;
+    }
     if (dismissable_ && event.kind == EventKind::CloseRequest && event.window == WindowRef::window(*dismissable_)) {
         dismissed_ = true;
         return;
@@ -75,11 +93,74 @@ bool QtUi::eventFilter(QObject* watched, QEvent* event) {
     // hands it on to the widget under the mouse.
     if (!watched->isWindowType()) return false;
     if (awaitingPress_ || swallowingRelease_) return takeAwaitedInput(*event);
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() == Qt::LeftButton) postLeftPress(watched, press->globalPosition().toPoint());
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            const QPoint screen = press->globalPosition().toPoint();
+            if (press->button() == Qt::LeftButton) postLeftPress(watched, screen);
+            if (press->button() == Qt::RightButton) postWindowMouse(watched, RightButtonDownMessage, screen);
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* release = static_cast<QMouseEvent*>(event);
+            if (release->button() == Qt::LeftButton) {
+                postWindowMouse(watched, LeftButtonUpMessage, release->globalPosition().toPoint());
+            }
+            break;
+        }
+        case QEvent::MouseMove:
+            postWindowMouse(watched, MouseMoveMessage, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            break;
+        case QEvent::KeyPress: return postEditCommand(watched, static_cast<const QKeyEvent&>(*event));
+        default: break;
     }
     return false;
+}
+
+std::optional<WindowRef> QtUi::refOf(const QObject* window) const {
+    for (const auto& [number, dialog] : dialogs_) {
+        if (dialog->windowHandle() == window) return WindowRef::dialog(number);
+    }
+    for (const auto& [number, textWindow] : windows_) {
+        if (textWindow->windowHandle() == window) return WindowRef::window(number);
+    }
+    return std::nullopt;
+}
+
+// Moves, releases and right presses matter only in the plain windows.
+void QtUi::postWindowMouse(const QObject* window, int message, QPoint screen) {
+    const std::optional<WindowRef> ref = refOf(window);
+    if (!ref || ref->type != WindowRef::Type::Window) return;
+    // A scroll bar reports what is done on it itself.
+    const QtTextWindow& top = *windows_.at(ref->number);
+    if (qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen)))) return;
+    Event mouse;
+    mouse.kind = EventKind::Mouse;
+    mouse.message = message;
+    mouse.window = *ref;
+    mouse.cursorX = screen.x();
+    mouse.cursorY = screen.y();
+    post(mouse);
+}
+
+// Ctrl+Z and Ctrl+Y become the program's undo and redo, except in an edit
+// that has typing of its own to undo or redo.
+bool QtUi::postEditCommand(const QObject* window, const QKeyEvent& key) {
+    const bool undo = key.matches(QKeySequence::Undo);
+    const bool redo = key.matches(QKeySequence::Redo) ||
+                      (key.key() == Qt::Key_Y && key.modifiers() == Qt::ControlModifier);
+    if (!undo && !redo) return false;
+    const std::optional<WindowRef> ref = refOf(window);
+    if (!ref) return false;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(QApplication::focusWidget())) {
+        if (undo ? edit->isUndoAvailable() : edit->isRedoAvailable()) return false;
+    }
+    Event command;
+    command.kind = EventKind::Key;
+    command.window = *ref;
+    command.command = undo ? EditCommand::Undo : EditCommand::Redo;
+    post(command);
+    return true;
 }
 
 void QtUi::postLeftPress(QObject* window, QPoint screen) {
@@ -338,6 +419,26 @@ void QtUi::setCursorShape(CursorShape shape) {
     } else {
         QGuiApplication::restoreOverrideCursor();
     }
+}
+
+void QtUi::setWindowCursor(int window, CursorShape shape) {
+    if (QtTextWindow* target = textWindow(window)) target->setClientCursor(cursorOf(shape));
+}
+
+int QtUi::popupMenu(const std::vector<std::string>& items, int checkedItem) {
+    QMenu menu;
+    std::vector<QAction*> actions;
+    for (const std::string& item : items) {
+        QAction* action = menu.addAction(fromCp1252(item));
+        action->setCheckable(true);
+        actions.push_back(action);
+    }
+    if (checkedItem >= 1 && checkedItem <= static_cast<int>(actions.size())) {
+        actions[static_cast<std::size_t>(checkedItem - 1)]->setChecked(true);
+    }
+    const QAction* chosen = menu.exec(QCursor::pos());
+    const auto found = std::find(actions.begin(), actions.end(), chosen);
+    return found == actions.end() ? 0 : static_cast<int>(found - actions.begin()) + 1;
 }
 
 void QtUi::releaseCapture() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QKeyEvent>
 #include <QPoint>
 #include <deque>
 #include <map>
@@ -69,7 +70,9 @@ public:
     Point waitForMousePress() override;
     void waitForDismissal(int window) override;
     void setCursorShape(CursorShape shape) override;
+    void setWindowCursor(int window, CursorShape shape) override;
     void releaseCapture() override;
+    int popupMenu(const std::vector<std::string>& items, int checkedItem) override;
 
     // A numbered window, for drawing into its backing image; null when closed.
     QtTextWindow* textWindow(int window) const;
@@ -84,6 +87,9 @@ private:
     QtDialog* dialogNumbered(int dialog) const;
     void post(const Event& event);
     void postLeftPress(QObject* window, QPoint screen);
+    std::optional<WindowRef> refOf(const QObject* window) const;
+    void postWindowMouse(const QObject* window, int message, QPoint screen);
+    [[nodiscard]] bool postEditCommand(const QObject* window, const QKeyEvent& key);
     [[nodiscard]] bool takeAwaitedInput(const QEvent& event);
 
     Handler handler_;
