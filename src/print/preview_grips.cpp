@@ -51,10 +51,18 @@ std::optional<Grip> gripAt(const FormModel& form, const std::vector<DrawnField>&
             return Grip{field->slot, GripKind::Corner};
         }
     }
+    // Of the fields under the point the smallest, so that a text inside a
+    // frame can be taken; of equal ones the one on top.
+    const DrawnField* taken = nullptr;
+    const auto area = [](const DeviceBox& box) {
+        return static_cast<long long>(box.right - box.left) * (box.bottom - box.top);
+    };
     for (auto field = drawn.rbegin(); field != drawn.rend(); ++field) {
-        if (field->box.contains(at.x, at.y, GripMargin)) return Grip{field->slot, GripKind::Field};
+        if (!field->box.contains(at.x, at.y, GripMargin)) continue;
+        if (!taken || area(field->box) < area(taken->box)) taken = &*field;
     }
-    return std::nullopt;
+    if (!taken) return std::nullopt;
+    return Grip{taken->slot, GripKind::Field};
 }
 
 int gripTextX(const Grip& grip) { return grip.kind == GripKind::Field ? FieldText::PosX : FieldText::Param2; }

@@ -35,7 +35,8 @@ struct PreviewMeasure {
     double offsetY = 0;
 };
 
-// A corner near the point comes first, then the field drawn last under it.
+// A corner near the point comes first, then the smallest field drawn
+// under it.
 std::optional<Grip> gripAt(const FormModel& form, const std::vector<DrawnField>& drawn, const PreviewMeasure& measure,
                            Point at);
 
