@@ -6,7 +6,7 @@
 program=$1
 examples=$2
 source "$(dirname "$0")/checks.sh"
-need pdfinfo pdftotext
+need pdfinfo pdftotext convert
 make_scratch
 cd "$scratch/examples"
 
@@ -80,6 +80,27 @@ expect_text saved2.pdf 1 'Rechnung Nr\. 2026103'
 print saved3.pdf --form rechnung.frm --range 1-1
 expect_text saved3.pdf 1 'Rechnung Nr\. 2026105'
 for file in rechnung.frm default.dat default.art default.frm; do cp "$scratch/$file" .; done
+
+# The whole first sheet from position 20 on, at 3 pixels per millimetre:
+# the last eleven of the 30 addresses fill places 1 to 11 of the 3 x 8
+# labels of 70 x 37 mm below the sheet's 1.5 mm rest; places 12 to 24 stay
+# empty. The inside of each place is looked at, away from its outline.
+"$program" --preview sheet.png --whole-sheet --record 20 2>>"$scratch/messages" ||
+    fail "--preview --whole-sheet ended with status $?: $(cat "$scratch/messages")"
+[ "$(identify -format '%wx%h' sheet.png)" = 631x892 ] || fail "the sheet's picture is $(identify -format '%wx%h' sheet.png)"
+dark_in_place() {
+    local place=$(($1 - 1))
+    convert sheet.png -crop "186x87+$((place % 3 * 210 + 12))+$((5 + place / 3 * 111 + 12))" -colorspace Gray \
+        -threshold 50% -negate -format '%[fx:mean]' info:
+}
+for place in $(seq 1 24); do
+    dark=$(dark_in_place "$place")
+    if [ "$place" -le 11 ]; then
+        awk -v dark="$dark" 'BEGIN { exit !(dark > 0.01) }' || fail "place $place of the sheet is empty"
+    else
+        awk -v dark="$dark" 'BEGIN { exit !(dark == 0) }' || fail "place $place of the sheet shows a label"
+    fi
+done
 
 # A form that is not there: an error status, a message, no PDF.
 status=0
