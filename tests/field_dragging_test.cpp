@@ -146,8 +146,9 @@ TEST_F(FieldDraggingTest, TheWholeSheetIsNotDraggedIn) {
     EXPECT_EQ(text(Text, FieldText::PosX), "100");
 }
 
-Placement movedTo(int x) { return Placement{Text, FieldText::PosX, FieldText::PosY, std::to_string(x - 1), "0",
-                                            std::to_string(x), "0"}; }
+Placement movedTo(int x) {
+    return Placement{Text, FieldText::PosX, FieldText::PosY, std::to_string(x - 1), "0", std::to_string(x), "0"};
+}
 
 // The last 20 placements are kept; a new one forgets what was undone; a
 // slot changed since its placement ends the history.

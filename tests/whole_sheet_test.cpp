@@ -26,7 +26,8 @@ protected:
         program.form.settings[FormSetting::CountDown] = "3";
         placeText(1, "50", "50", FileWord::Off);  // the record's name on each label
         fillRecords(5);
-        for (int record = 1; record <= 5; ++record) program.records.setField(record, 1, "Name" + std::to_string(record));
+        for (int record = 1; record <= 5; ++record)
+            program.records.setField(record, 1, "Name" + std::to_string(record));
         showPosition(1);
     }
 
@@ -71,8 +72,8 @@ TEST_F(WholeSheetTest, TheMenuOffersTheWholeSheetTheRealSizeAndTheZoomSteps) {
     openPreview();
     chooseFromMenu(0);  // dismissed: nothing changes
     ASSERT_EQ(ui.menus.size(), 1u);
-    const std::vector<std::string> expected{u8"Ganzer Bogen"_cp1252, u8"Originalgröße"_cp1252, "50 %", "75 %",
-                                            "150 %", "200 %", "300 %", "400 %"};
+    const std::vector<std::string> expected{
+        u8"Ganzer Bogen"_cp1252, u8"Originalgröße"_cp1252, "50 %", "75 %", "150 %", "200 %", "300 %", "400 %"};
     EXPECT_EQ(ui.menus[0], expected);
     EXPECT_EQ(lastMenu(), "popupMenu 2");
     EXPECT_FALSE(program.preview().wholeSheetShown());
@@ -102,13 +103,13 @@ TEST_F(WholeSheetTest, TheFirstSheetHoldsTheRecordsFromThePositionOnInTheGrid) {
     openPreview();
     chooseFromMenu(WholeSheet);
 
-    EXPECT_EQ(texts(), (std::vector<std::string>{"5,5 Name2", "10,30 Absender", "105,5 Name3", "5,55 Name4",
-                                                 "105,55 Name5"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"5,5 Name2", "10,30 Absender", "105,5 Name3", "5,55 Name4", "105,55 Name5"}));
     const auto lines = drawn("line");
     ASSERT_EQ(lines.size(), 4u + 6 * 4);
     EXPECT_EQ(lines[0], "line 0,0,200,0");  // the paper
     EXPECT_EQ(lines[1], "line 200,0,200,300");
-    EXPECT_EQ(lines[4], "line 0,0,100,0");  // the first place
+    EXPECT_EQ(lines[4], "line 0,0,100,0");                    // the first place
     EXPECT_EQ(lines[4 + 4 * 5 + 1], "line 200,100,200,150");  // the right edge of the last
     EXPECT_EQ(drawn("pen").front(), "pen solid 1 128,128,128");
 

@@ -111,8 +111,7 @@ DeviceCaps Preview::viewCaps(const DeviceCaps& screen) const {
     const DeviceCaps paper = paperCaps();
     const Size client = ui_.clientSize(PreviewWindowNumber);
     // The edge's pixel stays inside the window.
-    const double pixelsPerMm =
-        std::min((client.width - 1) / paper.widthMm, (client.height - 1) / paper.heightMm);
+    const double pixelsPerMm = std::min((client.width - 1) / paper.widthMm, (client.height - 1) / paper.heightMm);
     if (!(pixelsPerMm > 0)) return DeviceCaps{paper.widthMm, paper.heightMm, 0, 0};
     return DeviceCaps{paper.widthMm, paper.heightMm, truncateToInt(paper.widthMm * pixelsPerMm),
                       truncateToInt(paper.heightMm * pixelsPerMm)};

@@ -221,8 +221,7 @@ void PrintEngine::renderFirstSheet(Canvas& canvas) {
     if (records_.visibleCount >= first) {
         RenderContext context = this->context();
         const int pageCount = pageCountOf(form_);
-        const long long places =
-            sheetPlacesOf(form_, state_.scale, labelGridOf(form_, state_.scale), pageCount);
+        const long long places = sheetPlacesOf(form_, state_.scale, labelGridOf(form_, state_.scale), pageCount);
         // The records beyond the first sheet's places would begin the next one.
         const long long last = std::min<long long>(records_.visibleCount, first + places - 1);
         PrintRun run(context, pageCount);

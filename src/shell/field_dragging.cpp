@@ -9,7 +9,9 @@ namespace orv {
 
 namespace {
 
-bool inClientArea(Point at, Size client) { return at.x >= 0 && at.y >= 0 && at.x < client.width && at.y < client.height; }
+bool inClientArea(Point at, Size client) {
+    return at.x >= 0 && at.y >= 0 && at.x < client.width && at.y < client.height;
+}
 
 }  // namespace
 
@@ -71,8 +73,8 @@ void Program::endDrag() {
     const GripTexts moved =
         draggedTexts(drag.grip, drag.beforeX, drag.beforeY, at.x - drag.from.x, at.y - drag.from.y, scale);
     if (services_.ui.dialogExists(FormDialogNumber)) formDialog_.storeDialogToModel();
-    const Placement placement{drag.grip.slot, gripTextX(drag.grip), gripTextY(drag.grip), drag.beforeX,
-                              drag.beforeY,   moved.x,              moved.y};
+    const Placement placement{
+        drag.grip.slot, gripTextX(drag.grip), gripTextY(drag.grip), drag.beforeX, drag.beforeY, moved.x, moved.y};
     FieldDef& field = form.fields[placement.slot];
     field.fieldText[placement.textX] = placement.afterX;
     field.fieldText[placement.textY] = placement.afterY;

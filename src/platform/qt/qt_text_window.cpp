@@ -138,9 +138,7 @@ QPoint QtTextWindow::mapToClient(QPoint screen) const {
     return client_->mapFromGlobal(screen);
 }
 
-void QtTextWindow::setClientCursor(Qt::CursorShape shape) {
-    client_->setCursor(shape);
-}
+void QtTextWindow::setClientCursor(Qt::CursorShape shape) { client_->setCursor(shape); }
 
 QSize QtTextWindow::outerSizeFor(QSize client) const {
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);

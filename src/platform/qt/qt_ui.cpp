@@ -147,8 +147,8 @@ void QtUi::postWindowMouse(const QObject* window, int message, QPoint screen) {
 // that has typing of its own to undo or redo.
 bool QtUi::postEditCommand(const QObject* window, const QKeyEvent& key) {
     const bool undo = key.matches(QKeySequence::Undo);
-    const bool redo = key.matches(QKeySequence::Redo) ||
-                      (key.key() == Qt::Key_Y && key.modifiers() == Qt::ControlModifier);
+    const bool redo =
+        key.matches(QKeySequence::Redo) || (key.key() == Qt::Key_Y && key.modifiers() == Qt::ControlModifier);
     if (!undo && !redo) return false;
     const std::optional<WindowRef> ref = refOf(window);
     if (!ref) return false;

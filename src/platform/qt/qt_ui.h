@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QKeyEvent>
+#include <QObject>
 #include <QPoint>
 #include <deque>
 #include <map>
