@@ -206,5 +206,20 @@ TEST_F(MailMergeRunTest, WhatDidNotFitIsCountedAndAFileThatCannotBeReadIsSaid) {
               "orvanti: Die Datei fehlt.csv kann nicht gelesen werden: Der Ordner oder die Datei existiert nicht.\n");
 }
 
+// A UTF-16 file is read in pieces as text, a NUL character as a blank, and
+// that is said.
+TEST_F(MailMergeRunTest, UTF16IsReadAsTextAndNulCharactersAreCounted) {
+    using namespace std::string_literals;
+    std::string csv = "\xFE\xFF";
+    for (const char16_t unit : u"Name;Ort\r\nMüller\0;Köln\r\n"s) {
+        csv += static_cast<char>(unit >> 8);
+        csv += static_cast<char>(unit & 0xFF);
+    }
+    EXPECT_EQ(merge(csv, false).outcome, PrintOutcome::Printed);
+    EXPECT_EQ(callsOf(deviceLog, "text"), std::vector<std::string>{u8"text 60,60 Müller "_cp1252});
+    EXPECT_EQ(report.str(), cp1252ToUtf8(u8"orvanti: Nicht alles aus der Datei adressen.csv passte in die Felder:\n"
+                                         u8"1 Wert mit Nullzeichen: Nullzeichen durch Leerzeichen ersetzt\n"_cp1252));
+}
+
 }  // namespace
 }  // namespace orv::testing
