@@ -206,6 +206,29 @@ TEST_F(MailMergeRunTest, WhatDidNotFitIsCountedAndAFileThatCannotBeReadIsSaid) {
               "orvanti: Die Datei fehlt.csv kann nicht gelesen werden: Der Ordner oder die Datei existiert nicht.\n");
 }
 
+// Codes that cannot be made are told once for their slot as they happen,
+// and how many were printed as text instead at the end.
+TEST_F(MailMergeRunTest, TheEndSaysHowManyCodesWerePrintedAsText) {
+    program.form.fields[1].fieldText[FieldText::Param1] = "#Strichcode(EAN8,300,200)";
+    ui.answerMessageBox(1);
+    std::string csv = "Nummer\r\n";
+    for (int r = 1; r <= 1500; ++r) csv += (r % 500 == 0 ? "falsch" : "1234567") + std::string("\r\n");
+    EXPECT_EQ(merge(csv, false).outcome, PrintOutcome::Printed);
+    const std::string said = report.str();
+    EXPECT_TRUE(said.ends_with("orvanti: 3 Strichcodes konnten nicht erzeugt werden und sind als Text gedruckt.\n"))
+        << said;
+    EXPECT_EQ(callsOf(deviceLog, "text").size(), 3u);
+    EXPECT_EQ(ui.messageBoxes.size(), 1u);
+
+    ui.answerMessageBox(1);
+    merge("Nummer\r\nfalsch\r\n", false);
+    EXPECT_TRUE(
+        report.str().ends_with("orvanti: 1 Strichcode konnte nicht erzeugt werden und ist als Text gedruckt.\n"))
+        << report.str();
+    merge("Nummer\r\n1234567\r\n", false);
+    EXPECT_EQ(report.str(), "");
+}
+
 // A UTF-16 file is read in pieces as text, a NUL character as a blank, and
 // that is said.
 TEST_F(MailMergeRunTest, UTF16IsReadAsTextAndNulCharactersAreCounted) {

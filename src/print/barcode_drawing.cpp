@@ -155,6 +155,7 @@ void drawBarcode(RenderContext& context, int slot, const BarcodeMarker& marker, 
     const BarcodeEncoding encoding = encodingFor(marker, content);
     if (!encoding.symbol) {
         reportOnce(context, slot, marker, content, encoding.problem);
+        context.state.barcodeReports.countPrintedAsText();
         drawAlignedText(context, slot, content, at);
         return;
     }

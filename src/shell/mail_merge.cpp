@@ -69,6 +69,16 @@ MailMergeResult printMailMerge(Program& program, const MailMergeFile& file, std:
     if (const std::string lines = whatDidNotFit(blocks.report()); !lines.empty()) {
         tell(report, "Nicht alles aus der Datei " + shownName + " passte in die Felder:", lines);
     }
+    // Each slot's first failure was told as it happened; how many labels
+    // lack their code is said at the end.
+    const long long asText = program.printEngine().state().barcodeReports.printedAsText();
+    if (result.outcome != PrintOutcome::NotPrinted && asText > 0) {
+        tell(report,
+             asText == 1
+                 ? "1 Strichcode konnte nicht erzeugt werden und ist als Text gedruckt."
+                 : std::to_string(asText) + " Strichcodes konnten nicht erzeugt werden und sind als Text gedruckt.",
+             {});
+    }
     return result;
 }
 

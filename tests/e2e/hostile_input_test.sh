@@ -192,6 +192,14 @@ run "first label of a list" 0 'first-label wirkt nur bei einem Etikettenbogen' -
     --form liste.frm
 run "a range beyond the records" 0 'reicht hinter die letzte Position 30; gedruckt wird nur die Position 30' \
     --print c.pdf --range 100-200
+run "a range before the first record" 0 'range 0-3 beginnt vor der ersten Position 1; gedruckt wird ab der Position 1' \
+    --print c.pdf --range 0-3
+run "a selection beyond the records" 0 \
+    'selection 31 liegt hinter der letzten Position 30; gedruckt wird die Position 30' --print c.pdf --selection 31
+run "a preview beyond the records" 0 'record 99 liegt hinter der letzten Position 30; gezeigt wird die Position 30' \
+    --preview c.png --record 99
+run "positions within the records" 0 '' --print c.pdf --selection 30
+! grep -q Warnung "$scratch/err" || fail "a warning for a position within the records: $(cat "$scratch/err")"
 run "--record without a preview" 0 'record' --print c.pdf --record 3
 run "--help" 0 '' --help
 grep -q -- '--copies' "$scratch/out" || fail "--help lists no --copies"

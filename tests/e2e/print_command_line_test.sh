@@ -37,6 +37,14 @@ expect_text invoice.pdf 1 'Summe netto: +54\.8 EUR'
 expect_text invoice.pdf 1 'Rechnungsbetrag: +65\.21 EUR'
 expect_no_text invoice.pdf 2 'Versandetiketten'
 
+# A selection beyond the last record prints the last one and says so.
+print last.pdf --selection 31
+expect_pages last.pdf 1
+expect_text last.pdf 1 'Herrn Jan Petersen'
+expect_no_text last.pdf 1 'Helga Brandt'
+grep -q 'Warnung: --selection 31 liegt hinter der letzten Position 30' "$scratch/messages" ||
+    fail "no warning for --selection 31: $(cat "$scratch/messages")"
+
 # All 30 addresses on one page.
 print list.pdf --form liste.frm
 expect_pages list.pdf 1
