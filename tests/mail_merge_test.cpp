@@ -141,6 +141,21 @@ TEST_F(MailMergeTest, AListWithoutLineSpacingPrintsNoBlock) {
     EXPECT_EQ(callsOf(calls, "startDocument").size(), 0u);
 }
 
+// A disk that fills up on the second sheet ends the merge there: no further
+// block is read or drawn.
+TEST_F(MailMergeTest, OutputLostEndsTheMergeAtThatSheet) {
+    printing.loseOutputAfterSheets = 2;
+    ui.answerMessageBox(1);
+    EXPECT_EQ(merge(addressRows(2500), true), PrintOutcome::DeviceFailed);
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text,
+              u8"Das Dokument konnte nicht vollständig ausgegeben werden:|Auf dem "
+              u8"Datenträger ist kein Platz mehr."_cp1252);
+    EXPECT_EQ(drawnTexts().size(), 2u * 24);
+    EXPECT_EQ(records.field(1, 1), "Name 1");  // the first block is still the one held
+    EXPECT_EQ(progress.back(), 2 * 24);
+}
+
 TEST_F(MailMergeTest, AFileWithoutRowsPrintsNothing) {
     EXPECT_EQ(merge("Name;Ort\r\n", true), PrintOutcome::NotPrinted);
     EXPECT_EQ(callsOf(calls, "startDocument").size(), 0u);

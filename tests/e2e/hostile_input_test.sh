@@ -86,6 +86,26 @@ done
 printf ' Meier\r\n01.01.26 1 Etiketten je 1 an Kasse\r\n' >default.jou
 run "--journal /dev/full" 1 'nicht geschrieben' --journal /dev/full
 run "output is the input" 2 'zugleich die Eingabe' --print default.frm --form default.frm
+# A disk that fills up on the way (here a file size limit): the first write
+# that fails ends the run, a merge of a million rows too; the file that was
+# there stays, and no temporary is left beside it.
+awk 'BEGIN { for (r = 1; r <= 1000000; r++) printf "Firma %d GmbH;Frau Test %d;Weg %d\r\n", r, r, r }' >million.csv
+for output in "--print full.pdf --csv million.csv" "--print full.pdf --range 1-30 --copies 999" "--preview full.png"; do
+    target=${output#* }
+    target=${target%% *}
+    echo before >"$target"
+    status=0
+    # shellcheck disable=SC2086  # the options and their values
+    timeout -k 2 10 prlimit --as=$MemoryLimit --fsize=4096 "$program" $output 2>"$scratch/err" ||
+        status=$?
+    [ "$status" -ne 124 ] && [ "$status" -ne 137 ] || fail "$output onto a full disk: still running after 10 s"
+    [ "$status" -eq 1 ] || fail "$output onto a full disk: status $status: $(tail -n 3 "$scratch/err")"
+    grep -q 'Die Datei wird zu groß' "$scratch/err" || fail "$output onto a full disk: no reason: $(cat "$scratch/err")"
+    [ "$(cat "$target")" = before ] || fail "$output onto a full disk: the old $target was replaced"
+    ! compgen -G ".$target.orvanti-*" >/dev/null || fail "$output onto a full disk: a temporary is left"
+    rm "$target"
+done
+rm million.csv
 # Nor is a picture or a text file the form reads.
 printf 'BM' >bild.bmp
 printf 'Zeile\r\n' >zeile.txt
