@@ -26,7 +26,9 @@ inline constexpr char ForeignCharacter = '?';
 
 class CsvCharacters {
 public:
-    explicit CsvCharacters(CsvEncoding encoding) : encoding_(encoding) {}
+    explicit CsvCharacters(CsvEncoding encoding)
+        : encoding_(encoding),
+          wide_(encoding == CsvEncoding::Utf16LittleEndian || encoding == CsvEncoding::Utf16BigEndian) {}
 
     // take(character, foreign) for each character the byte completes.
     template <typename Take>
@@ -42,6 +44,8 @@ private:
     void addUtf16Unit(char16_t unit, Take& take);
 
     CsvEncoding encoding_;
+    // UTF-16, where no byte is a character of its own.
+    bool wide_;
     Utf8Decoder utf8_;
     // UTF-16: the first byte of a code unit, and a high surrogate waiting
     // for the low one that completes it.
@@ -83,6 +87,11 @@ void CsvCharacters::addUtf16Unit(char16_t unit, Take& take) {
 template <typename Take>
 void CsvCharacters::add(char c, Take&& take) {
     const auto byte = static_cast<unsigned char>(c);
+    // Most of a text is ASCII, which the byte encodings hold as it is.
+    if (byte < 0x80 && !wide_ && !utf8_.pending()) {
+        take(c, false);
+        return;
+    }
     switch (encoding_) {
         case CsvEncoding::Windows1252: take(c, false); return;
         case CsvEncoding::Utf8:

@@ -57,6 +57,9 @@ public:
         return step;
     }
 
+    // A sequence waits for more bytes.
+    constexpr bool pending() const { return due_ > 0; }
+
     // The bytes of a sequence the text ends inside, each of them no
     // character; the decoder starts afresh.
     constexpr std::size_t finish() {
