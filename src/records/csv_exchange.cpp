@@ -33,6 +33,16 @@ void CsvExchange::exchangeCsv() {
 
 void CsvExchange::importCsv() {
     const std::string name = session_.ui.chooseFile(FileDialogMode::Open, CsvPattern, CsvPattern);
+    // The store holds far less than such a file; a mail merge reads any.
+    if (const auto identity = name.empty() ? std::nullopt : session_.files.identityOf(name);
+        identity && identity->size > LoadedFileSizeLimit) {
+        constexpr std::size_t Mebibyte = std::size_t{1} << 20;
+        session_.tell("Die Datei|" + name + u8"|ist größer als "_cp1252 +
+                      std::to_string(LoadedFileSizeLimit / Mebibyte) + " MiB und wird nicht importiert." +
+                      u8"|Der Aufruf orvanti --print AUS.pdf --csv DATEI.csv druckt CSV-Dateien"_cp1252 +
+                      u8"|jeder Größe als Serienbrief."_cp1252);
+        return;
+    }
     std::string heldName;
     FileOrigin heldOrigin;
     const FileSession::Loaded file = session_.readFileToLoad(HeldFile{heldName, heldOrigin}, name);
