@@ -53,9 +53,15 @@ const std::map<std::string, Rooms>& allowedEdges() {
     return edges;
 }
 
-// The only plain C library besides the toolkit, for one file of print.
-constexpr const char* BarcodeLibraryHeader = "zint.h";
-constexpr const char* BarcodeRoom = "print";
+// The plain C libraries besides the toolkit, each for one file of one room.
+struct CLibrary {
+    const char* header;
+    const char* room;
+};
+constexpr CLibrary CLibraries[] = {
+    {"zint.h", "print"},    // the barcodes
+    {"expat.h", "sheets"},  // the catalogue's XML
+};
 
 struct Include {
     std::string name;
@@ -183,17 +189,19 @@ TEST(IncludeEdges, OnlyTheQtServicesIncludeQt) {
     }
 }
 
-TEST(IncludeEdges, OneFileOfPrintIncludesTheBarcodeLibrary) {
-    std::vector<std::string> including;
-    for (const SourceFile& file : sourceFiles()) {
-        for (const Include& include : file.includes) {
-            if (include.name != BarcodeLibraryHeader) continue;
-            including.push_back(file.path);
-            EXPECT_EQ(file.room, BarcodeRoom) << where(file, include);
+TEST(IncludeEdges, EachCLibraryIsIncludedByOneFileOfItsRoom) {
+    for (const CLibrary& library : CLibraries) {
+        std::vector<std::string> including;
+        for (const SourceFile& file : sourceFiles()) {
+            for (const Include& include : file.includes) {
+                if (include.name != library.header) continue;
+                including.push_back(file.path);
+                EXPECT_EQ(file.room, library.room) << where(file, include);
+            }
         }
+        EXPECT_LE(including.size(), 1u) << library.header << " is included by " << including.front() << " and "
+                                        << including.back();
     }
-    EXPECT_LE(including.size(), 1u) << "the barcode library is included by " << including.front() << " and "
-                                    << including.back();
 }
 
 TEST(IncludeEdges, TheRoomTableHasNoCycle) { EXPECT_EQ(findCycle(allowedEdges()), ""); }
