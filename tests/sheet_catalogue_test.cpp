@@ -70,6 +70,11 @@ TEST(CatalogueReaderTest, ValidButUnusualFilesGiveTheirSheet) {
         EXPECT_EQ(reader.readFile(document), std::nullopt) << form;
         EXPECT_EQ(reader.sheets(), std::vector<Sheet>{expected}) << form;
     }
+    // U+4E00 has no place in Windows-1252: the description is left out.
+    CatalogueReader reader;
+    EXPECT_EQ(reader.readFile(oneTemplate("\xE4\xB8\x80")), std::nullopt);
+    ASSERT_EQ(reader.sheets().size(), 1u);
+    EXPECT_EQ(reader.sheets()[0].description, "");
 }
 
 TEST(CatalogueReaderTest, AFileThatIsNotWellFormedGivesNoSheetAndSaysWhy) {
