@@ -108,7 +108,7 @@ std::optional<std::string> XmlElement::attribute(std::string_view key) const {
 std::optional<std::string> readXmlElements(std::string_view document, std::string_view ownNamespace,
                                            const XmlElementHandlers& handlers) {
     const std::unique_ptr<XML_ParserStruct, ParserDeleter> parser(XML_ParserCreateNS(nullptr, NamespaceSeparator));
-    if (!parser) return reasonOf(XML_ERROR_NO_MEMORY);
+    if (!parser) return "Das XML konnte nicht gelesen werden (" + reasonOf(XML_ERROR_NO_MEMORY) + ").";
     Reading reading{ownNamespace, handlers};
     XML_SetUserData(parser.get(), &reading);
     XML_SetElementHandler(parser.get(), startElement, endElement);
