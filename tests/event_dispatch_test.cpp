@@ -41,7 +41,7 @@ TEST_P(ExitAnswerTest, EachAnswerSavesItsFilesUnattendedAndEndsOrReturns) {
         };
     };
     program.setExitSavers({saver("data"), saver("form"), saver("articles")});
-    ui.type(DataDialogNumber, DataControl::rowEdit(1), "not stored");
+    ui.type(DataDialogNumber, DataControl::rowEdit(1), "getippt");
     ui.pressButton(DataDialogNumber, DataControl::End);
     ui.answerMessageBox(GetParam().answer);
     ui.runUntilIdle();
@@ -50,7 +50,7 @@ TEST_P(ExitAnswerTest, EachAnswerSavesItsFilesUnattendedAndEndsOrReturns) {
     EXPECT_EQ(program.shell.finished, GetParam().ends);
     EXPECT_EQ(ui.dialogExists(DataDialogNumber), !GetParam().ends);
     EXPECT_FALSE(program.shell.unattendedFileMode);
-    EXPECT_EQ(program.records.field(1, 1), "");  // "Ende" does not store the rows
+    EXPECT_EQ(program.records.field(1, 1), "getippt");  // stored before the question
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ExitAnswerTest,

@@ -60,7 +60,8 @@ void Program::addDataDialogRoutes() {
     button(DataControl::Save, true, [this] { saveDataFile(fileSession_, dataFile, records); });
     button(DataControl::Print, true, [this] { printEngine_.printForm(); });
     button(DataControl::FormDialog, true, [this] { openFormDialog(); });
-    button(DataControl::End, false, [this, &ui] { runExitPrompt(ui, shell, exitSavers_); });
+    // What the rows show is what "Alle" and "Daten" save.
+    button(DataControl::End, true, [this, &ui] { runExitPrompt(ui, shell, exitSavers_); });
     button(DataControl::NewRecord, true, [this, &ui] { newRecord(ui, records, dataDialog_); });
     button(DataControl::Book, true, [this] { booking_.runBookingActions(); });
     button(DataControl::Sort, true, [this] { recordSearch_.sortRecords(); });
