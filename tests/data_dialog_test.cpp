@@ -182,6 +182,7 @@ TEST_F(DataDialogTest, TypingIntoAStoreWithoutRecordsMakesRecordOne) {
     }
     // Without typing, nothing is made; "Neueintrag" then makes an empty record 1.
     writeFile("leer.dat", "Version 1.1\r\n\r\n\r\n\r\n\r\n");
+    ui.answerMessageBox(1);  // the new record was never saved: "Trotzdem laden?" "Ja"
     ui.answerFileDialog("leer.dat");
     ui.pressButton(DataDialogNumber, DataControl::Load);
     ui.runUntilIdle();

@@ -1,8 +1,10 @@
 #include "ledger/article_file.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "text/cp1252_literal.h"
 #include "text/lines.h"
 
 namespace orv {
@@ -29,6 +31,24 @@ void forEachArticleLine(Ledger& ledger, std::string& scratch, Visit visit) {
 
 HeldFile heldArticleFile(Ledger& ledger) { return HeldFile{ledger.articleFileName, ledger.articleFileOrigin}; }
 
+// The lines of the cells the user fills, the reserved lines left empty.
+// "Bestand neu" is left out: showing an account computes it anew.
+std::string cellLines(const Ledger& ledger) {
+    Ledger entered = ledger;
+    for (Account& account : entered.accounts) account[AccountField::NewBalance].clear();
+    ValueLines lines;
+    std::string noScratch;
+    forEachArticleLine(entered, noScratch, [&lines](const std::string& cell) { lines.add(cell); });
+    return lines.text();
+}
+
+// Whether the ledger may give way to another file: unchanged, or left on
+// the user's word.
+bool mayReplace(FileSession& session, const Ledger& ledger) {
+    return !articlesChanged(ledger) ||
+           session.confirm(u8"Die geänderten Artikel sind nicht gespeichert.|Trotzdem laden?"_cp1252);
+}
+
 }  // namespace
 
 LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger) {
@@ -47,6 +67,8 @@ LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger) {
         session.refuse(name);
         return LoadOutcome::Refused;
     }
+    if (!mayReplace(session, ledger)) return LoadOutcome::Cancelled;
+    loaded.savedCells = cellLines(loaded);
     ledger = std::move(loaded);
     session.takeOver(heldArticleFile(ledger), name, std::move(file.origin));
     session.reservedLineScratch = std::move(scratch);
@@ -57,8 +79,15 @@ SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger) {
     ValueLines out;
     out.add(ArticleFileVersion);
     forEachArticleLine(ledger, session.reservedLineScratch, [&out](const std::string& cell) { out.add(cell); });
-    return session.save(heldArticleFile(ledger), SaveKind{"*.art", DefaultArticleFileName, ledger.holdsEntries(), nullptr},
-                        out);
+    const SaveOutcome outcome = session.save(
+        heldArticleFile(ledger), SaveKind{"*.art", DefaultArticleFileName, ledger.holdsEntries(), nullptr}, out);
+    if (outcome == SaveOutcome::Done) ledger.savedCells = cellLines(ledger);
+    return outcome;
+}
+
+bool articlesChanged(const Ledger& ledger) {
+    static const std::string fresh = cellLines(*std::make_unique<Ledger>());
+    return cellLines(ledger) != ledger.savedCells.value_or(fresh);
 }
 
 }  // namespace orv

@@ -13,11 +13,17 @@ constexpr char DefaultArticleFileName[] = "default.art";
 
 // Replaces the whole ledger with an article file ("default.art" when
 // unattended, else the user's choice); the ledger changes only when the
-// file holds all its lines. The current article and account stay. Loaded,
-// or why not: never LoadedInPart.
+// file holds all its lines. The current article and account stay. A ledger
+// with changes is replaced by a file read whole only when the user says so.
+// Loaded, or why not (Cancelled when the ledger was kept): never
+// LoadedInPart.
 [[nodiscard]] LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger);
 
 // Writes the whole ledger (FileSession::save).
 SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger);
+
+// True when the cells differ from what the last load or save left (before
+// any, from those of an empty ledger): another load would lose them.
+[[nodiscard]] bool articlesChanged(const Ledger& ledger);
 
 }  // namespace orv
