@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ledger/unsaved_bookings.h"
 #include "text/cp1252_literal.h"
 #include "text/lines.h"
 
@@ -42,16 +43,20 @@ std::string cellLines(const Ledger& ledger) {
     return lines.text();
 }
 
-// Whether the ledger may give way to another file: unchanged, or left on
-// the user's word.
-bool mayReplace(FileSession& session, const Ledger& ledger) {
+// Whether the ledger may give way to another file: saved or left on the
+// user's word. Without a saver of its own it saves as "Speichern" does.
+bool mayReplace(FileSession& session, Ledger& ledger, const std::function<SaveOutcome()>& saveFirst) {
+    if (ledger.unsavedBookings) {
+        const auto save = saveFirst ? saveFirst : [&session, &ledger] { return saveArticleFile(session, ledger); };
+        return settleUnsavedBookings(session.ui, ledger, save) == SaveOutcome::Done;
+    }
     return !articlesChanged(ledger) ||
            session.confirm(u8"Die geänderten Artikel sind nicht gespeichert.|Trotzdem laden?"_cp1252);
 }
 
 }  // namespace
 
-LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger) {
+LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger, const std::function<SaveOutcome()>& saveFirst) {
     const std::string name = session.nameToLoad(DefaultArticleFileName, "*.art");
     FileSession::Loaded file = session.readFileToLoad(heldArticleFile(ledger), name);
     if (file.outcome != LoadOutcome::Loaded) return file.outcome;
@@ -67,8 +72,9 @@ LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger) {
         session.refuse(name);
         return LoadOutcome::Refused;
     }
-    if (!mayReplace(session, ledger)) return LoadOutcome::Cancelled;
+    if (!mayReplace(session, ledger, saveFirst)) return LoadOutcome::Cancelled;
     loaded.savedCells = cellLines(loaded);
+    loaded.unsavedBookings = false;
     ledger = std::move(loaded);
     session.takeOver(heldArticleFile(ledger), name, std::move(file.origin));
     session.reservedLineScratch = std::move(scratch);
@@ -81,7 +87,10 @@ SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger) {
     forEachArticleLine(ledger, session.reservedLineScratch, [&out](const std::string& cell) { out.add(cell); });
     const SaveOutcome outcome = session.save(
         heldArticleFile(ledger), SaveKind{"*.art", DefaultArticleFileName, ledger.holdsEntries(), nullptr}, out);
-    if (outcome == SaveOutcome::Done) ledger.savedCells = cellLines(ledger);
+    if (outcome == SaveOutcome::Done) {
+        ledger.savedCells = cellLines(ledger);
+        ledger.unsavedBookings = false;
+    }
     return outcome;
 }
 

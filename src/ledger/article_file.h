@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "files/file_session.h"
 #include "ledger/ledger.h"
 
@@ -13,11 +15,14 @@ constexpr char DefaultArticleFileName[] = "default.art";
 
 // Replaces the whole ledger with an article file ("default.art" when
 // unattended, else the user's choice); the ledger changes only when the
-// file holds all its lines. The current article and account stay. A ledger
-// with changes is replaced by a file read whole only when the user says so.
-// Loaded, or why not (Cancelled when the ledger was kept): never
+// file holds all its lines. The current article and account stay. Before a
+// file read whole replaces it, a ledger holding unsaved bookings is offered
+// to be saved with saveFirst (settleUnsavedBookings; without it as
+// "Speichern" saves); one with other changes is replaced only when the user
+// says so. Loaded, or why not (Cancelled when the ledger was kept): never
 // LoadedInPart.
-[[nodiscard]] LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger);
+[[nodiscard]] LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger,
+                                          const std::function<SaveOutcome()>& saveFirst = {});
 
 // Writes the whole ledger (FileSession::save).
 SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ledger/unsaved_bookings.h"
 #include "platform/window_numbers.h"
 
 namespace orv {
@@ -25,6 +26,13 @@ SaveOutcome saveEach(const ExitSavers& savers) {
 
 }  // namespace
 
+SaveOutcome saveUnattended(ShellState& state, const std::function<SaveOutcome()>& saver) {
+    state.unattendedFileMode = true;
+    const SaveOutcome outcome = save(saver);
+    state.unattendedFileMode = false;
+    return outcome;
+}
+
 bool saveAllFiles(ShellState& state, const ExitSavers& savers) {
     state.unattendedFileMode = true;
     const SaveOutcome outcome = saveEach(savers);
@@ -32,10 +40,13 @@ bool saveAllFiles(ShellState& state, const ExitSavers& savers) {
     return outcome == SaveOutcome::Done;
 }
 
-void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers) {
+void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers, const Ledger& ledger) {
     state.alertResult = ui.messageBox(MessageIcon::Exclamation,
                                       std::string(50, ' ') + "Wollen Sie noch Daten abspeichern?", 1,
                                       "Nein|Alle|Daten|Formular|Artikel|Abbruch");
+    const bool leavesArticleFile = state.alertResult == No || state.alertResult == Data || state.alertResult == Form;
+    const auto saveArticles = [&] { return saveUnattended(state, savers.saveArticles); };
+    if (leavesArticleFile && settleUnsavedBookings(ui, ledger, saveArticles) != SaveOutcome::Done) return;
     state.unattendedFileMode = true;
     SaveOutcome outcome = SaveOutcome::Done;
     switch (state.alertResult) {

@@ -137,7 +137,10 @@ LoadOutcome Program::loadFile(FileKind kind) {
     switch (kind) {
         case FileKind::Form: return loadForm(fileSession_, form);
         case FileKind::Data: return loadDataFile(fileSession_, dataFile, records, dataDialog_, form);
-        case FileKind::Articles: return loadArticleFile(fileSession_, ledger);
+        case FileKind::Articles:
+            // Bookings the journal holds are saved, on "Ja", as at the end.
+            return loadArticleFile(fileSession_, ledger,
+                                   [this] { return saveUnattended(shell, exitSavers_.saveArticles); });
     }
     return LoadOutcome::Refused;
 }

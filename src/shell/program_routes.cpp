@@ -61,7 +61,7 @@ void Program::addDataDialogRoutes() {
     button(DataControl::Print, true, [this] { printEngine_.printForm(); });
     button(DataControl::FormDialog, true, [this] { openFormDialog(); });
     // What the rows show is what "Alle" and "Daten" save.
-    button(DataControl::End, true, [this, &ui] { runExitPrompt(ui, shell, exitSavers_); });
+    button(DataControl::End, true, [this, &ui] { runExitPrompt(ui, shell, exitSavers_, ledger); });
     button(DataControl::NewRecord, true, [this, &ui] { newRecord(ui, records, dataDialog_); });
     button(DataControl::Book, true, [this] { booking_.runBookingActions(); });
     button(DataControl::Sort, true, [this] { recordSearch_.sortRecords(); });
@@ -101,7 +101,7 @@ void Program::addSheetDialogRoutes() {
 void Program::addArticleDialogRoutes() {
     const auto button = buttonsOf(routes_, ArticleDialogNumber);
     button(ArticleControl::Load, false, [this] {
-        if (!wasLoaded(loadArticleFile(fileSession_, ledger))) return;
+        if (!wasLoaded(loadFile(FileKind::Articles))) return;
         articleDialog_.setArticleScrollBars();
         articleDialog_.showArticleDialog();
     });
