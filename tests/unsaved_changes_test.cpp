@@ -143,12 +143,16 @@ TEST_P(UnsavedChangesTest, LadenAsksOnceAFileIsChosenAndNeinKeepsTheChanges) {
 }
 
 TEST_P(UnsavedChangesTest, NothingIsAskedWhenNothingChangedSinceTheLastLoadOrSave) {
-    load(1);
     // Buttons that store what the dialogs show, with nothing typed.
-    ui.pressButton(ArticleDialogNumber, ArticleControl::FormDialog);
-    ui.pressButton(FormDialogNumber, FormControl::ArticleDialog);
-    ui.pressScrollBar(DataDialogNumber, DataControl::RecordScrollBar, EventKind::LineDown);
-    ui.runUntilIdle();
+    const auto storeTheDialogs = [this] {
+        ui.pressButton(ArticleDialogNumber, ArticleControl::FormDialog);
+        ui.pressButton(FormDialogNumber, FormControl::ArticleDialog);
+        ui.pressScrollBar(DataDialogNumber, DataControl::RecordScrollBar, EventKind::LineDown);
+        ui.runUntilIdle();
+    };
+    storeTheDialogs();
+    load(1);
+    storeTheDialogs();
     load(2);
     EXPECT_TRUE(ui.messageBoxes.empty());
     change();

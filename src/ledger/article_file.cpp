@@ -6,6 +6,7 @@
 
 #include "ledger/unsaved_bookings.h"
 #include "text/cp1252_literal.h"
+#include "text/file_words.h"
 #include "text/lines.h"
 
 namespace orv {
@@ -32,10 +33,12 @@ void forEachArticleLine(Ledger& ledger, std::string& scratch, Visit visit) {
 
 HeldFile heldArticleFile(Ledger& ledger) { return HeldFile{ledger.articleFileName, ledger.articleFileOrigin}; }
 
-// The lines of the cells the user fills, the reserved lines left empty.
-// "Bestand neu" is left out: showing an account computes it anew.
+// The lines of the cells the user fills, the reserved lines left empty, as
+// a store of the article dialog leaves them: the journal switch "an" or
+// "aus". "Bestand neu" is left out: showing an account computes it anew.
 std::string cellLines(const Ledger& ledger) {
     Ledger entered = ledger;
+    entered.journalSwitch = ledger.journalSwitch == FileWord::On ? FileWord::On : FileWord::Off;
     for (Account& account : entered.accounts) account[AccountField::NewBalance].clear();
     ValueLines lines;
     std::string noScratch;
