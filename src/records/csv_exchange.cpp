@@ -16,7 +16,6 @@ namespace orv {
 namespace {
 
 constexpr char CsvPattern[] = "*.csv";
-constexpr char CsvExtension[] = ".csv";
 
 enum Choice { ImportChoice = 1, ExportChoice = 2 };
 enum RecordsChoice { ReplaceRecords = 1, AppendRecords = 2 };
@@ -86,7 +85,7 @@ void CsvExchange::importCsv() {
 void CsvExchange::exportCsv() {
     std::string name = session_.ui.chooseFile(FileDialogMode::Save, CsvPattern, CsvPattern);
     if (name.empty()) return;
-    if (bareFileName(name).find('.') == std::string::npos) name += CsvExtension;
+    name = withExtensionOfPattern(name, CsvPattern);
     // The file dialog does not ask; whatever file of the name there is, the
     // loaded data file among them, is replaced only on the user's word.
     const std::string target = session_.wholePath(name);
