@@ -2,6 +2,7 @@
 
 #include "ledger/money.h"
 #include "platform/window_numbers.h"
+#include "text/cp1252_literal.h"
 #include "text/file_words.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
@@ -47,6 +48,8 @@ void Booking::runBookingActions() {
     if (journal_.appendEntries(journalEntries_)) ledger_ = std::move(*staged_);
     staged_.reset();
     dialog_.showArticleDialog();
+    if (logLines_ > 0) log("");
+    log(u8"Zum Schließen: Esc, Enter oder ein Mausklick"_cp1252);
     ui_.waitForDismissal(BookingLogWindowNumber);
     ui_.closeWindow(BookingLogWindowNumber);
 }

@@ -62,12 +62,12 @@ escape_message
 sleep 1
 program_running || fail "Esc at the exit prompt ended the program"
 
-# Saved under a name typed without extension.
+# Saved under a name typed without extension, in the folder of default.dat.
 window=$data_dialog
 click_control DataControl::Save
 wait_window '^Fileselect$'
 keys ctrl+a
-type_text "$folder/adressen"
+type_text adressen
 keys Return
 wait_window_gone '^Fileselect$'
 [ ! -e adressen ] || fail "the data were saved as \"adressen\", without extension"
