@@ -26,10 +26,16 @@ void showFirstImported(const RecordStore& store, DataDialog& dialog, int kept) {
     dialog.showPosition(store.filterInForce() ? 1 : kept + 1);
 }
 
-void tellWhatDidNotFit(FileSession& session, const std::string& name, const FitReport& report) {
+// The import ends by saying how many records it wrote, and what did not fit.
+void tellImported(FileSession& session, const std::string& name, int imported, const FitReport& report) {
+    const std::string done =
+        (imported == 1 ? std::string("1 Datensatz") : formatNumber(imported) + u8" Datensätze"_cp1252) + " importiert.";
     const std::string lines = whatDidNotFit(report);
-    if (lines.empty()) return;
-    session.tell("Nicht alles aus der Datei|" + name + u8"|passte in die Datensätze:"_cp1252 + lines +
+    if (lines.empty()) {
+        session.ui.messageBox(MessageIcon::Information, done, 1, " Ok ");
+        return;
+    }
+    session.tell(done + "|Nicht alles aus der Datei|" + name + u8"|passte in die Datensätze:"_cp1252 + lines +
                  "|Alles andere ist geladen.");
 }
 
@@ -79,7 +85,7 @@ void CsvExchange::importCsv() {
     if (answer == 1 && session_.formLoaded) session_.formLoaded();
     report.foreignCharacters = table.valuesWithForeignCharacters;
     report.beyondLastRecord += table.valuesInRowsLeftOut;
-    tellWhatDidNotFit(session_, name, report);
+    tellImported(session_, name, store_.recordCount - kept, report);
 }
 
 void CsvExchange::exportCsv() {
