@@ -96,7 +96,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     if (!blocks) {
         run.printRange(range, copies);
     } else {
-        for (int copy = 1; copy <= copies; ++copy) {
+        for (int copy = 1; copy <= copies && !run.stopped(); ++copy) {
             if (copy > 1) {
                 blocks->rewind();
                 if (!blocks->loadNextBlock(records_)) break;
@@ -105,7 +105,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
             do {
                 run.printRange(PositionRange{1, records_.visibleCount}, 1);
                 state_.positionsBefore += records_.visibleCount;
-            } while (blocks->loadNextBlock(records_));
+            } while (!run.stopped() && blocks->loadNextBlock(records_));
             if (blocks->broken()) break;
         }
         state_.positionsBefore = 0;
