@@ -171,3 +171,12 @@ window=$data_dialog
 # The booking is kept: "Artikel" saves the stock and the accounts with it.
 quit_with Artikel
 expect_program_ends_well
+
+# 3. The preview's whole sheet of the address labels from position 20 on,
+# written by the program itself.
+mkdir "$scratch/whole-sheet"
+cp "$examples/default.frm" "$examples/default.dat" "$scratch/whole-sheet"
+(cd "$scratch/whole-sheet" && "$program" --preview sheet.png --whole-sheet --record 20 2>/dev/null) ||
+    fail "--preview --whole-sheet ended with status $?"
+convert "$scratch/whole-sheet/sheet.png" -colors 64 -define png:compression-level=9 "$docs/whole-sheet.png"
+echo "$docs/whole-sheet.png"
