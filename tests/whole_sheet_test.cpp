@@ -72,8 +72,9 @@ TEST_F(WholeSheetTest, TheMenuOffersTheWholeSheetTheRealSizeAndTheZoomSteps) {
     openPreview();
     chooseFromMenu(0);  // dismissed: nothing changes
     ASSERT_EQ(ui.menus.size(), 1u);
-    const std::vector<std::string> expected{
-        u8"Ganzer Bogen"_cp1252, u8"Originalgröße"_cp1252, "50 %", "75 %", "150 %", "200 %", "300 %", "400 %"};
+    const std::string wholeSheet = u8"Ganzer Bogen"_cp1252;
+    const std::string realSize = u8"Originalgröße"_cp1252;
+    const std::vector<std::string> expected{wholeSheet, realSize, "50 %", "75 %", "150 %", "200 %", "300 %", "400 %"};
     EXPECT_EQ(ui.menus[0], expected);
     EXPECT_EQ(lastMenu(), "popupMenu 2");
     EXPECT_FALSE(program.preview().wholeSheetShown());

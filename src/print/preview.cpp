@@ -142,7 +142,9 @@ void Preview::drawSheetOutline(Canvas& canvas, const DeviceScale& scale) {
 }
 
 void Preview::chooseViewFromMenu() {
-    std::vector<std::string> items{u8"Ganzer Bogen"_cp1252, u8"Originalgröße"_cp1252};
+    const std::string wholeSheet = u8"Ganzer Bogen"_cp1252;
+    const std::string realSize = u8"Originalgröße"_cp1252;
+    std::vector<std::string> items{wholeSheet, realSize};
     int checked = wholeSheet_ ? WholeSheetItem : RealSizeItem;
     for (std::size_t k = 0; k < ZoomSteps.size(); ++k) {
         items.push_back(std::to_string(ZoomSteps[k]) + " %");

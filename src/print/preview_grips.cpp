@@ -42,13 +42,15 @@ Tenths cornerOf(const FormModel& form, int slot) {
 std::optional<Grip> gripAt(const FormModel& form, const std::vector<DrawnField>& drawn, const PreviewMeasure& measure,
                            Point at) {
     const DeviceScale& scale = measure.scale;
-    for (auto field = drawn.rbegin(); field != drawn.rend(); ++field) {
-        if (!hasCorner(form, field->slot)) continue;
-        const Tenths corner = cornerOf(form, field->slot);
+    // The one drawn last lies on top.
+    for (std::size_t k = drawn.size(); k-- > 0;) {
+        const DrawnField& field = drawn[k];
+        if (!hasCorner(form, field.slot)) continue;
+        const Tenths corner = cornerOf(form, field.slot);
         const double x = scale.originX + corner.x * scale.pixelsPerTenthX - measure.offsetX;
         const double y = scale.originY + corner.y * scale.pixelsPerTenthY - measure.offsetY;
         if (std::abs(at.x - x) <= GripMargin && std::abs(at.y - y) <= GripMargin) {
-            return Grip{field->slot, GripKind::Corner};
+            return Grip{field.slot, GripKind::Corner};
         }
     }
     // Of the fields under the point the smallest, so that a text inside a
@@ -57,9 +59,10 @@ std::optional<Grip> gripAt(const FormModel& form, const std::vector<DrawnField>&
     const auto area = [](const DeviceBox& box) {
         return static_cast<long long>(box.right - box.left) * (box.bottom - box.top);
     };
-    for (auto field = drawn.rbegin(); field != drawn.rend(); ++field) {
-        if (!field->box.contains(at.x, at.y, GripMargin)) continue;
-        if (!taken || area(field->box) < area(taken->box)) taken = &*field;
+    for (std::size_t k = drawn.size(); k-- > 0;) {
+        const DrawnField& field = drawn[k];
+        if (!field.box.contains(at.x, at.y, GripMargin)) continue;
+        if (!taken || area(field.box) < area(taken->box)) taken = &field;
     }
     if (!taken) return std::nullopt;
     return Grip{taken->slot, GripKind::Field};
