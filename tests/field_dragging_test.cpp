@@ -77,6 +77,27 @@ TEST_F(FieldDraggingTest, ADraggedFieldTakesItsNewPlaceShownInTheDialog) {
     EXPECT_EQ(text(Text, FieldText::PosY), "150");
 }
 
+// While the button is held the place it would go is outlined over the
+// preview, which is drawn anew only at the release.
+TEST_F(FieldDraggingTest, TheDraggedFieldIsOutlinedWhereItWouldGo) {
+    const std::vector<DrawnField> drawn = program.preview().drawnFields();
+    const auto drawnText =
+        std::find_if(drawn.begin(), drawn.end(), [](const DrawnField& field) { return field.slot == Text; });
+    ASSERT_NE(drawnText, drawn.end());
+    const DeviceBox& box = drawnText->box;
+    EXPECT_EQ(box.left, 40);
+    EXPECT_EQ(box.top, 40);
+    mouse(LeftButtonDownMessage, 42, 45);
+    mouse(MouseMoveMessage, 62, 55);
+    EXPECT_EQ(ui.windowOutlines[PreviewWindowNumber],
+              (Rect{{box.left + 20, box.top + 10}, {box.right - box.left, box.bottom - box.top}}));
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_TRUE(texts()[0].starts_with("text 40,40 ")) << texts()[0];
+    mouse(LeftButtonUpMessage, 62, 55);
+    EXPECT_EQ(ui.windowOutlines[PreviewWindowNumber], std::nullopt);
+    EXPECT_EQ(text(Text, FieldText::PosX), "150");
+}
+
 TEST_F(FieldDraggingTest, ACornerDragSetsTheSecondPointOrTheDiameters) {
     drag({201, 159}, {241, 179});
     EXPECT_EQ(text(Frame, FieldText::Param2), "600");

@@ -30,6 +30,12 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
+struct Rect {
+    Point topLeft;
+    Size size;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 constexpr Colour DialogGrey = rgb(192, 192, 192);
 
 enum class ControlKind {
@@ -190,6 +196,9 @@ public:
     // flicker, once the canvas is gone. Its device capabilities are the
     // screen's, so that lengths come out at their real size.
     [[nodiscard]] virtual std::unique_ptr<Canvas> windowCanvas(int window) = 0;
+    // A dashed rectangle shown over the window's content without being part
+    // of it (where a dragged field would go); nothing removes it.
+    virtual void showWindowOutline(int window, std::optional<Rect> outline) = 0;
 
     // Modal message box: "|" breaks lines, captions separated by "|" keep
     // their blanks and stand left to right. Esc and the close box answer

@@ -1,5 +1,6 @@
 #include "print/preview_grips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -80,6 +81,18 @@ GripTexts draggedTexts(const Grip& grip, const std::string& beforeX, const std::
         return formatNumber(std::round(parseNumber(before) + share * pixels / pixelsPerTenth));
     };
     return GripTexts{moved(beforeX, pixelsX, scale.pixelsPerTenthX), moved(beforeY, pixelsY, scale.pixelsPerTenthY)};
+}
+
+DeviceBox draggedBox(const Grip& grip, const DeviceBox& drawn, int pixelsX, int pixelsY) {
+    if (grip.kind == GripKind::Field) {
+        return DeviceBox{drawn.left + pixelsX, drawn.top + pixelsY, drawn.right + pixelsX, drawn.bottom + pixelsY};
+    }
+    const bool circle = fieldTypeOf(grip.slot) == FieldType::Circle;
+    const int left = circle ? drawn.left - pixelsX : drawn.left;
+    const int top = circle ? drawn.top - pixelsY : drawn.top;
+    const int right = drawn.right + pixelsX;
+    const int bottom = drawn.bottom + pixelsY;
+    return DeviceBox{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
 
 }  // namespace orv

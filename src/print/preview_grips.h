@@ -53,4 +53,8 @@ struct GripTexts {
 GripTexts draggedTexts(const Grip& grip, const std::string& beforeX, const std::string& beforeY, int pixelsX,
                        int pixelsY, const DeviceScale& scale);
 
+// The box of a field drawn, as a drag by so many pixels would leave it:
+// moved along, or grown with its corner (a circle on every side).
+DeviceBox draggedBox(const Grip& grip, const DeviceBox& drawn, int pixelsX, int pixelsY);
+
 }  // namespace orv

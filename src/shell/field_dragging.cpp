@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "form/form_dialog.h"
 #include "platform/window_numbers.h"
 #include "shell/program.h"
@@ -43,11 +45,16 @@ void Program::pressInPreview() {
 void Program::onPreviewMouse(const Event& event) {
     switch (event.message) {
         case MouseMoveMessage:
-            if (!drag_) showGripUnderPointer();
+            if (drag_) {
+                showDragOutline();
+            } else {
+                showGripUnderPointer();
+            }
             break;
         case LeftButtonUpMessage: endDrag(); break;
         case RightButtonDownMessage:
             drag_.reset();
+            services_.ui.showWindowOutline(PreviewWindowNumber, std::nullopt);
             preview_.chooseViewFromMenu();
             break;
         default: break;
@@ -67,6 +74,7 @@ void Program::endDrag() {
     if (!drag_) return;
     const FieldDrag drag = *drag_;
     drag_.reset();
+    services_.ui.showWindowOutline(PreviewWindowNumber, std::nullopt);
     const Point at = services_.ui.cursorPosIn(PreviewWindowNumber);
     if (at == drag.from) return;
     const DeviceScale& scale = printEngine_.state().scale;
@@ -82,6 +90,16 @@ void Program::endDrag() {
     showPlacedSlot(placement.slot);
 }
 
+void Program::showDragOutline() {
+    const auto drawn = std::find_if(preview_.drawnFields().begin(), preview_.drawnFields().end(),
+                                    [this](const DrawnField& field) { return field.slot == drag_->grip.slot; });
+    if (drawn == preview_.drawnFields().end()) return;
+    const Point at = services_.ui.cursorPosIn(PreviewWindowNumber);
+    const DeviceBox box = draggedBox(drag_->grip, drawn->box, at.x - drag_->from.x, at.y - drag_->from.y);
+    services_.ui.showWindowOutline(PreviewWindowNumber,
+                                   Rect{{box.left, box.top}, {box.right - box.left, box.bottom - box.top}});
+}
+
 void Program::showPlacedSlot(int slot) {
     form.currentField = slot;
     if (services_.ui.dialogExists(FormDialogNumber)) formDialog_.updateFieldScrollBar();
@@ -92,6 +110,7 @@ void Program::showPlacedSlot(int slot) {
 void Program::takeBackPlacement(EditCommand command) {
     if (command == EditCommand::None) return;
     drag_.reset();
+    services_.ui.showWindowOutline(PreviewWindowNumber, std::nullopt);
     if (services_.ui.dialogExists(FormDialogNumber)) formDialog_.storeDialogToModel();
     const std::optional<int> slot = command == EditCommand::Undo ? placements_.undo(form) : placements_.redo(form);
     if (slot) showPlacedSlot(*slot);

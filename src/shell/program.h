@@ -113,6 +113,8 @@ private:
     void takeBackPlacement(EditCommand command);
     void showGripUnderPointer();
     void endDrag();
+    // Where the grabbed field or corner would go, outlined over the preview.
+    void showDragOutline();
     // The slot placed shown in the form dialog, the preview drawn anew.
     void showPlacedSlot(int slot);
     [[nodiscard]] std::optional<Grip> gripUnderPointer() const;

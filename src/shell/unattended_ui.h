@@ -76,6 +76,7 @@ public:
     void waitForDismissal(int) override {}
     void setCursorShape(CursorShape) override {}
     void setWindowCursor(int, CursorShape) override {}
+    void showWindowOutline(int, std::optional<Rect>) override {}
     void releaseCapture() override {}
     // Nobody is there to choose.
     int popupMenu(const std::vector<std::string>&, int) override { return 0; }

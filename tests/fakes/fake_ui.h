@@ -109,6 +109,7 @@ public:
     std::map<int, FakeWindow> windows;
     CursorShape cursorShape = CursorShape::Arrow;
     std::map<int, CursorShape> windowCursors;
+    std::map<int, std::optional<Rect>> windowOutlines;
     // The items of each context menu shown.
     std::vector<std::vector<std::string>> menus;
     // The control with the keyboard focus: the first tab stop of a dialog
@@ -161,6 +162,7 @@ public:
     void waitForDismissal(int window) override;
     void setCursorShape(CursorShape shape) override;
     void setWindowCursor(int window, CursorShape shape) override { windowCursors[window] = shape; }
+    void showWindowOutline(int window, std::optional<Rect> outline) override { windowOutlines[window] = outline; }
     int popupMenu(const std::vector<std::string>& items, int checkedItem) override;
     void releaseCapture() override { log.push_back("releaseCapture"); }
 

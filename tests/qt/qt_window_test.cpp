@@ -160,6 +160,19 @@ TEST_F(WindowTest, MovesReleasesRightPressesAndUndoKeysAreEvents) {
     EXPECT_EQ(events[3].command, EditCommand::Redo);
 }
 
+// The outline of a dragged field stands over the content, which keeps what
+// the program drew.
+TEST_F(WindowTest, AnOutlineIsShownOverTheContentAndRemoved) {
+    QWidget& window = open(WindowCaption | WindowSystemMenu);
+    ui_.clearWindow(Window);
+    ui_.showWindowOutline(Window, Rect{{10, 10}, {50, 30}});
+    const QImage outlined = shown(window);
+    EXPECT_EQ(outlined.pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_TRUE(allWhite(outlined, QRect(12, 12, 45, 25)));
+    ui_.showWindowOutline(Window, std::nullopt);
+    EXPECT_TRUE(allWhite(shown(window), QRect(0, 0, 100, 60)));
+}
+
 TEST_F(WindowTest, ACloseRequestIsAnEventAndTheWindowStays) {
     QWidget& window = open(WindowCaption | WindowSystemMenu);
 

@@ -21,6 +21,12 @@ public:
 
     QImage& buffer() { return buffer_; }
 
+    void setOutline(std::optional<QRect> outline) {
+        if (outline_) update(outline_->adjusted(-1, -1, 1, 1));
+        outline_ = outline;
+        if (outline_) update(outline_->adjusted(-1, -1, 1, 1));
+    }
+
     // A new size gets a new white image holding the old content at its top
     // left. Returns whether the size changed.
     bool fitBuffer(QSize size) {
@@ -37,10 +43,15 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.drawImage(event->rect().topLeft(), buffer_, event->rect());
+        if (outline_) {
+            painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
+            painter.drawRect(*outline_);
+        }
     }
 
 private:
     QImage buffer_;
+    std::optional<QRect> outline_;
 };
 
 namespace {
@@ -137,6 +148,8 @@ void QtTextWindow::setScrollPos(Orientation bar, int position) {
 QPoint QtTextWindow::mapToClient(QPoint screen) const {
     return client_->mapFromGlobal(screen);
 }
+
+void QtTextWindow::setOutline(std::optional<QRect> outline) { client_->setOutline(outline); }
 
 void QtTextWindow::setClientCursor(Qt::CursorShape shape) { client_->setCursor(shape); }
 

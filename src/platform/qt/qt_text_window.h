@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 #include "platform/qt/qt_event_sink.h"
 #include "platform/ui.h"
@@ -38,6 +39,8 @@ public:
     void setScrollPos(Orientation bar, int position);
     QPoint mapToClient(QPoint screen) const;
     void setClientCursor(Qt::CursorShape shape);
+    // Shown over the backing image, never drawn into it.
+    void setOutline(std::optional<QRect> outline);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

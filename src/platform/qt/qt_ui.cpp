@@ -425,6 +425,16 @@ void QtUi::setCursorShape(CursorShape shape) {
     }
 }
 
+void QtUi::showWindowOutline(int window, std::optional<Rect> outline) {
+    QtTextWindow* target = textWindow(window);
+    if (!target) return;
+    if (!outline) {
+        target->setOutline(std::nullopt);
+        return;
+    }
+    target->setOutline(QRect(outline->topLeft.x, outline->topLeft.y, outline->size.width, outline->size.height));
+}
+
 void QtUi::setWindowCursor(int window, CursorShape shape) {
     if (QtTextWindow* target = textWindow(window)) target->setClientCursor(cursorOf(shape));
 }

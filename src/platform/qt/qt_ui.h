@@ -59,6 +59,7 @@ public:
     void setWindowScrollRange(int window, Orientation bar, int minimum, int maximum) override;
     void setWindowScrollPos(int window, Orientation bar, int position) override;
     [[nodiscard]] std::unique_ptr<Canvas> windowCanvas(int window) override;
+    void showWindowOutline(int window, std::optional<Rect> outline) override;
 
     int messageBox(MessageIcon icon, const std::string& text, int defaultButton,
                    const std::string& buttons) override;
