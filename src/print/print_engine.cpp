@@ -101,7 +101,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     if (!blocks) {
         run.printRange(range, copies);
     } else {
-        for (int copy = 1; copy <= copies; ++copy) {
+        for (int copy = 1; copy <= copies && !run.stopped(); ++copy) {
             if (copy > 1) {
                 blocks->rewind();
                 if (!blocks->loadNextBlock(records_)) break;
@@ -110,9 +110,14 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
             do {
                 run.printRange(PositionRange{1, records_.visibleCount}, 1);
                 state_.positionsBefore += records_.visibleCount;
-            } while (blocks->loadNextBlock(records_));
+            } while (!run.stopped() && blocks->loadNextBlock(records_));
+            if (blocks->broken()) break;
         }
         state_.positionsBefore = 0;
+        if (blocks->broken()) {
+            abandonPrinterOutput();
+            return PrintOutcome::NotPrinted;
+        }
     }
     if (!endPrinterOutput()) return PrintOutcome::DeviceFailed;
     keepNextFree(run.nextFreePlace());
@@ -180,6 +185,13 @@ bool PrintEngine::endPrinterOutput() {
     closeStatusWindow();
     if (failure) alert(cp1252(u8"Das Dokument konnte nicht vollständig ausgegeben werden:|") + *failure);
     return !failure;
+}
+
+void PrintEngine::abandonPrinterOutput() {
+    state_.output = nullptr;
+    budgeted_.reset();
+    printer_.reset();
+    closeStatusWindow();
 }
 
 void PrintEngine::printCalibrationCorner() {

@@ -18,7 +18,7 @@
 namespace orv {
 
 enum class PrintOutcome {
-    NotPrinted,    // cancelled, nothing to print, or the form's conflict
+    NotPrinted,  // cancelled, nothing to print, the form's conflict, or merge rows that broke off
     Printed,
     DeviceFailed,  // the document could not be started, or not written whole
 };
@@ -40,7 +40,8 @@ public:
     PrintOutcome printForm();
     // A mail merge: the print dialog, then every record of every block as
     // one document, the labels going on across the blocks; as often as the
-    // copies ask, collated. Progress gets the labels done so far.
+    // copies ask, collated. Progress gets the labels done so far. Blocks
+    // that break off leave no document.
     PrintOutcome printMerge(RecordBlocks& blocks, const std::function<void(long long labels)>& progress);
     // "Eck 2cm": an L-shaped mark 20 mm right of and below the calibrated
     // paper corner.
@@ -88,6 +89,8 @@ private:
     // The document started on printer_, DeviceScale from it; false when the
     // device refused it, which the user has been told, printer_ dropped.
     [[nodiscard]] bool startDocument();
+    // The document dropped unfinished: a file keeps what it held before.
+    void abandonPrinterOutput();
     void alert(const std::string& text);
     void openStatusWindow();
     void closeStatusWindow();

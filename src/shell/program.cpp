@@ -20,7 +20,8 @@ Program::Program(Services services)
       recordSearch_(services.ui, records, dataDialog_, search),
       directoryReading_(services.ui, services.files, records, form),
       mediaImport_(services.ui, services.files, records, dataDialog_),
-      csvExchange_(fileSession_, records, dataDialog_, form),
+      databaseImport_(fileSession_, records, dataDialog_, form),
+      csvExchange_(fileSession_, records, dataDialog_, form, databaseImport_),
       printEngine_(PrintServices{services.ui, services.clock, services.files, services.printing, services.sound},
                    form, records, ledger),
       preview_(services.ui, services.printing, printEngine_, form),
@@ -152,7 +153,8 @@ LoadOutcome Program::loadFile(FileKind kind, const FileRequest& request) {
             break;
         case FileKind::Data: outcome = loadDataFile(fileSession_, dataFile, records, dataDialog_, form, request); break;
         case FileKind::Articles:
-            outcome = loadArticleFile(fileSession_, ledger, request);
+            // Bookings the journal holds are saved, on "Ja", as at the end.
+            outcome = loadArticleFile(fileSession_, ledger, request, exitSavers_.saveArticles);
             // Before the article dialog is built, showing it only computes
             // the current account's consolidated balance.
             if (wasLoaded(outcome)) articleDialog_.showArticleDialog();

@@ -15,6 +15,7 @@
 #include "records/csv_exchange.h"
 #include "records/data_dialog.h"
 #include "records/data_file.h"
+#include "records/database_import.h"
 #include "records/directory_reading.h"
 #include "records/media_import.h"
 #include "records/record_store.h"
@@ -110,6 +111,7 @@ private:
     RecordSearch recordSearch_;
     DirectoryReading directoryReading_;
     MediaImport mediaImport_;
+    DatabaseImport databaseImport_;
     CsvExchange csvExchange_;
     PrintEngine printEngine_;
     Preview preview_;

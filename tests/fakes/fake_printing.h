@@ -32,6 +32,7 @@ public:
     // The devices handed out cannot start a document, or lose it at the end.
     bool failDocumentStart = false;
     bool failWrite = false;
+    std::optional<int> loseOutputAfterSheets;
 
     PrintDialogResult printDialog(const PrintDialogSetup& setup) override;
     std::unique_ptr<Canvas> defaultPrinter(const OutputGuard& guard) override;
