@@ -265,6 +265,13 @@ TEST_F(PostgresMergeTest, RefusalsAreTheServersOwn) {
         {server.url(), "DELETE FROM kunden RETURNING nr", "read-only transaction"},
         {server.url(), "WITH weg AS (DELETE FROM kunden RETURNING nr) SELECT nr FROM weg", "read-only transaction"},
         {server.url(), "SELECT 1; SELECT 2", "cannot insert multiple commands"},
+        // A block that ends the read-only transaction and writes in the next.
+        {server.url(),
+         "DO $$ BEGIN PERFORM set_config('default_transaction_read_only', 'off', false); COMMIT; "
+         "INSERT INTO kunden (nr) VALUES (0); END $$",
+         "invalid transaction termination"},
+        {server.url(), "DO $$ BEGIN SET TRANSACTION READ WRITE; INSERT INTO kunden (nr) VALUES (0); END $$",
+         "transaction read-write mode must be set before any query"},
         {server.url() + "&options=-csearch_path%3Dnirgends", "SELECT name FROM kunden", "\"kunden\" does not exist"},
     };
     for (const Case& c : cases) {

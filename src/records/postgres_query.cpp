@@ -11,6 +11,9 @@ namespace {
 // Every statement of the session runs in a read-only transaction, so the
 // server refuses whatever would write, whatever the query says.
 constexpr char ReadOnlySession[] = " -c default_transaction_read_only=on";
+// The query runs inside a transaction block of its own: a DO block or a
+// procedure cannot end it there, so none can begin a writing one.
+constexpr char ReadOnlyBlock[] = "BEGIN READ ONLY";
 
 struct CloseConnection {
     void operator()(PGconn* connection) const { PQfinish(connection); }
@@ -123,6 +126,9 @@ StartedQuery startPostgresQuery(const std::string& uri, const std::string& sql) 
     Connection connection(PQconnectdbParams(keywords.data(), values.data(), 1));
     if (!connection) return {nullptr, "Kein Speicher für die Verbindung."};
     if (PQstatus(connection.get()) != CONNECTION_OK) return {nullptr, reasonOf(PQerrorMessage(connection.get()))};
+    if (const Result begun(PQexec(connection.get(), ReadOnlyBlock)); PQresultStatus(begun.get()) != PGRES_COMMAND_OK) {
+        return {nullptr, reasonOf(begun ? PQresultErrorMessage(begun.get()) : PQerrorMessage(connection.get()))};
+    }
     // Parameters or none, the extended protocol takes one statement only.
     if (!PQsendQueryParams(connection.get(), sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) ||
         !PQsetSingleRowMode(connection.get())) {
