@@ -147,7 +147,10 @@ TEST(DatabaseUrlTest, PasswordsAreNeverTakenNorShown) {
     EXPECT_EQ(refusedDatabaseUrl("postgresql://anna@db.example/shop"), std::nullopt);
     EXPECT_EQ(refusedDatabaseUrl("sqlite:kunden.db"), std::nullopt);
     for (const std::string url : {"postgresql://anna:geheim@db.example/shop", "postgresql:///shop?password=geheim",
-                                  "mysql://anna@db/shop", "kunden.db", "sqlite:"}) {
+                                  "mysql://anna@db/shop", "kunden.db", "sqlite:",
+                                  // libpq cannot read these, and its reason would quote the password.
+                                  "postgresql://anna:geh%zzeim@db.example/shop", "postgresql://anna:geheim@[::1/shop",
+                                  "postgresql:///shop?host=/run/pg&password=geh%zzeim"}) {
         const auto refused = refusedDatabaseUrl(url);
         ASSERT_TRUE(refused) << url;
         EXPECT_EQ(refused->find("geheim"), std::string::npos);

@@ -40,7 +40,9 @@ std::optional<std::string> refusedDatabaseUrl(const std::string& url) {
         return std::nullopt;
     }
     if (!isPostgres(url)) return "Die Adresse der Datenbank beginnt weder mit sqlite: noch mit postgresql://.";
-    if (uriHoldsPassword(url)) {
+    // Also read as text: a URI libpq cannot read may still hold one, which
+    // libpq's reason would quote.
+    if (uriHoldsPassword(url) || shownDatabase(url) != url) {
         return "Das Passwort gehört nicht in die Adresse der Datenbank; es wird aus PGPASSWORD oder ~/.pgpass gelesen.";
     }
     return std::nullopt;
