@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <sstream>
@@ -179,6 +180,7 @@ protected:
 TEST_F(DatabaseMergeRunTest, TheDatabaseIsOnlyReadAndItsRefusalsAreSaid) {
     ASSERT_TRUE(makeSqliteFile("kunden.db", customerTable(3)));
     writeFile("kein.db", "Name;Ort\r\n");
+    ASSERT_EQ(::mkfifo("pipe.db", 0600), 0);
     const std::string before = readFile("kunden.db");
     const std::string cannot = "orvanti: Die Datenbank ";
     const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
@@ -195,6 +197,11 @@ TEST_F(DatabaseMergeRunTest, TheDatabaseIsOnlyReadAndItsRefusalsAreSaid) {
          "sqlite:kunden.db kann nicht gelesen werden: Die Abfrage enthält mehr als eine Anweisung."},
         {{"sqlite:kunden.db", "CREATE TABLE neu (a)"},
          "sqlite:kunden.db kann nicht gelesen werden: Die Anweisung würde die Datenbank ändern."},
+        // Opening a pipe would wait for a writer.
+        {{"sqlite:pipe.db", "SELECT 1"},
+         "sqlite:pipe.db kann nicht gelesen werden: Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe "
+         "oder ein Socket."},
+        {{"sqlite:.", "SELECT 1"}, "sqlite:. kann nicht gelesen werden: Unter diesem Namen gibt es einen Ordner."},
     };
     for (const auto& [arguments, message] : refused) {
         const MailMergeResult result = merge(arguments[0], arguments[1]);

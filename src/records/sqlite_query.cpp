@@ -1,9 +1,13 @@
 #include "records/sqlite_query.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+
+#include "platform/regular_file.h"
+#include "text/codepage.h"
 
 namespace orv {
 namespace {
@@ -73,6 +77,11 @@ private:
 }  // namespace
 
 StartedQuery startSqliteQuery(const std::string& path, const std::string& sql) {
+    // SQLite would wait in opening a pipe for a writer; a missing file is
+    // left to SQLite's own reason.
+    if (struct stat info{}; ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return {nullptr, cp1252ToUtf8(notRegularReason(info.st_mode))};
+    }
     sqlite3* opened = nullptr;
     // Without SQLITE_OPEN_CREATE a missing file stays missing; no URI is
     // read from the name, so a "?" in it is part of the file's name.
