@@ -202,6 +202,9 @@ TEST_F(DatabaseMergeRunTest, TheDatabaseIsOnlyReadAndItsRefusalsAreSaid) {
          "sqlite:pipe.db kann nicht gelesen werden: Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe "
          "oder ein Socket."},
         {{"sqlite:.", "SELECT 1"}, "sqlite:. kann nicht gelesen werden: Unter diesem Namen gibt es einen Ordner."},
+        // A file's name, though SQLite may read "file:" as a URI.
+        {{"sqlite:file:kunden.db?mode=ro", "SELECT 1"},
+         "sqlite:file:kunden.db?mode=ro kann nicht gelesen werden: unable to open database file"},
     };
     for (const auto& [arguments, message] : refused) {
         const MailMergeResult result = merge(arguments[0], arguments[1]);
@@ -221,6 +224,9 @@ TEST_F(DatabaseMergeRunTest, TheDatabaseIsOnlyReadAndItsRefusalsAreSaid) {
     EXPECT_TRUE(wide.sourceRead);
     EXPECT_EQ(report.str(), cp1252ToUtf8(u8"orvanti: Nicht alles aus der Datenbank sqlite:kunden.db passte in die "
                                          u8"Felder:\n3 Werte nach Spalte 19: weggelassen\n"_cp1252));
+
+    // A comment after the statement is no second one.
+    EXPECT_EQ(merge("sqlite:kunden.db", "SELECT name FROM kunden; -- alle\n;").outcome, PrintOutcome::Printed);
 
     // On a terminal the rows done, whose total the query tells only at its end.
     EXPECT_EQ(merge("sqlite:kunden.db", "SELECT name FROM kunden", true).outcome, PrintOutcome::Printed);
