@@ -312,6 +312,7 @@ TEST_F(PostgresMergeTest, AServerStoppedInTheMiddleEndsTheRun) {
               PrintOutcome::NotPrinted);
     ASSERT_TRUE(blocks->failure());
     EXPECT_NE(blocks->failure()->find("terminat"), std::string::npos) << *blocks->failure();
+    EXPECT_EQ(blocks->failure()->find('\t'), std::string::npos) << *blocks->failure();
     EXPECT_EQ(callsOf(calls, "startDocument").size(), 1u);
     EXPECT_EQ(callsOf(calls, "endDocument").size(), 0u);
     EXPECT_LT(printedWith(drawnTexts(), "Name ").size(), 1000000u);

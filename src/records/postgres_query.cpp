@@ -24,9 +24,13 @@ struct ClearResult {
 using Connection = std::unique_ptr<PGconn, CloseConnection>;
 using Result = std::unique_ptr<PGresult, ClearResult>;
 
-// libpq's messages end with a line break.
+// libpq's messages end with a line break and indent their further lines
+// with a tab, which a terminal or message box would not show as such.
 std::string reasonOf(const char* message) {
     std::string reason = message ? message : "";
+    for (auto tab = reason.find("\n\t"); tab != std::string::npos; tab = reason.find("\n\t", tab)) {
+        reason.erase(++tab, 1);
+    }
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' ')) reason.pop_back();
     return reason;
 }
