@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <sstream>
@@ -268,6 +269,13 @@ TEST_F(PostgresMergeTest, RowsGoThroughTheMergeInBlocks) {
 // A failed connection, a refused query and a write: the server's reasons,
 // and nothing written.
 TEST_F(PostgresMergeTest, RefusalsAreTheServersOwn) {
+    // Where the server, as another user, may write.
+    const std::filesystem::path copied =
+        std::filesystem::temp_directory_path() / ("orvanti-kopie-" + std::to_string(::getpid()));
+    ASSERT_TRUE(
+        server.sql("CREATE PROCEDURE umgehen(INOUT n integer) LANGUAGE plpgsql AS $$ BEGIN "
+                   "PERFORM set_config('default_transaction_read_only', 'off', false); COMMIT; "
+                   "INSERT INTO kunden (nr) VALUES (0); END $$;\n"));
     struct Case {
         std::string url;
         std::string sql;
@@ -281,13 +289,11 @@ TEST_F(PostgresMergeTest, RefusalsAreTheServersOwn) {
         {server.url(), "DELETE FROM kunden RETURNING nr", "read-only transaction"},
         {server.url(), "WITH weg AS (DELETE FROM kunden RETURNING nr) SELECT nr FROM weg", "read-only transaction"},
         {server.url(), "SELECT 1; SELECT 2", "cannot insert multiple commands"},
-        // A block that ends the read-only transaction and writes in the next.
-        {server.url(),
-         "DO $$ BEGIN PERFORM set_config('default_transaction_read_only', 'off', false); COMMIT; "
-         "INSERT INTO kunden (nr) VALUES (0); END $$",
-         "invalid transaction termination"},
-        {server.url(), "DO $$ BEGIN SET TRANSACTION READ WRITE; INSERT INTO kunden (nr) VALUES (0); END $$",
-         "transaction read-write mode must be set before any query"},
+        // A procedure that ends the read-only transaction and writes in the next.
+        {server.url(), "CALL umgehen(1)", "invalid transaction termination"},
+        // A statement without rows does not run: this one would write a file of the server's.
+        {server.url(), "COPY kunden TO '" + copied.string() + "'", "Die Anweisung gibt keine Zeilen."},
+        {server.url(), "DO $$ BEGIN INSERT INTO kunden (nr) VALUES (0); END $$", "Die Anweisung gibt keine Zeilen."},
         {server.url() + "&options=-csearch_path%3Dnirgends", "SELECT name FROM kunden", "\"kunden\" does not exist"},
     };
     for (const Case& c : cases) {
@@ -296,6 +302,8 @@ TEST_F(PostgresMergeTest, RefusalsAreTheServersOwn) {
         ASSERT_TRUE(failure) << c.sql;
         EXPECT_NE(failure->find(c.reason), std::string::npos) << *failure;
     }
+    EXPECT_FALSE(std::filesystem::exists(copied));
+    std::filesystem::remove(copied);
     DatabaseBlocks count(server.url(), "SELECT count(*) FROM kunden");
     ASSERT_EQ(count.open(form), std::nullopt);
     ASSERT_TRUE(count.loadNextBlock(records));
