@@ -190,6 +190,8 @@ TEST_F(DatabaseMergeRunTest, TheDatabaseIsOnlyReadAndItsRefusalsAreSaid) {
          "sqlite:kein.db kann nicht gelesen werden: file is not a database"},
         {{"sqlite:kunden.db", "SELEC name FROM kunden"},
          "sqlite:kunden.db kann nicht gelesen werden: near \"SELEC\": syntax error"},
+        {{"sqlite:kunden.db", "SELECT | FROM kunden"},
+         "sqlite:kunden.db kann nicht gelesen werden: near \"|\": syntax error"},
         {{"sqlite:kunden.db", "SELECT nix FROM kunden"},
          "sqlite:kunden.db kann nicht gelesen werden: no such column: nix"},
         {{"sqlite:kunden.db", "DELETE FROM kunden"},
