@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "database_fixture.h"
 #include "postgres_server.h"
@@ -234,6 +236,20 @@ TEST_F(DatabaseMergeRunTest, TheDatabaseIsOnlyReadAndItsRefusalsAreSaid) {
     // On a terminal the rows done, whose total the query tells only at its end.
     EXPECT_EQ(merge("sqlite:kunden.db", "SELECT name FROM kunden", true).outcome, PrintOutcome::Printed);
     EXPECT_TRUE(report.str().ends_with("\rorvanti: 3 Zeilen\n")) << report.str();
+}
+
+// A program of the shop's writes while the merge starts: the merge waits
+// for the write's end instead of failing on the lock.
+TEST_F(DatabaseMergeRunTest, AWriteInProgressIsWaitedFor) {
+    ASSERT_TRUE(makeSqliteFile("kunden.db", customerTable(3)));
+    writeFile("write.sql",
+              "BEGIN EXCLUSIVE;\nINSERT INTO kunden (nr, name) VALUES (4, 'Name 4');\n"
+              ".shell touch locked\n.shell sleep 1\nCOMMIT;\n.shell touch written\n");
+    ASSERT_EQ(std::system("sqlite3 kunden.db <write.sql >/dev/null 2>&1 &"), 0);
+    while (!std::filesystem::exists("locked")) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const MailMergeResult result = merge("sqlite:kunden.db", "SELECT name FROM kunden");
+    EXPECT_EQ(result.outcome, PrintOutcome::Printed) << report.str();
+    while (!std::filesystem::exists("written")) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 // The PostgreSQL cases on a server of the test's own.

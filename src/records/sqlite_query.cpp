@@ -21,6 +21,9 @@ using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 using Statement = std::unique_ptr<sqlite3_stmt, FinishStatement>;
 
 constexpr std::string_view UriScheme = "file:";
+// How long a read waits for another program's write to end before it
+// gives up on the lock.
+constexpr int LockWaitMilliseconds = 5000;
 
 // Whether SQL text after the first statement holds another: blanks,
 // semicolons and comments are none.
@@ -103,6 +106,7 @@ StartedQuery startSqliteQuery(const std::string& path, const std::string& sql) {
         return {nullptr, database ? sqlite3_errmsg(database.get()) : sqlite3_errstr(status)};
     }
     sqlite3_extended_result_codes(database.get(), 1);
+    sqlite3_busy_timeout(database.get(), LockWaitMilliseconds);
     sqlite3_stmt* prepared = nullptr;
     const char* rest = nullptr;
     const int prepare = sqlite3_prepare_v2(database.get(), sql.c_str(), static_cast<int>(sql.size()), &prepared, &rest);
