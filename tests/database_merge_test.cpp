@@ -149,6 +149,8 @@ TEST(DatabaseUrlTest, PasswordsAreNeverTakenNorShown) {
     for (const auto& [url, expected] : shown) EXPECT_EQ(shownDatabase(url), expected);
 
     EXPECT_EQ(refusedDatabaseUrl("postgresql://anna@db.example/shop"), std::nullopt);
+    EXPECT_EQ(refusedDatabaseUrl("postgresql://anna@db.example:5433/shop?"), std::nullopt);
+    EXPECT_EQ(refusedDatabaseUrl("postgresql:///shop?host=/run/pg&sslmode=disable"), std::nullopt);
     EXPECT_EQ(refusedDatabaseUrl("sqlite:kunden.db"), std::nullopt);
     for (const std::string url : {"postgresql://anna:geheim@db.example/shop", "postgresql:///shop?password=geheim",
                                   "mysql://anna@db/shop", "kunden.db", "sqlite:",
