@@ -44,7 +44,7 @@ TEST_F(BookingTest, TheLogOpensAndIsDismissedEvenWithoutAnExpression) {
 
 TEST_F(BookingTest, TheLogHasACloseBoxThatDismissesIt) {
     store.setField(1, 1, "kein Artikel");
-    ui.queueEvent({EventKind::CloseRequest, 0, WindowRef::window(BookingLogWindowNumber), 0, ControlUse::None, 0, 0, 0});
+    ui.queueEvent({EventKind::CloseRequest, WindowRef::window(BookingLogWindowNumber), 0, ControlUse::None, {0, 0}, 0});
     booking.runBookingActions();
     EXPECT_FALSE(ui.windowOpen(BookingLogWindowNumber));
     EXPECT_EQ(ui.log, (std::vector<std::string>{"openWindow 1", "waitForDismissal 1", "closeWindow 1"}));

@@ -102,7 +102,7 @@ TEST_F(DialogRoutingTest, KontoOpensTheViewerAndItsCloseBoxClosesIt) {
     ASSERT_TRUE(ui.windowOpen(JournalWindowNumber));
     EXPECT_EQ(ui.windows.at(JournalWindowNumber).texts.size(), 1u);
 
-    ui.queueEvent({EventKind::Redraw, 0, WindowRef::window(JournalWindowNumber), 0, ControlUse::None, 0, 0, 0});
+    ui.queueEvent({EventKind::Redraw, WindowRef::window(JournalWindowNumber), 0, ControlUse::None, {0, 0}, 0});
     ui.runUntilIdle();
     EXPECT_EQ(ui.windows.at(JournalWindowNumber).texts.size(), 1u);
 

@@ -178,7 +178,7 @@ TEST_F(DirectoryReadingTest, TheWindowShowsTheCurrentRecordWhenRedrawnAndClosesO
     fillRecords(2);
     program.records.setField(2, 20, "NEU.TXT\r");
     showPosition(2);
-    ui.queueEvent({EventKind::Redraw, 0, WindowRef::window(RecordTextWindowNumber), 0, ControlUse::None, 0, 0, 0});
+    ui.queueEvent({EventKind::Redraw, WindowRef::window(RecordTextWindowNumber), 0, ControlUse::None, {0, 0}, 0});
     ui.runUntilIdle();
     ASSERT_EQ(ui.windows.at(RecordTextWindowNumber).texts.size(), 1u);
     EXPECT_EQ(ui.windows.at(RecordTextWindowNumber).texts[0].text, "NEU.TXT");

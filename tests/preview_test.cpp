@@ -18,15 +18,13 @@ protected:
     const FakeWindow& previewWindow() const { return ui.windows.at(PreviewWindowNumber); }
     std::vector<std::string> drawn(std::string_view word) const { return callsOf(previewWindow().drawing, word); }
     void scroll(EventKind kind, int thumb = 0) {
-        ui.queueEvent({kind, VerticalScrollMessage, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, 0, 0,
-                       thumb});
+        ui.queueEvent({kind, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {0, 0}, thumb});
         ui.runUntilIdle();
     }
     // A left press at a point of the preview's client area.
     void pressPreviewAt(int x, int y) {
         ui.setCursor({x, y});
-        ui.queueEvent({EventKind::Mouse, LeftButtonDownMessage, WindowRef::window(PreviewWindowNumber), 0,
-                       ControlUse::None, x, y, 0});
+        ui.queueEvent({EventKind::LeftPress, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {x, y}, 0});
         ui.runUntilIdle();
     }
 };

@@ -201,7 +201,6 @@ TEST_F(PageCopiesTest, EachPageDrawsItsShareAndTheRunTellsOnceThatTheRestIsLeftO
     }
     EXPECT_EQ(leftOutMessages(), 1);
     EXPECT_EQ(ui.messageBoxes.back().buttons, " Ok ");
-    EXPECT_EQ(alertAnswers, std::vector<int>{1});
 
     printAll();
     EXPECT_EQ(leftOutMessages(), 2);  // a run of its own

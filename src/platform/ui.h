@@ -18,18 +18,6 @@
 
 namespace orv {
 
-struct Point {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
-
-struct Size {
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Size&, const Size&) = default;
-};
-
 constexpr Colour DialogGrey = rgb(192, 192, 192);
 
 enum class ControlKind {

@@ -27,8 +27,6 @@ struct PrintListener {
     // A "#Add" counter was written into param1 of a slot: the form dialog
     // shows param1 of its current slot again.
     std::function<void(int slot)> formTextWritten;
-    // The answer of a message box the engine showed.
-    std::function<void(int answer)> alertAnswered;
 };
 
 }  // namespace orv

@@ -28,18 +28,18 @@ SaveOutcome saveEach(const ExitSavers& savers) {
 bool saveAllFiles(const ExitSavers& savers) { return saveEach(savers) == SaveOutcome::Done; }
 
 void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers) {
-    state.alertResult = ui.messageBox(MessageIcon::Exclamation,
-                                      std::string(50, ' ') + "Wollen Sie noch Daten abspeichern?", 1,
-                                      "Nein|Alle|Daten|Formular|Artikel|Abbruch");
+    const int answer =
+        ui.messageBox(MessageIcon::Exclamation, std::string(50, ' ') + "Wollen Sie noch Daten abspeichern?", 1,
+                      "Nein|Alle|Daten|Formular|Artikel|Abbruch");
     SaveOutcome outcome = SaveOutcome::Done;
-    switch (state.alertResult) {
+    switch (answer) {
         case All: outcome = saveEach(savers); break;
         case Data: outcome = save(savers.saveData); break;
         case Form: outcome = save(savers.saveForm); break;
         case Articles: outcome = save(savers.saveArticles); break;
         default: break;
     }
-    if (state.alertResult < No || state.alertResult > Articles || outcome != SaveOutcome::Done) return;
+    if (answer < No || answer > Articles || outcome != SaveOutcome::Done) return;
     for (int dialog : {FormDialogNumber, DataDialogNumber, ArticleDialogNumber}) {
         if (ui.dialogExists(dialog)) ui.closeDialog(dialog);
     }

@@ -19,14 +19,14 @@ Program::Program(Services services)
       directoryReading_(services.ui, services.files, records, form),
       mediaImport_(services.ui, services.files, records, dataDialog_),
       csvExchange_(fileSession_, records, dataDialog_, form),
-      printEngine_(PrintServices{services.ui, services.clock, services.files, services.printing, services.sound},
-                   form, records, ledger),
+      printEngine_(PrintServices{services.ui, services.clock, services.files, services.printing, services.sound}, form,
+                   records, ledger),
       preview_(services.ui, services.printing, printEngine_, form),
       journal_(services.ui, services.files, services.clock, ledger, records),
       booking_(services.ui, ledger, records, journal_, articleDialog_),
       sheets_(services.files, sheetCatalogueFolder()),
       sheetDialog_(services.ui, sheets_, [this](const SheetGrid& grid) { formDialog_.takeSheet(grid); }),
-      handler_(services.ui, search, routes_) {
+      handler_(search, routes_) {
     fileSession_.formLoaded = [this] {
         if (formDialog_.built()) {
             formDialog_.updateFieldScrollBar();
@@ -50,7 +50,6 @@ void Program::listenToPrinting() {
                                     records.field(records.currentRecord, field));
     };
     listener.formTextWritten = [this](int) { formDialog_.showFieldInDialog(); };
-    listener.alertAnswered = [this](int answer) { shell.alertResult = answer; };
     printEngine_.setListener(std::move(listener));
 }
 

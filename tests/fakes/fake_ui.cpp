@@ -21,8 +21,7 @@ Point FakeUi::controlPoint(int dialog, int id, int dx, int dy) const {
 void FakeUi::pressButton(int dialog, int id) {
     queueStep([this, dialog, id]() -> std::optional<Event> {
         const Point at = controlPoint(dialog, id, 1, 1);
-        return Event{EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id, ControlUse::ButtonPressed,
-                     at.x, at.y, 0};
+        return Event{EventKind::Control, WindowRef::dialog(dialog), id, ControlUse::ButtonPressed, {at.x, at.y}, 0};
     });
 }
 
@@ -30,20 +29,18 @@ void FakeUi::pressScrollBar(int dialog, int id, EventKind action, int thumbPosit
     queueStep([this, dialog, id, action, thumbPosition]() -> std::optional<Event> {
         const ControlDef& bar = control(dialog, id).def;
         const Point at = controlPoint(dialog, id, bar.width / 2, bar.height / 2);
-        return Event{action, LeftButtonDownMessage, WindowRef::dialog(dialog), id, ControlUse::None, at.x, at.y,
-                     thumbPosition};
+        return Event{action, WindowRef::dialog(dialog), id, ControlUse::None, {at.x, at.y}, thumbPosition};
     });
 }
 
 void FakeUi::pressOn(int dialog, int id) {
     queueStep([this, dialog, id]() -> std::optional<Event> {
         const Point at = controlPoint(dialog, id, 2, 2);
-        return Event{EventKind::Mouse, LeftButtonDownMessage, WindowRef::dialog(dialog), 0, ControlUse::None, at.x,
-                     at.y, 0};
+        return Event{EventKind::LeftPress, WindowRef::dialog(dialog), 0, ControlUse::None, {at.x, at.y}, 0};
     });
 }
 
-void FakeUi::requestClose(WindowRef target) { queueEvent({EventKind::CloseRequest, 0, target, 0, {}, 0, 0, 0}); }
+void FakeUi::requestClose(WindowRef target) { queueEvent({EventKind::CloseRequest, target, 0, {}, {0, 0}, 0}); }
 
 void FakeUi::type(int dialog, int id, const std::string& text) { mutableControl(dialog, id).def.text = text; }
 
@@ -56,7 +53,7 @@ void FakeUi::selectRowLater(int dialog, int id, int row) {
 
 void FakeUi::chooseRowLater(int dialog, int id, int row) {
     selectRowLater(dialog, id, row);
-    queueEvent({EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id, ControlUse::RowChosen, 0, 0, 0});
+    queueEvent({EventKind::Control, WindowRef::dialog(dialog), id, ControlUse::RowChosen, {0, 0}, 0});
 }
 
 void FakeUi::queueEvent(const Event& event) {
@@ -67,7 +64,7 @@ void FakeUi::typeLater(int dialog, int id, const std::string& text) {
     queueStep([this, dialog, id, text] {
         type(dialog, id, text);
         return std::optional<Event>(
-            Event{EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id, ControlUse::TextChanged, 0, 0, 0});
+            Event{EventKind::Control, WindowRef::dialog(dialog), id, ControlUse::TextChanged, {0, 0}, 0});
     });
 }
 
@@ -99,17 +96,14 @@ Event FakeUi::scriptedEventWhere(const std::function<bool(const Event&)>& endsWa
 
 namespace {
 
-bool isButtonPress(const Event& event) {
-    return event.message == LeftButtonDownMessage || event.message == RightButtonDownMessage ||
-           event.message == MiddleButtonDownMessage;
-}
+bool isButtonPress(const Event& event) { return event.kind == EventKind::LeftPress; }
 
 }  // namespace
 
 Point FakeUi::waitForMousePress() {
     log.push_back("waitForMousePress");
     const Event press = scriptedEventWhere(isButtonPress, "a mouse press");
-    return Point{press.cursorX, press.cursorY};
+    return press.cursor;
 }
 
 void FakeUi::waitForDismissal(int window) {

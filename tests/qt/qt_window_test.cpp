@@ -119,13 +119,10 @@ TEST_F(WindowTest, ScrollBarPressesAreScrollMessagesOtherPressesLeftPresses) {
 
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].kind, EventKind::LineDown);
-    EXPECT_EQ(events[0].message, VerticalScrollMessage);
     EXPECT_EQ(events[0].controlId, 0);
     EXPECT_EQ(events[0].window, WindowRef::window(Window));
     EXPECT_EQ(events[1].kind, EventKind::PageRight);
-    EXPECT_EQ(events[1].message, HorizontalScrollMessage);
-    EXPECT_EQ(events[2].kind, EventKind::Mouse);
-    EXPECT_EQ(events[2].message, LeftButtonDownMessage);
+    EXPECT_EQ(events[2].kind, EventKind::LeftPress);
     EXPECT_EQ(events[2].window, WindowRef::window(Window));
     EXPECT_EQ(vertical->value(), 0);
     EXPECT_EQ(horizontal->value(), 0);

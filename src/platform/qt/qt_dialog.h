@@ -52,7 +52,7 @@ private:
 
     const Control* find(int id) const;
     QWidget* createWidget(const ControlDef& def);
-    void post(EventKind kind, int message, int id, ControlUse use, QPoint cursor, int scrollPos = 0);
+    void post(EventKind kind, int id, ControlUse use, QPoint cursor, int scrollPos = 0);
 
     int number_;
     EventSink sink_;

@@ -49,7 +49,7 @@ private:
     QSize outerSizeFor(QSize client) const;
     void applySize(QSize size);
     void placeParts();
-    void post(EventKind kind, int message = 0, QPoint cursor = {}, int scrollPos = 0);
+    void post(EventKind kind, QPoint cursor = {}, int scrollPos = 0);
 
     int number_;
     EventSink sink_;
