@@ -188,7 +188,7 @@ public:
 
 TEST_F(JournalViewerTest, AJournalOfAnyLengthIsReadPieceByPiece) {
     GeneratedJournal generated;
-    Journal viewer{ui, generated, clock, ledger, store};
+    Journal viewer{ui, ui, generated, clock, ledger, store};
     ledger.articleFileName = "kasse.art";
     ledger.journalKeyFields = "1";
     store.setField(1, 1, "Kunde1");

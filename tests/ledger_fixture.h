@@ -55,8 +55,8 @@ protected:
     Ledger ledger;
     RecordStore store;
     ArticleDialog dialog{ui, ledger};
-    Journal journal{ui, files, clock, ledger, store};
-    Booking booking{ui, ledger, store, journal, dialog};
+    Journal journal{ui, ui, files, clock, ledger, store};
+    Booking booking{ui, ui, ui, ledger, store, journal, dialog};
 };
 
 }  // namespace orv::testing

@@ -65,7 +65,7 @@ protected:
     PosixFileSystem files;
     FakePrinting printing{calls};
     FakeSound sound{calls};
-    PrintServices services{ui, clock, files, printing, sound};
+    PrintServices services{ui, ui, clock, files, printing, sound};
     FormModel form;
     RecordStore records;
     Ledger ledger;

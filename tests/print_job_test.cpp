@@ -632,7 +632,7 @@ TEST_F(PrintJobTest, ShowsTheStatusWindowWhileTheJobRuns) {
         WindowDef seen;
         std::vector<WrittenText> texts;
     } watching(calls, ui);
-    PrintEngine watched(PrintServices{ui, clock, files, watching, sound}, form, records, ledger);
+    PrintEngine watched(PrintServices{ui, ui, clock, files, watching, sound}, form, records, ledger);
     fillRecords(1);
     watched.printForm();
 

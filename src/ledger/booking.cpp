@@ -47,7 +47,7 @@ void Booking::runBookingActions() {
     if (journal_.appendEntries(journalEntries_)) ledger_ = std::move(*staged_);
     staged_.reset();
     dialog_.showArticleDialog();
-    ui_.waitForDismissal(BookingLogWindowNumber);
+    pointer_.waitForDismissal(BookingLogWindowNumber);
     ui_.closeWindow(BookingLogWindowNumber);
 }
 
@@ -84,10 +84,10 @@ void Booking::bookArticle() {
         // binary difference before it was written.
         const std::string& threshold = article[ArticleField::Threshold];
         if (!threshold.empty() && parseNumber(threshold) > parseNumber(article[ArticleField::Stock])) {
-            ui_.messageBox(MessageIcon::Exclamation,
-                           "Der Bestand des Artikels " + article[ArticleField::ArticleName] +
-                               "|ist unter dem Schwellwert. Neubestellung!",
-                           1, " Ok ");
+            prompts_.messageBox(MessageIcon::Exclamation,
+                                "Der Bestand des Artikels " + article[ArticleField::ArticleName] +
+                                    "|ist unter dem Schwellwert. Neubestellung!",
+                                1, " Ok ");
         }
         bookAccounts(article);
         bookLinkedArticles(article);

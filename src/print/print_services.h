@@ -5,14 +5,16 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/printing.h"
+#include "platform/prompt_ui.h"
 #include "platform/sound.h"
-#include "platform/ui.h"
+#include "platform/window_ui.h"
 
 namespace orv {
 
 // The services the print engine calls.
 struct PrintServices {
-    Ui& ui;
+    WindowUi& windows;
+    PromptUi& prompts;
     Clock& clock;
     FileSystem& files;
     Printing& printing;

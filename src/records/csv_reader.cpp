@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/ui.h"
+#include "platform/dialog_ui.h"
 #include "records/record_store.h"
 #include "text/codepage.h"
 

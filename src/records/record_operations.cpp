@@ -4,7 +4,7 @@
 
 namespace orv {
 
-void newRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
+void newRecord(PromptUi& ui, RecordStore& store, DataDialog& dialog) {
     dialog.storeEdits();
     if (store.recordCount >= RecordCapacity) {
         ui.messageBox(MessageIcon::Exclamation, "Maximale Dateneingabe erreicht!", 1, " Ok ");
@@ -17,7 +17,7 @@ void newRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
     dialog.showRecord();
 }
 
-void deleteRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
+void deleteRecord(PromptUi& ui, RecordStore& store, DataDialog& dialog) {
     if (ui.messageBox(MessageIcon::Question, u8"Wollen Sie wirklich diesen Datensatz löschen?"_cp1252, 1,
                       " Ja |Nein") != 1 ||
         store.recordCount < 1) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ui.h"
+#include "platform/dialog_ui.h"
 #include "sheets/sheet_catalogue.h"
 
 // The list of label sheets behind the form dialog's "Vorlage...": a search
@@ -15,7 +15,7 @@ class SheetDialog {
 public:
     using Chosen = std::function<void(const SheetGrid&)>;
 
-    SheetDialog(Ui& ui, SheetCatalogue& catalogue, Chosen chosen)
+    SheetDialog(DialogUi& ui, SheetCatalogue& catalogue, Chosen chosen)
         : ui_(ui), catalogue_(catalogue), chosen_(std::move(chosen)) {}
 
     // Opens the list with every sheet, or brings an open one to the top.
@@ -29,7 +29,7 @@ public:
     void close();
 
 private:
-    Ui& ui_;
+    DialogUi& ui_;
     SheetCatalogue& catalogue_;
     Chosen chosen_;
     std::vector<const Sheet*> shown_;

@@ -27,10 +27,10 @@ SaveOutcome saveEach(const ExitSavers& savers) {
 
 bool saveAllFiles(const ExitSavers& savers) { return saveEach(savers) == SaveOutcome::Done; }
 
-void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers) {
+void runExitPrompt(DialogUi& dialogs, PromptUi& prompts, ShellState& state, const ExitSavers& savers) {
     const int answer =
-        ui.messageBox(MessageIcon::Exclamation, std::string(50, ' ') + "Wollen Sie noch Daten abspeichern?", 1,
-                      "Nein|Alle|Daten|Formular|Artikel|Abbruch");
+        prompts.messageBox(MessageIcon::Exclamation, std::string(50, ' ') + "Wollen Sie noch Daten abspeichern?", 1,
+                           "Nein|Alle|Daten|Formular|Artikel|Abbruch");
     SaveOutcome outcome = SaveOutcome::Done;
     switch (answer) {
         case All: outcome = saveEach(savers); break;
@@ -41,7 +41,7 @@ void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers) {
     }
     if (answer < No || answer > Articles || outcome != SaveOutcome::Done) return;
     for (int dialog : {FormDialogNumber, DataDialogNumber, ArticleDialogNumber}) {
-        if (ui.dialogExists(dialog)) ui.closeDialog(dialog);
+        if (dialogs.dialogExists(dialog)) dialogs.closeDialog(dialog);
     }
     state.finished = true;
 }

@@ -3,7 +3,8 @@
 #include <functional>
 
 #include "files/file_session.h"
-#include "platform/ui.h"
+#include "platform/dialog_ui.h"
+#include "platform/prompt_ui.h"
 #include "shell/shell_state.h"
 
 namespace orv {
@@ -23,6 +24,6 @@ struct ExitSavers {
 // and ends the program, or returns to it on "Abbruch". A save that fails
 // keeps the program running so that nothing is lost; one the user cancels
 // returns to the program at once.
-void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers);
+void runExitPrompt(DialogUi& dialogs, PromptUi& prompts, ShellState& state, const ExitSavers& savers);
 
 }  // namespace orv

@@ -9,7 +9,11 @@
 
 #include "platform/canvas.h"
 #include "platform/clock.h"
-#include "platform/ui.h"
+#include "platform/dialog_ui.h"
+#include "platform/event_pump.h"
+#include "platform/pointer_ui.h"
+#include "platform/prompt_ui.h"
+#include "platform/window_ui.h"
 
 // Scripted user-interface services: dialogs and windows kept as plain data,
 // message boxes and file dialogs answered from queues, events fed from a
@@ -67,7 +71,7 @@ struct FileDialogCall {
     FileDialogMode mode = FileDialogMode::Open;
 };
 
-class FakeUi : public Ui {
+class FakeUi : public DialogUi, public WindowUi, public PromptUi, public PointerUi, public EventPump {
 public:
     // Script.
     void queueEvent(const Event& event);

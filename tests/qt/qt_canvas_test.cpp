@@ -342,14 +342,15 @@ TEST(PdfPrintingTest, ThePrintEngineLaysOutLabelsInThePdf) {
     const auto printing = createPdfPrinting(pdf.toStdString(), 300, PrintRequest{PrintChoice::All, 0, 0, 2});
     QtSound sound;
     const Services real = services();
-    PrintEngine engine(PrintServices{real.ui, real.clock, real.files, *printing, sound}, form, records, ledger);
+    PrintEngine engine(PrintServices{real.windows, real.prompts, real.clock, real.files, *printing, sound}, form,
+                       records, ledger);
 
     ASSERT_TRUE(printing->defaultPrinterCaps());
     EXPECT_NEAR(printing->defaultPrinterCaps()->widthMm, 210, 0.2);
     EXPECT_FALSE(QFile::exists(pdf));  // measuring writes nothing
 
     EXPECT_EQ(engine.printForm(), PrintOutcome::Printed);
-    EXPECT_FALSE(real.ui.windowOpen(3));
+    EXPECT_FALSE(real.windows.windowOpen(3));
     int pages = 0;
     const std::vector<PdfWord> words = wordsOf(pdf, pages);
     EXPECT_EQ(pages, 2);

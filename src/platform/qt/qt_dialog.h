@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/dialog_ui.h"
 #include "platform/qt/qt_event_sink.h"
-#include "platform/ui.h"
 
 class QPushButton;
 
