@@ -39,7 +39,9 @@ TEST_F(BookingTest, ExpressionsBookEachItemWithItsQuantity) {
 
 TEST_F(BookingTest, TheLogOpensAndIsDismissedEvenWithoutAnExpression) {
     book("kein Artikel");
-    EXPECT_EQ(ui.log, (std::vector<std::string>{"openWindow 1", "waitForDismissal 1", "closeWindow 1"}));
+    EXPECT_EQ(ui.log, (std::vector<std::string>{loggedCall("openWindow", BookingLogWindowNumber),
+                                                loggedCall("waitForDismissal", BookingLogWindowNumber),
+                                                loggedCall("closeWindow", BookingLogWindowNumber)}));
 }
 
 TEST_F(BookingTest, TheLogHasACloseBoxThatDismissesIt) {
@@ -47,7 +49,9 @@ TEST_F(BookingTest, TheLogHasACloseBoxThatDismissesIt) {
     ui.queueEvent({EventKind::CloseRequest, WindowRef::window(BookingLogWindowNumber), 0, ControlUse::None, {0, 0}, 0});
     booking.runBookingActions();
     EXPECT_FALSE(ui.windowOpen(BookingLogWindowNumber));
-    EXPECT_EQ(ui.log, (std::vector<std::string>{"openWindow 1", "waitForDismissal 1", "closeWindow 1"}));
+    EXPECT_EQ(ui.log, (std::vector<std::string>{loggedCall("openWindow", BookingLogWindowNumber),
+                                                loggedCall("waitForDismissal", BookingLogWindowNumber),
+                                                loggedCall("closeWindow", BookingLogWindowNumber)}));
 }
 
 TEST_F(BookingTest, AccountLinksMoveAmountsCutToHundredths) {

@@ -155,7 +155,7 @@ TEST_F(DirectoryReadingTest, AnExistingListingIsShownAndKeptOnNein) {
     EXPECT_EQ(ui.messageBoxes[0].text, "Wollen Sie ein neues Direktory einlesen?");
     EXPECT_EQ(listing(), "ALT.TXT\r");
     EXPECT_FALSE(ui.windowOpen(RecordTextWindowNumber));
-    EXPECT_EQ(ui.log.end()[-1], "closeWindow 4");
+    EXPECT_EQ(ui.log.end()[-1], loggedCall("closeWindow", RecordTextWindowNumber));
 }
 
 TEST_F(DirectoryReadingTest, ADriveWithoutAFolderIsReportedAndChangesNothing) {

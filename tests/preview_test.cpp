@@ -57,7 +57,7 @@ TEST_F(PreviewTest, OpensOnTheCurrentRecordWithTheRedLabelOutline) {
 
     ui.pressButton(DataDialogNumber, DataControl::Preview);
     ui.runUntilIdle();
-    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "openWindow 2"), 1);
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), loggedCall("openWindow", PreviewWindowNumber)), 1);
 }
 
 // "Anzeigen" and "Setzen" raise an open preview and draw it anew, as an
@@ -74,7 +74,7 @@ TEST_F(PreviewTest, FoundOpenItIsRaisedAndRedrawn) {
     ui.log.clear();
     ui.pressButton(DataDialogNumber, DataControl::Preview);
     ui.runUntilIdle();
-    EXPECT_NE(std::find(ui.log.begin(), ui.log.end(), "raiseWindow 2"), ui.log.end());
+    EXPECT_NE(std::find(ui.log.begin(), ui.log.end(), loggedCall("raiseWindow", PreviewWindowNumber)), ui.log.end());
     ASSERT_EQ(drawn("text").size(), 1u);
     EXPECT_NE(drawn("text")[0].find("Meier"), std::string::npos);
 

@@ -6,11 +6,8 @@
 #include <utility>
 
 namespace orv::testing {
-namespace {
 
-std::string describe(const char* what, int number) { return std::string(what) + " " + std::to_string(number); }
-
-}  // namespace
+std::string loggedCall(const char* what, int number) { return std::string(what) + " " + std::to_string(number); }
 
 Point FakeUi::controlPoint(int dialog, int id, int dx, int dy) const {
     const FakeControl& target = control(dialog, id);
@@ -120,7 +117,7 @@ const FakeControl& FakeUi::control(int dialog, int id) const {
     const auto& controls = dialogs.at(dialog).controls;
     const auto found = std::find_if(controls.begin(), controls.end(),
                                     [id](const FakeControl& c) { return c.def.id == id; });
-    if (found == controls.end()) throw std::out_of_range(describe("no control", id));
+    if (found == controls.end()) throw std::out_of_range(loggedCall("no control", id));
     return *found;
 }
 
@@ -130,13 +127,13 @@ FakeControl& FakeUi::mutableControl(int dialog, int id) {
 
 FakeWindow& FakeUi::window(int number) {
     auto found = windows.find(number);
-    if (found == windows.end()) throw std::out_of_range(describe("no window", number));
+    if (found == windows.end()) throw std::out_of_range(loggedCall("no window", number));
     return found->second;
 }
 
 void FakeUi::createDialog(int dialog, const DialogDef& def) {
     dialogs[dialog] = FakeDialog{def, {}, false, 0};
-    log.push_back(describe("createDialog", dialog));
+    log.push_back(loggedCall("createDialog", dialog));
 }
 
 void FakeUi::addControl(int dialog, const ControlDef& def) {
@@ -153,12 +150,12 @@ void FakeUi::bringToTop(int dialog) {
 void FakeUi::showDialog(int dialog) {
     dialogs.at(dialog).visible = true;
     bringToTop(dialog);
-    log.push_back(describe("showDialog", dialog));
+    log.push_back(loggedCall("showDialog", dialog));
 }
 
 void FakeUi::raiseDialog(int dialog) {
     bringToTop(dialog);
-    log.push_back(describe("raiseDialog", dialog));
+    log.push_back(loggedCall("raiseDialog", dialog));
 }
 
 void FakeUi::setDialogBackground(int dialog, Colour colour) { dialogs.at(dialog).background = colour; }
@@ -166,7 +163,7 @@ void FakeUi::setDialogBackground(int dialog, Colour colour) { dialogs.at(dialog)
 void FakeUi::closeDialog(int dialog) {
     dialogs.erase(dialog);
     std::erase(stacking_, dialog);
-    log.push_back(describe("closeDialog", dialog));
+    log.push_back(loggedCall("closeDialog", dialog));
 }
 
 void FakeUi::setControlText(int dialog, int id, const std::string& text) {
@@ -219,16 +216,16 @@ std::optional<ControlRef> FakeUi::controlAt(Point screen) const {
 
 void FakeUi::openWindow(int number, const WindowDef& def) {
     windows[number] = FakeWindow{def, Size{def.width, def.height}, {}, {}};
-    log.push_back(describe("openWindow", number));
+    log.push_back(loggedCall("openWindow", number));
 }
 
 void FakeUi::setWindowTitle(int number, const std::string& title) { window(number).def.title = title; }
 
-void FakeUi::raiseWindow(int number) { log.push_back(describe("raiseWindow", number)); }
+void FakeUi::raiseWindow(int number) { log.push_back(loggedCall("raiseWindow", number)); }
 
 void FakeUi::closeWindow(int number) {
     windows.erase(number);
-    log.push_back(describe("closeWindow", number));
+    log.push_back(loggedCall("closeWindow", number));
 }
 
 void FakeUi::clearWindow(int number) {

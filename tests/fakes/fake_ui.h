@@ -21,6 +21,9 @@
 
 namespace orv::testing {
 
+// How the log names a call on a numbered dialog or window: "openWindow 3".
+[[nodiscard]] std::string loggedCall(const char* what, int number);
+
 // Thrown when the program waits for something the script did not provide.
 struct ScriptExhausted : std::runtime_error {
     using std::runtime_error::runtime_error;

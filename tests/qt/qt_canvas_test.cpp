@@ -18,6 +18,7 @@
 #include "platform/printing.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/window_numbers.h"
 #include "print/print_engine.h"
 #include "qt/pdf_words.h"
 #include "qt/qt_test_platform.h"
@@ -350,7 +351,7 @@ TEST(PdfPrintingTest, ThePrintEngineLaysOutLabelsInThePdf) {
     EXPECT_FALSE(QFile::exists(pdf));  // measuring writes nothing
 
     EXPECT_EQ(engine.printForm(), PrintOutcome::Printed);
-    EXPECT_FALSE(real.windows.windowOpen(3));
+    EXPECT_FALSE(real.windows.windowOpen(PrintStatusWindowNumber));
     int pages = 0;
     const std::vector<PdfWord> words = wordsOf(pdf, pages);
     EXPECT_EQ(pages, 2);

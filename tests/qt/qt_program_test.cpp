@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/window_numbers.h"
 #include "qt/qt_ui_fixture.h"
 #include "shell/program.h"
 #include "temporary_folder.h"
@@ -70,7 +71,7 @@ TEST_F(QtProgramTest, TheDataDialogScrollsAndEndeNeinEndsWithStatusZero) {
     QTest::mouseClick(ende, Qt::LeftButton);
     EXPECT_EQ(program.run(), 0);
     EXPECT_TRUE(asked.endsWith(QStringLiteral("Wollen Sie noch Daten abspeichern?")));
-    EXPECT_FALSE(services().dialogs.dialogExists(2));
+    EXPECT_FALSE(services().dialogs.dialogExists(DataDialogNumber));
 }
 
 TEST_F(QtProgramTest, AbbruchKeepsEverythingOpen) {
