@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "print/barcode_encoder.h"
-#include "print/barcode_marker.h"
+#include "barcodes/barcode_encoder.h"
+#include "barcodes/symbologies.h"
+#include "fields/barcode_marker.h"
+#include "fields/placeholders.h"
 #include "print/field_drawing.h"
-#include "print/placeholders.h"
 #include "print/preview.h"
 #include "print_fixture.h"
 #include "printouts/form_info.h"
@@ -24,6 +26,8 @@ namespace orv::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+const Symbology& kind(std::string_view name) { return *symbologyNamed(name); }
 
 TEST(BarcodeMarkerTest, TakesKindSizeAndContentOutOfTheText) {
     struct Case {
@@ -76,8 +80,8 @@ TEST(BarcodeMarkerTest, TakesKindSizeAndContentOutOfTheText) {
 }
 
 TEST(BarcodeEncoderTest, NumberingCodesTakeTheirNumberWithOrWithoutTheCheckDigit) {
-    const BarcodeEncoding withCheck = encodeBarcode(Symbology::Ean13, "4006381333931", false);
-    const BarcodeEncoding withoutCheck = encodeBarcode(Symbology::Ean13, "400638133393", false);
+    const BarcodeEncoding withCheck = encodeBarcode(kind("EAN13"), "4006381333931", false);
+    const BarcodeEncoding withoutCheck = encodeBarcode(kind("EAN13"), "400638133393", false);
     ASSERT_TRUE(withCheck.symbol && withoutCheck.symbol);
     EXPECT_EQ(withCheck.symbol->modulesAcross, 95);
     EXPECT_EQ(withCheck.symbol->bars.size(), withoutCheck.symbol->bars.size());
@@ -87,18 +91,59 @@ TEST(BarcodeEncoderTest, NumberingCodesTakeTheirNumberWithOrWithoutTheCheckDigit
     EXPECT_EQ(withCheck.symbol->digits.front().alignment, TextAlignment::Right);  // left of the bars
     EXPECT_LT(withCheck.symbol->digits.front().x, 0);
 
-    const BarcodeEncoding ean8 = encodeBarcode(Symbology::Ean8, "40063812", false);
+    const BarcodeEncoding ean8 = encodeBarcode(kind("EAN8"), "40063812", false);
     ASSERT_TRUE(ean8.symbol);
     EXPECT_EQ(ean8.symbol->modulesAcross, 67);
-    EXPECT_TRUE(encodeBarcode(Symbology::UpcA, "036000291452", false).symbol);
-    EXPECT_TRUE(encodeBarcode(Symbology::Itf14, "15400141288763", false).symbol);
-    EXPECT_TRUE(encodeBarcode(Symbology::Gs1_128, "[01]04006381333931[10]ABC", false).symbol);
-    EXPECT_TRUE(encodeBarcode(Symbology::Gs1_128, "(01)04006381333931", false).symbol);
+    EXPECT_TRUE(encodeBarcode(kind("UPCA"), "036000291452", false).symbol);
+    EXPECT_TRUE(encodeBarcode(kind("ITF14"), "15400141288763", false).symbol);
+    EXPECT_TRUE(encodeBarcode(kind("GS1-128"), "[01]04006381333931[10]ABC", false).symbol);
+    EXPECT_TRUE(encodeBarcode(kind("GS1-128"), "(01)04006381333931", false).symbol);
+}
+
+// Each kind's row says what its symbols are: a marker finds it by its name
+// in any case, and a content its rules allow encodes as the row says.
+TEST(SymbologyTableTest, EveryKindEncodesAsItsRowSays) {
+    std::vector<std::string_view> names;
+    for (const Symbology& kind : symbologies()) {
+        const std::string name(kind.markerName);
+        names.push_back(kind.markerName);
+        std::string lower = name;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(symbologyNamed(lower), &kind) << name;
+        std::string text = "#Strichcode(" + lower + ",400,200) x";
+        const auto marker = takeBarcodeMarker(text);
+        ASSERT_TRUE(marker) << name;
+        EXPECT_EQ(marker->symbology, &kind) << name;
+
+        EXPECT_EQ(kind.digitCount > 0, kind.checkDigit != CheckDigit::None) << name;
+        EXPECT_GT(kind.sizes.minimumModule, 0) << name;
+        EXPECT_EQ(kind.sizes.minimumBarHeight > 0, !kind.twoDimensional) << name;
+        EXPECT_TRUE(kind.twoDimensional || kind.sizes.mostDistortion == 0) << name;
+        EXPECT_FALSE(kind.shownName.empty()) << name;
+
+        // Zeros carry the check digit 0.
+        const std::string content = kind.digitCount > 0 ? std::string(kind.digitCount, '0')
+                                    : kind.gs1Data      ? std::string("(01)04006381333931")
+                                                        : std::string("K-1001");
+        const BarcodeEncoding encoding = encodeBarcode(kind, content, true);
+        ASSERT_TRUE(encoding.symbol) << name << ": " << encoding.problem;
+        EXPECT_EQ(encoding.symbol->rows > 1, kind.twoDimensional) << name;
+        EXPECT_EQ(!encoding.symbol->digits.empty(), kind.digitsBelow) << name;
+        if (kind.capitalsOnly) {
+            EXPECT_FALSE(encodeBarcode(kind, "k-1001", true).symbol) << name;
+        }
+        if (kind.digitCount > 0) {
+            EXPECT_TRUE(encodeBarcode(kind, std::string(kind.digitCount - 1, '0'), true).symbol) << name;
+            EXPECT_FALSE(encodeBarcode(kind, std::string(kind.digitCount - 1, '0') + "1", true).symbol) << name;
+        }
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "two kinds of one name";
 }
 
 TEST(BarcodeEncoderTest, MatrixCodesAreSquareAndStartAtTheirCorner) {
-    for (const Symbology symbology : {Symbology::Qr, Symbology::DataMatrix}) {
-        const BarcodeEncoding encoding = encodeBarcode(symbology, cp1252(u8"Bäckerei Sonnenkorn"), true);
+    for (const char* name : {"QR", "DATAMATRIX"}) {
+        const BarcodeEncoding encoding = encodeBarcode(kind(name), cp1252(u8"Bäckerei Sonnenkorn"), true);
         ASSERT_TRUE(encoding.symbol);
         const EncodedSymbol& symbol = *encoding.symbol;
         EXPECT_EQ(symbol.width, symbol.height);
@@ -128,7 +173,7 @@ protected:
 
     FinishedText finish(const std::string& source) {
         text(20, FieldText::Param1) = source;
-        return buildFieldText(context, 20, at);
+        return buildFieldText(context.fieldSources(), 20);
     }
     void draw(const std::string& source) {
         text(20, FieldText::Param1) = source;
@@ -177,7 +222,7 @@ TEST_F(BarcodeFieldTest, TheMarkerLeavesTheDesignationsToTheContent) {
 
     // A data slot whose text before the value is the marker encodes the value.
     text(1, FieldText::Param1) = "#Strichcode(CODE128,600,150)";
-    const FinishedText value = buildFieldText(context, 1, at);
+    const FinishedText value = buildFieldText(context.fieldSources(), 1);
     ASSERT_TRUE(value.barcode);
     EXPECT_EQ(value.text, "wert1");
 
@@ -185,7 +230,7 @@ TEST_F(BarcodeFieldTest, TheMarkerLeavesTheDesignationsToTheContent) {
     // still takes it in plain text; named ones are replaced.
     text(3, FieldText::Designation) = "";
     records.setField(1, 1, "https://example.de/a#b");
-    EXPECT_EQ(buildFieldText(context, 1, at).text, "https://example.de/a#b");
+    EXPECT_EQ(buildFieldText(context.fieldSources(), 1).text, "https://example.de/a#b");
     EXPECT_EQ(finish("#Strichcode(QR,300) #F1 Nr.#5").text, "https://example.de/a#b Nr.#5");
     EXPECT_EQ(finish("#F1 Nr.#5").text, "https://example.de/awert3b Nr.#5");
     text(2, FieldText::Designation) = "F2";
@@ -489,7 +534,7 @@ protected:
         program.records.setField(1, 3, "K-1001");
         showPosition(1);
 
-        const BarcodeEncoding encoding = encodeBarcode(Symbology::Qr, "K-1001", true);
+        const BarcodeEncoding encoding = encodeBarcode(kind("QR"), "K-1001", true);
         EXPECT_TRUE(encoding.symbol);
         if (!encoding.symbol) return;
         const EncodedSymbol& symbol = *encoding.symbol;

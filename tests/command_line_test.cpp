@@ -28,6 +28,12 @@ TEST(CommandLineTest, MailMergeOnAPartUsedSheet) {
     EXPECT_TRUE(parsed.commandLine->csvHeader);
     EXPECT_EQ(parsed.commandLine->firstLabel, 11);
     EXPECT_FALSE(parseCommandLine({"--print", "out.pdf"}).commandLine->csvHeader);
+
+    const auto database = parseCommandLine({"--print", "out.pdf", "--form", "a.frm", "--sql",
+                                            "postgresql://anna@db/shop", "--query", "SELECT name FROM kunden"});
+    ASSERT_TRUE(database.commandLine) << database.error;
+    EXPECT_EQ(database.commandLine->sqlUrl, "postgresql://anna@db/shop");
+    EXPECT_EQ(database.commandLine->sqlQuery, "SELECT name FROM kunden");
 }
 
 TEST(CommandLineTest, PreviewAndTheOtherOutputs) {
@@ -89,6 +95,14 @@ TEST(CommandLineTest, WhatCannotBeTakenIsSaid) {
         {"--sheet", "Zweckform 3474"},
         {"--sheets", "--print", "a.pdf"},
         {"--print", "a.pdf", "--sheets"},
+        {"--print", "a.pdf", "--sql", "sqlite:a.db"},
+        {"--print", "a.pdf", "--query", "SELECT 1"},
+        {"--print", "a.pdf", "--sql", "sqlite:a.db", "--query", "SELECT 1", "--csv", "a.csv"},
+        {"--print", "a.pdf", "--sql", "sqlite:a.db", "--query", "SELECT 1", "--data", "b.dat"},
+        {"--print", "a.pdf", "--sql", "sqlite:a.db", "--query", "SELECT 1", "--save"},
+        {"--preview", "a.png", "--sql", "sqlite:a.db", "--query", "SELECT 1"},
+        {"--print", "a.pdf", "--sql", "postgresql://anna:geheim@db/shop", "--query", "SELECT 1"},
+        {"--print", "a.pdf", "--sql", "a.db", "--query", "SELECT 1"},
     };
     for (const auto& arguments : refused) {
         const auto parsed = parseCommandLine(arguments);
@@ -163,6 +177,44 @@ TEST(CommandLineTest, TheUsageListsEveryOption) {
     for (const CommandLineOption& option : commandLineOptions()) {
         EXPECT_NE(usage.find("\n  " + std::string(option.name) + " "), std::string::npos) << option.name;
     }
+}
+
+// "--option=value" for every option with a value, and "--" at the end of the
+// options, as users type them.
+TEST(CommandLineTest, ValuesAfterEqualsAndTheEndOfTheOptions) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;  // empty: taken
+    };
+    const std::vector<Case> cases = {
+        {{"--print=out.pdf", "--form=a.frm", "--copies=3", "--range=2-5", "--dpi=600"}, ""},
+        {{"--print=-x.pdf"}, ""},
+        {{"--print", "out.pdf", "--csv=a=b.csv", "--csv-header"}, ""},
+        {{"--sheets=3474"}, ""},
+        {{"--sheets=-70"}, ""},
+        {{"--print", "out.pdf", "--"}, ""},
+        {{"--print=out.pdf", "--", "--help"}, "Nach -- nimmt das Programm nichts mehr an: --help"},
+        {{"--print", "out.pdf", "--", "a.csv"}, "Nach -- nimmt das Programm nichts mehr an: a.csv"},
+        {{"--print="}, "Ungültiger Wert für --print: "},
+        {{"--print=out.pdf", "--copies=0"}, "Ungültiger Wert für --copies: 0 (erlaubt sind 1 bis 999)"},
+        {{"--print=out.pdf", "--save=ja"}, "Die Option --save nimmt keinen Wert."},
+        {{"--drucken=out.pdf"}, "Unbekannte Option: --drucken"},
+        {{"--"}, ""},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.error, c.error) << c.arguments.front();
+        EXPECT_EQ(parsed.commandLine.has_value(), c.error.empty()) << c.arguments.front();
+    }
+    const CommandLine line =
+        *parseCommandLine({"--print=-x.pdf", "--form=a.frm", "--copies=3", "--csv=a=b.csv", "--"}).commandLine;
+    EXPECT_EQ(line.output, "-x.pdf");
+    EXPECT_EQ(line.formFile, "a.frm");
+    EXPECT_EQ(line.copies, 3);
+    EXPECT_EQ(line.csvFile, "a=b.csv");
+    EXPECT_EQ(parseCommandLine({"--sheets=-70"}).commandLine->sheetsText, "-70");
+    EXPECT_NE(commandLineUsage().find("(--print=AUS.pdf)"), std::string::npos);
+    EXPECT_NE(commandLineUsage().find("\"--\" beendet die Optionen"), std::string::npos);
 }
 
 TEST(CommandLineTest, OptionsWithoutEffectAndReversedRangesAreWarnedOf) {

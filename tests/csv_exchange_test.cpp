@@ -15,7 +15,9 @@
 namespace orv::testing {
 namespace {
 
-enum Answer { Import = 1, Export = 2, Cancel = 3, Replace = 1, Append = 2, Yes = 1, No = 2 };
+// The first question's "Abbruch" follows "Datenbank…"; Cancel is that of
+// the question where the rows go.
+enum Answer { Import = 1, Export = 2, CancelChoice = 4, Cancel = 3, Replace = 1, Append = 2, Yes = 1, No = 2 };
 
 std::string utf8(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
 
@@ -59,13 +61,13 @@ TEST_F(CsvExchangeTest, TheButtonStandsLastBesideBuchen) {
 
 TEST_F(CsvExchangeTest, CancelStoresTheRowsAndDoesNothingElse) {
     ui.type(DataDialogNumber, DataControl::rowEdit(3), "getippt");
-    ui.answerMessageBox(Cancel);
+    ui.answerMessageBox(CancelChoice);
     pressCsv();
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Question);
     EXPECT_EQ(ui.messageBoxes[0].text, "CSV-Datei importieren oder exportieren?");
     EXPECT_EQ(ui.messageBoxes[0].defaultButton, 1);
-    EXPECT_EQ(ui.messageBoxes[0].buttons, "Import|Export|Abbruch");
+    EXPECT_EQ(ui.messageBoxes[0].buttons, u8"Import|Export|Datenbank…|Abbruch"_cp1252);
     EXPECT_TRUE(ui.fileDialogs.empty());
     EXPECT_EQ(store().field(1, 3), "getippt");
 }
@@ -204,6 +206,28 @@ TEST_F(CsvExchangeTest, WhatDoesNotFitIsCutOrLeftOutAndReportedInOneMessage) {
     EXPECT_EQ(store().field(1000, 1), "v1000");
 }
 
+TEST_F(CsvExchangeTest, UTF16IsReadAsTextAndNulCharactersAreReported) {
+    using namespace std::string_literals;
+    const std::u16string text = u"Name,Ort\r\nMüller,Köln\r\nA\0B,x\r\n"s;
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    writeFile("breit.csv", bytes);
+    importCsv("breit.csv", Yes, true);
+    ASSERT_EQ(ui.messageBoxes.size(), 4u);
+    EXPECT_EQ(ui.messageBoxes[3].text,
+              u8"Nicht alles aus der Datei|breit.csv|passte in die Datensätze:"
+              u8"|1 Wert mit Nullzeichen: Nullzeichen durch Leerzeichen ersetzt"
+              u8"|Alles andere ist geladen."_cp1252);
+    EXPECT_EQ(designation(2), "Ort");
+    ASSERT_EQ(store().recordCount, 2);
+    EXPECT_EQ(store().field(1, 1), u8"Müller"_cp1252);
+    EXPECT_EQ(store().field(1, 2), u8"Köln"_cp1252);
+    EXPECT_EQ(store().field(2, 1), "A B");
+}
+
 TEST_F(CsvExchangeTest, AHugeRowOrAnOpenQuoteIsCutToWhatTheFieldsHold) {
     writeFile("riesig.csv", std::string(5'000'000, 'y') + std::string(2'000'000, ',') + "z\r\n\"offen\r\n" +
                                 std::string(1'000'000, 'w'));
@@ -303,6 +327,10 @@ TEST_F(CsvExchangeTest, AFileThatCannotBeReadOrIsEmptyChangesNothing) {
         {"socket.csv", [] { makeSocket("socket.csv"); }, "Die Datei|socket.csv|konnte nicht gelesen werden:|"},
         {"leer.csv", [] { writeFile("leer.csv", "\r\n\r\n"); },
          u8"Die Datei|leer.csv|ist leer.|Die Datensätze bleiben unverändert."_cp1252},
+        {"gross.csv", [] { writeFile("gross.csv", std::string((16 << 20) + 1, 'x')); },
+         u8"Die Datei|gross.csv|ist größer als 16 MiB und wird nicht importiert."
+         u8"|Der Aufruf orvanti --print AUS.pdf --csv DATEI.csv druckt CSV-Dateien"
+         u8"|jeder Größe als Serienbrief."_cp1252},
     };
     fillRecords(2);
     program.records.setField(2, 1, "bleibt");

@@ -37,6 +37,7 @@ TEST_F(FileSafetyTest, ARefusedDefaultFileIsOverwrittenOnlyAfterAQuestionThatNam
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(program->dataFile.dataFileName, "");
     program->records.setField(1, 1, "Anna");
+    program->dataDialog().showRecord();
 
     // The exit save asks for a name, proposing the default file.
     ui.answerFileDialog("default.dat");
@@ -210,6 +211,7 @@ TEST_F(FileSafetyTest, ADefaultFileMissingOrRefusedAtTheStartIsProposedInTheStar
         startUp();
         ASSERT_TRUE(files.setCurrentDirectory("anders"));
         program->records.setField(1, 1, "Anna");
+        program->dataDialog().showRecord();
 
         ui.fileDialogs.clear();
         ui.answerFileDialog(inFolder("default.dat"));
@@ -265,6 +267,7 @@ TEST_F(FileSafetyTest, AFileChangedOnTheDiskSinceTheLoadIsOverwrittenOnlyOnJa) {
 TEST_F(FileSafetyTest, ADefaultFileThatAppearedSinceTheStartIsOverwrittenOnlyOnJa) {
     startUp();
     program->records.setField(1, 1, "meins");
+    program->dataDialog().showRecord();
     const std::string theirs = crlfLines(dataFileLines("Version 1.1", 2, 20));
     writeFile("default.dat", theirs);
 
@@ -291,7 +294,12 @@ TEST_F(FileSafetyTest, AValueWithALineFeedStopsTheSaveAndTheOldFileStays) {
         const char* place;
     };
     const Case cases[] = {
-        {"default.dat", [](Program& p) { p.records.setField(1, 2, "zwei\nZeilen"); }, Data, "Datensatz 1, Feld 2"},
+        {"default.dat",
+         [](Program& p) {
+             p.records.setField(1, 2, "zwei\nZeilen");
+             p.dataDialog().showRecord();
+         },
+         Data, "Datensatz 1, Feld 2"},
         {"default.frm", [](Program& p) { p.form.fields[1].fieldText[2] = "1\n0"; }, Form, "Zeile 27"},
         {"default.art", [](Program& p) { p.ledger.layout[1] = "x\ny"; }, Articles, "Zeile 6"},
     };

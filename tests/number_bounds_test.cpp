@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "fields/text_expressions.h"
 #include "ledger/journal.h"
-#include "print/text_expressions.h"
 #include "records/record_store.h"
 
 // Numbers typed into texts that name a table row: each is taken as the

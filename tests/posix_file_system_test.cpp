@@ -196,6 +196,18 @@ TEST_F(PosixFileSystemTest, ASaveRemovesTheTemporariesOfDeadSavesOfTheSameFileOn
     ::close(working);
 }
 
+// A replacement that does not get to its end (a full disk, a print
+// cancelled or killed) still clears what killed ones left of its target.
+TEST_F(PosixFileSystemTest, AReplacementThatIsGivenUpRemovesTheTemporariesOfDeadOnes) {
+    writeFile(".o.pdf.orvanti-AbC123", "Rest");
+    {
+        FileReplacement givenUp("o.pdf");
+        givenUp.write("%PDF");
+        EXPECT_FALSE(fs::exists(".o.pdf.orvanti-AbC123"));
+    }
+    EXPECT_EQ(entriesIn(folder.path()), 0u);
+}
+
 TEST_F(PosixFileSystemTest, AnAppendTakesOnlyARegularFileAndNeverWaitsForAReader) {
     ASSERT_EQ(::mkfifo("pipe.jou", 0600), 0);
     fs::create_directory("ordner.jou");

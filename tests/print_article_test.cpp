@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fields/placeholders.h"
 #include "print/field_drawing.h"
-#include "print/placeholders.h"
 #include "print_fixture.h"
 
 namespace orv::testing {
@@ -83,7 +83,7 @@ TEST_F(ArticleLineTest, UnclosedExpressionPrintsOnlyItemsFollowedByPlus) {
 TEST_F(ArticleLineTest, ALaterSumPrintsTheInvoiceTotal) {
     printField("#Artikel(12*3+7)");
     text(20, FieldText::Param1) = "Gesamt #Summe(D1)";
-    EXPECT_EQ(buildFieldText(context, 20, DevicePoint{}).text, "Gesamt 1.75");
+    EXPECT_EQ(buildFieldText(context.fieldSources(), 20).text, "Gesamt 1.75");
 }
 
 }  // namespace

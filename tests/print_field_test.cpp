@@ -6,6 +6,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include "form/field_view.h"
 #include "print/aligned_text.h"
 #include "print/field_drawing.h"
 #include "print/field_font.h"
@@ -69,11 +70,11 @@ TEST_F(FieldTest, AlignsTextByTheSlotsAlignment) {
     for (const Case& c : cases) {
         calls.clear();
         text(20, FieldText::Alignment) = c.alignment;
-        drawAlignedText(context, 20, "Hallo", DevicePoint{500, 100});
+        drawAlignedText(context, FieldView(form, 20), "Hallo", DevicePoint{500, 100});
         EXPECT_EQ(calls, Lines{c.drawn}) << c.alignment;
     }
     calls.clear();
-    drawAlignedText(context, 20, "", DevicePoint{500, 100});
+    drawAlignedText(context, FieldView(form, 20), "", DevicePoint{500, 100});
     EXPECT_TRUE(calls.empty());
 }
 
@@ -81,7 +82,7 @@ TEST_F(FieldTest, ScrollOffsetsShiftEveryPosition) {
     state.scrollOffsetX = 100;
     state.scrollOffsetY = 40;
     text(20, FieldText::Alignment) = "zentriert";
-    drawAlignedText(context, 20, "Hallo", DevicePoint{500, 100});
+    drawAlignedText(context, FieldView(form, 20), "Hallo", DevicePoint{500, 100});
     EXPECT_EQ(calls, Lines{"textRect centred 0,60,800,5060 Hallo"});
 }
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "print/decimal_rounding.h"
-#include "print/placeholders.h"
+#include "fields/decimal_rounding.h"
+#include "fields/placeholders.h"
+#include "print/finished_text.h"
 #include "print_fixture.h"
 
 namespace orv::testing {
@@ -27,7 +28,14 @@ protected:
         text(20, FieldText::Param1) = source;
         return build(20);
     }
-    std::string build(int slot) { return buildFieldText(context, slot, DevicePoint{100, 200}).text; }
+    // Built and carried out as drawn, so that its counter, sound or picture
+    // takes effect.
+    std::string build(int slot) {
+        const DevicePoint at{100, 200};
+        const FinishedText finished = buildFieldText(context.fieldSources(), slot);
+        drawFinishedText(context, FieldView(form, slot), finished, at);
+        return finished.text;
+    }
     double value(int slot) const { return state.fieldValue[slot]; }
 };
 
@@ -158,7 +166,7 @@ TEST_F(PlaceholderTest, IncompleteOrMisplacedCountersStayAsTheyAre) {
     records.setField(1, 1, "#Add (3,1");
     EXPECT_EQ(build(1), "#Add (3,1");
     EXPECT_EQ(records.field(1, 1), "#Add (3,1");
-    EXPECT_EQ(applyMarkers(context, 60, "#Add (1,1)", DevicePoint{}).text, "#Add (1,1)");  // a text-file line
+    EXPECT_EQ(applyMarkers(context.fieldSources(), 60, "#Add (1,1)").text, "#Add (1,1)");  // a text-file line
     EXPECT_TRUE(rewrittenFields.empty());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,12 @@ struct ControlRef {
 
 // The most a read of a control's text yields.
 constexpr int ControlTextLimit = 254;
+// The most an edit showing a text of the length takes: a read's limit, or
+// the whole text when it is longer, so that typing into a long value keeps
+// every character the user did not delete.
+constexpr std::size_t editLimitFor(std::size_t shownLength) {
+    return std::max(static_cast<std::size_t>(ControlTextLimit), shownLength);
+}
 
 class DialogUi {
 public:
@@ -79,21 +86,16 @@ public:
     // At most ControlTextLimit bytes; the empty text for an empty control.
     // A pasted line break, which the control draws as a blank, is read as
     // one: a value never spans lines of a file.
-    std::string controlText(int dialog, int id) const {
-        std::string text = fullControlText(dialog, id);
-        if (text.size() > static_cast<std::size_t>(ControlTextLimit)) text.resize(ControlTextLimit);
-        std::replace_if(
-            text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-        return text;
-    }
+    std::string controlText(int dialog, int id) const { return controlTextUpTo(dialog, id, ControlTextLimit); }
     // True when the control holds exactly the text, however long.
     [[nodiscard]] bool controlHolds(int dialog, int id, const std::string& text) const {
         return fullControlText(dialog, id) == text;
     }
-    // Takes the control's text into the value, unless the control still
-    // holds it: a value the user did not edit stays whole, however long.
+    // Takes the text of an edit that showed the value into the value, up to
+    // the edit's limit for it: a value the user did not edit stays as it is,
+    // one the user edited keeps what the edit holds.
     void storeControlText(int dialog, int id, std::string& value) const {
-        if (!controlHolds(dialog, id, value)) value = controlText(dialog, id);
+        if (!controlHolds(dialog, id, value)) value = controlTextUpTo(dialog, id, editLimitFor(value.size()));
     }
     virtual void setChecked(int dialog, int id, bool checked) = 0;
     [[nodiscard]] virtual bool isChecked(int dialog, int id) const = 0;
@@ -109,6 +111,15 @@ public:
 
 protected:
     virtual std::string fullControlText(int dialog, int id) const = 0;
+
+private:
+    std::string controlTextUpTo(int dialog, int id, std::size_t limit) const {
+        std::string text = fullControlText(dialog, id);
+        if (text.size() > limit) text.resize(limit);
+        std::replace_if(
+            text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        return text;
+    }
 };
 
 }  // namespace orv

@@ -132,6 +132,31 @@ void removeStaleTemporaries(const fs::path& target) {
     }
 }
 
+// How often a replacement makes a new temporary file when the one it made
+// was taken away before it held the lock.
+constexpr int TemporaryAttempts = 3;
+
+// A new temporary file of the pattern, locked until the file is in its
+// place; the pattern becomes its name. A replacement of the same target that
+// begins at the same moment may take it for a stale one before the lock is
+// held: then another one is made.
+int lockedTemporary(std::string& temporary) {
+    const std::string pattern = temporary;
+    for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
+        temporary = pattern;
+        const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (descriptor < 0) return descriptor;
+        const bool locked = ::flock(descriptor, LOCK_EX) == 0;
+        struct stat status {};
+        const bool named = ::fstat(descriptor, &status) == 0 && status.st_nlink > 0;
+        if (locked && named) return descriptor;
+        if (named) ::unlink(temporary.c_str());
+        ::close(descriptor);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
 // Byte case folding of Windows-1252: the Latin letters and the accented
 // capitals, as a file system that ignores case folds them.
 unsigned char foldCase(unsigned char byte) {
@@ -213,16 +238,17 @@ FileReplacement::FileReplacement(const std::string& path) : target_(realTarget(n
         failure_ = u8"Die Datei ist schreibgeschützt."_cp1252;
         return;
     }
+    // What a replacement that died left of this target goes before the new
+    // one takes room on the disk, whether or not this one gets to its end.
+    removeStaleTemporaries(target_);
     std::string temporary = (folderOf(target_) / (temporaryPrefix(target_) + TemporaryRandom)).native();
-    descriptor_ = ::mkostemp(temporary.data(), O_CLOEXEC);
+    descriptor_ = lockedTemporary(temporary);
     if (descriptor_ < 0) {
         failure_ = systemReason(errno);
         return;
     }
     temporary_ = std::move(temporary);
     noteTemporary(temporary_);
-    // The lock is held until the file is in its place.
-    ::flock(descriptor_, LOCK_EX);
     ::fchmod(descriptor_, replacesFile ? (previous.st_mode & 07777) : newFileMode());
 }
 
@@ -248,9 +274,7 @@ std::optional<std::string> FileReplacement::commit() {
     forgetTemporary(temporary_);
     ::close(descriptor_);
     descriptor_ = -1;
-    const fs::path folder = folderOf(target_);
-    syncFolder(folder);
-    removeStaleTemporaries(target_);
+    syncFolder(folderOf(target_));
     return std::nullopt;
 }
 

@@ -48,6 +48,8 @@ public:
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     void write(std::string_view part);
+    // A part could not be written: the file will not take the target's place.
+    bool failed() const { return failure_.has_value(); }
     // Every byte on the disk and the file in its place, or why not.
     [[nodiscard]] std::optional<std::string> commit();
 

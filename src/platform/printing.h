@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,11 @@ struct PrintRequest {
     int firstLabel = 1;
 };
 
+// Why a file the user chose as output is not written: it is a file the
+// program reads. The message to show, nothing when the file may be written.
+// The path and the message are Windows-1252 texts.
+using OutputGuard = std::function<std::optional<std::string>(const std::string& path)>;
+
 // What the print dialog offers.
 struct PrintDialogSetup {
     // The page range runs from 1 to this: the positions of the visible list.
@@ -31,6 +37,9 @@ struct PrintDialogSetup {
     // Places of the label sheet where printing may begin; 1 where it always
     // begins at the top (forms of several pages, list output).
     int labelPlaces = 1;
+    // Asked for a file chosen as output before anything is written to it
+    // and before any question about it; a refused file is not taken.
+    OutputGuard guard{};
 };
 
 struct PrintDialogResult {
@@ -48,7 +57,8 @@ public:
     virtual PrintDialogResult printDialog(const PrintDialogSetup& setup) = 0;
     // A job on the default printer without the print dialog; nothing when
     // there is none (where PDF output stands in, when no file was chosen).
-    [[nodiscard]] virtual std::unique_ptr<Canvas> defaultPrinter() = 0;
+    // A file chosen for the output is asked of the guard as in the dialog.
+    [[nodiscard]] virtual std::unique_ptr<Canvas> defaultPrinter(const OutputGuard& guard) = 0;
     // What the default printer reports, without a job and without asking
     // anything; nothing when there is no printer.
     [[nodiscard]] virtual std::optional<DeviceCaps> defaultPrinterCaps() = 0;

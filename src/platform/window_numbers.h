@@ -9,6 +9,7 @@ constexpr int DataDialogNumber = 2;
 constexpr int ArticleDialogNumber = 3;
 constexpr int ImportDialogNumber = 6;
 constexpr int SheetDialogNumber = 7;
+constexpr int DatabaseDialogNumber = 8;
 
 constexpr int BookingLogWindowNumber = 1;
 constexpr int PreviewWindowNumber = 2;

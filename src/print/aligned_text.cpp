@@ -1,6 +1,5 @@
 #include "print/aligned_text.h"
 
-#include "text/file_words.h"
 #include "text/numbers.h"
 #include "text/shown_text.h"
 
@@ -21,13 +20,6 @@ private:
 
 }  // namespace
 
-TextAlignment alignmentOf(const FormModel& form, int slot) {
-    const std::string& alignment = form.text(slot, FieldText::Alignment);
-    if (alignment == FileWord::Centred) return TextAlignment::Centred;
-    if (alignment == FileWord::Right) return TextAlignment::Right;
-    return TextAlignment::Left;
-}
-
 void drawBoxedText(RenderContext& context, TextAlignment alignment, const std::string& text, DevicePoint at) {
     const int y = context.deviceY(at.y);
     // Centred on the position: the box runs to twice its distance from the edge.
@@ -41,9 +33,9 @@ void drawTextBox(RenderContext& context, int left, int right, int top, const std
     context.canvas().drawTextInRect(left, top, right, top + TextBoxHeight, Shown(text).text(), alignment);
 }
 
-void drawAlignedText(RenderContext& context, int slot, const std::string& text, DevicePoint at) {
+void drawAlignedText(RenderContext& context, const FieldView& field, const std::string& text, DevicePoint at) {
     if (text.empty()) return;
-    const TextAlignment alignment = alignmentOf(context.form, slot);
+    const TextAlignment alignment = field.alignment();
     if (alignment == TextAlignment::Left) {
         context.canvas().drawText(context.deviceX(at.x), context.deviceY(at.y), Shown(text).text());
     } else {

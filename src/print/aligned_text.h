@@ -9,9 +9,6 @@
 
 namespace orv {
 
-// "zentriert" and "rechts", compared exactly; anything else is left.
-TextAlignment alignmentOf(const FormModel& form, int slot);
-
 // Centred on the position or ending at it, in a box from the device's left
 // edge TextBoxHeight pixels high.
 void drawBoxedText(RenderContext& context, TextAlignment alignment, const std::string& text, DevicePoint at);
@@ -23,6 +20,7 @@ void drawTextBox(RenderContext& context, int left, int right, int top, const std
 // A left-aligned text has its top-left corner at the position; a centred
 // one is centred on it and a right-aligned one ends at it, both in a box
 // from the left edge of the device TextBoxHeight pixels high.
-void drawAlignedText(RenderContext& context, int slot, const std::string& text, DevicePoint at);
+// The field's alignment decides.
+void drawAlignedText(RenderContext& context, const FieldView& field, const std::string& text, DevicePoint at);
 
 }  // namespace orv

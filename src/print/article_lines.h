@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string_view>
+#include <vector>
 
+#include "fields/field_actions.h"
 #include "print/render_context.h"
 
 namespace orv {
 
-// Prints one line per article of the text's first "#Artikel" expression
-// below the field's position, in the columns of the article print layout,
-// with the font selected for the slot. The line totals add up in the
-// slot's fieldValue; stocks and balances stay untouched.
-void printArticleExpression(RenderContext& context, int slot, std::string_view text, DevicePoint at);
+// Prints the lines of an "#Artikel" expression one below the other from the
+// field's position, in the columns of the article print layout, with the
+// font selected for the slot.
+void printArticleLines(RenderContext& context, const std::vector<ArticleLine>& lines, DevicePoint at);
 
 }  // namespace orv

@@ -1,13 +1,12 @@
 #include "print/barcode_drawing.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
+#include "barcodes/barcode_encoder.h"
+#include "barcodes/symbol_drawing.h"
 #include "print/aligned_text.h"
-#include "print/barcode_encoder.h"
 #include "print/field_font.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
 
@@ -15,24 +14,6 @@ namespace orv {
 
 namespace {
 
-// Narrower modules than 0.19 mm are not read reliably from paper, nor rows
-// of a matrix or stacked code lower than that.
-constexpr double MinimumModuleTenths = 1.9;
-// Bars lower than 5 mm are hard to hit with a scanner's line.
-constexpr double MinimumBarHeightTenths = 50;
-constexpr double TenthsPerMillimetre = 10;
-// A QR code squeezed further than this from its square is not read.
-constexpr double MostQrDistortion = 0.25;
-// Modules fewer device pixels wide than this are drawn a whole number of
-// pixels wide, every one alike: cut from their exact places they would come
-// out a pixel wider or narrower by turns, which scanners misread at coarse
-// resolutions. The whole number is the nearest one where that makes the
-// symbol at most MostGrowth wider than its size, else the one below, so a
-// symbol never grows into a neighbour. Wider ones keep their exact places,
-// and so do modules that would come out narrower than a pixel (a screen
-// shows those as it can).
-constexpr double WholePixelsBelow = 4;
-constexpr double MostGrowth = 0.1;
 // "¦", which the message shows for "|".
 constexpr char BrokenBar = '\xA6';
 // The content shown in the message is cut to this many characters.
@@ -61,44 +42,14 @@ void reportOnce(RenderContext& context, int slot, const BarcodeMarker& marker, c
     context.alert(message, " Ok ");
 }
 
-// Why the symbol would not read at the marker's size; empty when it reads.
-std::string sizeProblem(const BarcodeMarker& marker, const EncodedSymbol& symbol) {
-    if (marker.width / symbol.modulesAcross < MinimumModuleTenths) {
-        return cp1252(u8"Der Inhalt ist zu lang für die Breite.");
-    }
-    const double height = symbolHeight(marker);
-    if (isTwoDimensional(*marker.symbology)) {
-        if (height / symbol.rows < MinimumModuleTenths) return cp1252(u8"Der Inhalt ist zu lang für die Höhe.");
-        if (*marker.symbology == Symbology::Qr && std::abs(height / marker.width - 1) > MostQrDistortion) {
-            return cp1252(u8"Ein QR-Code ist quadratisch: die Höhe weglassen oder gleich der Breite angeben.");
-        }
-    } else if (height < MinimumBarHeightTenths) {
-        return cp1252(u8"Die Höhe muss mindestens ") + formatNumber(MinimumBarHeightTenths / TenthsPerMillimetre) +
-               " mm sein.";
-    }
-    return {};
-}
-
 BarcodeEncoding encodingFor(const BarcodeMarker& marker, const std::string& content) {
     if (std::string problem = markerProblem(marker); !problem.empty()) return {std::nullopt, std::move(problem)};
     BarcodeEncoding encoding = encodeBarcode(*marker.symbology, content, !marker.heightGiven);
     if (encoding.symbol) {
-        if (std::string problem = sizeProblem(marker, *encoding.symbol); !problem.empty()) {
-            return {std::nullopt, std::move(problem)};
-        }
+        std::string problem = sizeProblem(*marker.symbology, marker.width, symbolHeight(marker), *encoding.symbol);
+        if (!problem.empty()) return {std::nullopt, std::move(problem)};
     }
     return encoding;
-}
-
-// Device pixels per unit of the symbol, exact or for modules of whole
-// pixels.
-double pixelsPerUnit(double exact, double module) {
-    const double pixels = exact * module;
-    if (pixels >= WholePixelsBelow) return exact;
-    double whole = std::round(pixels);
-    if (whole > pixels * (1 + MostGrowth)) whole = std::floor(pixels);
-    if (whole < 1) return exact;
-    return whole / module;
 }
 
 // The digits below the bars stand upright whatever the slot's angle, and
@@ -112,15 +63,12 @@ LogicalFont digitsFont(const RenderContext& context, int slot, double height) {
     return font;
 }
 
-void drawDigits(RenderContext& context, int slot, const EncodedSymbol& symbol, DevicePoint at, double across,
-                double digitsTop) {
-    if (symbol.digits.empty()) return;
+void drawDigits(RenderContext& context, int slot, const SymbolLayout& layout) {
+    if (layout.digits.empty()) return;
     Canvas& canvas = context.canvas();
-    double room = 0;  // UPC-A's outer digits are smaller, the groups between the guards set it
-    for (const SymbolDigits& digits : symbol.digits) room = std::max(room, digits.fontSize);
-    canvas.selectFont(digitsFont(context, slot, room * across));
-    for (const SymbolDigits& digits : symbol.digits) {
-        const DevicePoint place{at.x + digits.x * across, digitsTop};
+    canvas.selectFont(digitsFont(context, slot, layout.digitsRoom));
+    for (const PlacedDigits& digits : layout.digits) {
+        const DevicePoint place{digits.x, digits.y};
         if (digits.alignment == TextAlignment::Left) {
             canvas.drawText(context.deviceX(place.x), context.deviceY(place.y), digits.text);
         } else {
@@ -130,43 +78,32 @@ void drawDigits(RenderContext& context, int slot, const EncodedSymbol& symbol, D
     selectFieldFont(context, slot);
 }
 
-// Every edge is cut from its own place, so neighbouring bars meet without
-// gaps or overlaps.
 void drawSymbol(RenderContext& context, int slot, const EncodedSymbol& symbol, double width, double height,
                 DevicePoint at) {
     const DeviceScale& scale = context.state.scale;
-    const double across = pixelsPerUnit(width * scale.pixelsPerTenthX / symbol.width, symbol.moduleWidth);
-    const double down = pixelsPerUnit(height * scale.pixelsPerTenthY / symbol.height, symbol.moduleHeight);
+    const SymbolLayout layout =
+        layOutSymbol(symbol, at.x, at.y, width * scale.pixelsPerTenthX, height * scale.pixelsPerTenthY);
     const Colour colour = colourOf(context.form, slot);
-    Canvas& canvas = context.canvas();
-    for (const SymbolBar& bar : symbol.bars) {
-        canvas.fillRectangle(context.deviceX(at.x + bar.x * across), context.deviceY(at.y + bar.y * down),
-                             context.deviceX(at.x + (bar.x + bar.width) * across),
-                             context.deviceY(at.y + (bar.y + bar.height) * down), colour);
+    for (const PlacedBar& bar : layout.bars) {
+        context.canvas().fillRectangle(context.deviceX(bar.left), context.deviceY(bar.top), context.deviceX(bar.right),
+                                       context.deviceY(bar.bottom), colour);
     }
-    drawDigits(context, slot, symbol, at, across, at.y + symbol.height * down);
+    drawDigits(context, slot, layout);
 }
 
 }  // namespace
 
-void drawBarcode(RenderContext& context, int slot, const BarcodeMarker& marker, const std::string& content,
-                 DevicePoint at) {
+void drawBarcode(RenderContext& context, const FieldView& field, const BarcodeMarker& marker,
+                 const std::string& content, DevicePoint at) {
     if (content.empty()) return;
     const BarcodeEncoding encoding = encodingFor(marker, content);
     if (!encoding.symbol) {
-        reportOnce(context, slot, marker, content, encoding.problem);
-        drawAlignedText(context, slot, content, at);
+        reportOnce(context, field.slot(), marker, content, encoding.problem);
+        context.state.barcodeReports.countPrintedAsText();
+        drawAlignedText(context, field, content, at);
         return;
     }
-    drawSymbol(context, slot, *encoding.symbol, marker.width, symbolHeight(marker), at);
-}
-
-void drawFinishedText(RenderContext& context, int slot, const FinishedText& finished, DevicePoint at) {
-    if (finished.barcode) {
-        drawBarcode(context, slot, *finished.barcode, finished.text, at);
-    } else {
-        drawAlignedText(context, slot, finished.text, at);
-    }
+    drawSymbol(context, field.slot(), *encoding.symbol, marker.width, symbolHeight(marker), at);
 }
 
 }  // namespace orv

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "print/barcode_marker.h"
-#include "print/placeholders.h"
+#include "fields/barcode_marker.h"
 #include "print/render_context.h"
 
 namespace orv {
@@ -13,11 +12,7 @@ namespace orv {
 // slot's colour and the digits of EAN and UPC below them in the slot's
 // font, which is selected. A symbol that cannot be made is reported once
 // per run and slot, and the content is printed as text instead.
-void drawBarcode(RenderContext& context, int slot, const BarcodeMarker& marker, const std::string& content,
-                 DevicePoint at);
-
-// A slot's finished text: its barcode when it carries one, otherwise the
-// text by the slot's alignment.
-void drawFinishedText(RenderContext& context, int slot, const FinishedText& finished, DevicePoint at);
+void drawBarcode(RenderContext& context, const FieldView& field, const BarcodeMarker& marker,
+                 const std::string& content, DevicePoint at);
 
 }  // namespace orv

@@ -2,10 +2,9 @@
 
 #include "form/field_type.h"
 #include "print/aligned_text.h"
-#include "print/barcode_drawing.h"
 #include "print/field_font.h"
+#include "print/finished_text.h"
 #include "print/media.h"
-#include "print/placeholders.h"
 #include "print/shapes.h"
 #include "print/text_file.h"
 
@@ -16,18 +15,18 @@ namespace {
 // The directory listing's left-aligned box ends at this device x.
 constexpr int DirectoryRightEdge = 5000;
 
-void drawTextField(RenderContext& context, int slot, DevicePoint at) {
-    selectFieldFont(context, slot);
-    drawFinishedText(context, slot, buildFieldText(context, slot, at), at);
+void drawTextField(RenderContext& context, const FieldView& field, DevicePoint at) {
+    selectFieldFont(context, field.slot());
+    drawFinishedText(context, field, buildFieldText(context.fieldSources(), field.slot()), at);
 }
 
 // Field 20 of the record, its file names ended by carriage returns, as one
 // block without markers.
-void drawDirectory(RenderContext& context, int slot, DevicePoint at) {
-    selectFieldFont(context, slot);
+void drawDirectory(RenderContext& context, const FieldView& field, DevicePoint at) {
+    selectFieldFont(context, field.slot());
     const std::string& listing = context.record()[DirectoryListingField];
     if (listing.empty()) return;
-    const TextAlignment alignment = alignmentOf(context.form, slot);
+    const TextAlignment alignment = field.alignment();
     if (alignment != TextAlignment::Left) {
         drawBoxedText(context, alignment, listing, at);
         return;
@@ -40,30 +39,21 @@ void drawDirectory(RenderContext& context, int slot, DevicePoint at) {
 
 void drawField(RenderContext& context, const FieldCopy& copy, DevicePoint at) {
     const int slot = copy.slot;
+    const FieldView field(context.form, slot);
     switch (fieldTypeOf(slot)) {
         case FieldType::DataText:
         case FieldType::FixedText:
         case FieldType::Date:
         case FieldType::Time:
-        case FieldType::RecordNumber:
-            drawTextField(context, slot, at);
-            break;
+        case FieldType::RecordNumber: drawTextField(context, field, at); break;
         case FieldType::Frame:
         case FieldType::Line:
-        case FieldType::Circle:
-            drawLineShape(context, copy, at);
-            break;
-        case FieldType::Picture:
-            drawPicture(context, slot, context.form.text(slot, FieldText::Param1), at);
-            break;
-        case FieldType::TextFile:
-            drawTextFile(context, slot, at);
-            break;
+        case FieldType::Circle: drawLineShape(context, field, copy, at); break;
+        case FieldType::Picture: drawPicture(context, pictureParamsOf(context.form, slot), at); break;
+        case FieldType::TextFile: drawTextFile(context, field, at); break;
         case FieldType::WaveSound:
             break;  // played when the run starts
-        case FieldType::Directory:
-            drawDirectory(context, slot, at);
-            break;
+        case FieldType::Directory: drawDirectory(context, field, at); break;
     }
 }
 

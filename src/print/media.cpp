@@ -6,21 +6,20 @@
 
 namespace orv {
 
-void drawPicture(RenderContext& context, int slot, const std::string& path, DevicePoint at) {
-    const std::optional<std::string> file = context.services.files.findIgnoringCase(path);
+void drawPicture(RenderContext& context, const PictureParams& picture, DevicePoint at) {
+    const std::optional<std::string> file = context.services.files.findIgnoringCase(picture.path);
     if (!file) {
-        context.reportMissingFile(path);
+        context.reportMissingFile(picture.path);
         return;
     }
-    const double width = parseNumber(context.form.text(slot, FieldText::Param2));
-    const double height = parseNumber(context.form.text(slot, FieldText::Param3));
     const int x = context.deviceX(at.x);
     const int y = context.deviceY(at.y);
     // A file that is not a bitmap draws nothing.
-    if (width > 0 && height > 0) {
+    if (picture.stretched()) {
         const DeviceScale& scale = context.state.scale;
-        context.canvas().drawBitmapStretched(*file, x, y, truncateToInt(floorNumber(width * scale.pixelsPerTenthX)),
-                                             truncateToInt(floorNumber(height * scale.pixelsPerTenthY)));
+        context.canvas().drawBitmapStretched(*file, x, y,
+                                             truncateToInt(floorNumber(picture.width * scale.pixelsPerTenthX)),
+                                             truncateToInt(floorNumber(picture.height * scale.pixelsPerTenthY)));
     } else {
         context.canvas().drawBitmap(*file, x, y);
     }

@@ -10,9 +10,9 @@
 namespace orv {
 
 // A Windows bitmap file with its top-left corner at the position, stretched
-// to param2 by param3 of the slot when both are positive, otherwise at its
-// own size in device pixels. A missing file is reported.
-void drawPicture(RenderContext& context, int slot, const std::string& path, DevicePoint at);
+// when the picture says so, otherwise at its own size in device pixels. A
+// missing file is reported.
+void drawPicture(RenderContext& context, const PictureParams& picture, DevicePoint at);
 
 // Plays a wave file to its end; a missing file is passed over in silence,
 // one that cannot be played is reported.

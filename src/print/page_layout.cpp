@@ -68,9 +68,9 @@ struct CopyPixel {
 // before: such a copy would draw the same again to within a pixel, and is
 // drawn once.
 void drawCopies(RenderContext& context, const PageSlot& placed, int row, int column) {
-    const FieldRepeat repeat = repeatOf(context.form, placed.slot);
-    const int downs = copiesOf(repeat.down);
-    const int acrosses = copiesOf(repeat.across);
+    const FieldView field(context.form, placed.slot);
+    const int downs = copiesOf(field.repeatDown());
+    const int acrosses = copiesOf(field.repeatAcross());
     PrintState& state = context.state;
     int copies = 0;
     std::optional<CopyPixel> previous;
@@ -78,8 +78,8 @@ void drawCopies(RenderContext& context, const PageSlot& placed, int row, int col
         for (int across = 1; across <= acrosses; ++across) {
             if (copies == MostFieldCopies) return;
             const FieldCopy copy{placed.slot, row, column, across, down};
-            const DevicePoint at = devicePosition(context, copy, placed.x, placed.y);
-            const DevicePoint reach = isShape(fieldTypeOf(placed.slot)) ? shapeTopLeft(context, copy, at) : at;
+            const DevicePoint at = devicePosition(context, field, copy, placed.x, placed.y);
+            const DevicePoint reach = isShape(fieldTypeOf(placed.slot)) ? shapeTopLeft(context, field, copy, at) : at;
             // Copies only move on to the right and down: every further row,
             // or the rest of this one, stays off the page.
             if (beyondPage(reach.y - state.scrollOffsetY, state.scale.pageHeightPixels)) return;
@@ -223,11 +223,10 @@ std::vector<PageSlot> slotsOfPage(const FormModel& form, int page) {
     std::vector<PageSlot> slots;
     const double bandTop = (page - 1) * PageBandHeight;
     for (int slot = 1; slot <= FieldSlotCount; ++slot) {
-        const std::string& posX = form.text(slot, FieldText::PosX);
-        const std::string& posY = form.text(slot, FieldText::PosY);
-        if (posX.empty() || posY.empty()) continue;
-        const double y = parseNumber(posY);
-        if (y > bandTop && y < bandTop + PageBandHeight) slots.push_back({slot, parseNumber(posX), y});
+        const FieldView field(form, slot);
+        if (!field.placed()) continue;
+        const double y = field.posY();
+        if (y > bandTop && y < bandTop + PageBandHeight) slots.push_back({slot, field.posX(), y});
     }
     return slots;
 }

@@ -59,8 +59,8 @@ PrintOutcome PrintEngine::printMerge(RecordBlocks& blocks, const std::function<v
 PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function<void(long long labels)>& progress) {
     openStatusWindow();
     const int pageCount = pageCountOf(form_);
-    PrintDialogResult dialog =
-        services_.printing.printDialog(PrintDialogSetup{records_.visibleCount, firstLabelPlaces(form_, pageCount)});
+    PrintDialogResult dialog = services_.printing.printDialog(
+        PrintDialogSetup{records_.visibleCount, firstLabelPlaces(form_, pageCount), outputGuard_});
     PositionRange range;
     if (!blocks) {
         range = positionRange(dialog.request, records_.visibleCount, records_.currentPosition);
@@ -96,7 +96,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     if (!blocks) {
         run.printRange(range, copies);
     } else {
-        for (int copy = 1; copy <= copies; ++copy) {
+        for (int copy = 1; copy <= copies && !run.stopped(); ++copy) {
             if (copy > 1) {
                 blocks->rewind();
                 if (!blocks->loadNextBlock(records_)) break;
@@ -105,9 +105,14 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
             do {
                 run.printRange(PositionRange{1, records_.visibleCount}, 1);
                 state_.positionsBefore += records_.visibleCount;
-            } while (blocks->loadNextBlock(records_));
+            } while (!run.stopped() && blocks->loadNextBlock(records_));
+            if (blocks->broken()) break;
         }
         state_.positionsBefore = 0;
+        if (blocks->broken()) {
+            abandonPrinterOutput();
+            return PrintOutcome::NotPrinted;
+        }
     }
     return endPrinterOutput() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
 }
@@ -133,7 +138,7 @@ void PrintEngine::alert(const std::string& text) {
 
 Canvas* PrintEngine::beginPrinterOutput() {
     openStatusWindow();
-    printer_ = services_.printing.defaultPrinter();
+    printer_ = services_.printing.defaultPrinter(outputGuard_);
     if (!printer_) {
         closeStatusWindow();
         return nullptr;
@@ -155,6 +160,13 @@ bool PrintEngine::endPrinterOutput() {
     closeStatusWindow();
     if (failure) alert(cp1252(u8"Das Dokument konnte nicht vollständig ausgegeben werden:|") + *failure);
     return !failure;
+}
+
+void PrintEngine::abandonPrinterOutput() {
+    state_.output = nullptr;
+    budgeted_.reset();
+    printer_.reset();
+    closeStatusWindow();
 }
 
 void PrintEngine::printCalibrationCorner() {

@@ -7,6 +7,7 @@
 #include "form/form_model.h"
 #include "ledger/ledger.h"
 #include "platform/canvas.h"
+#include "platform/printing.h"
 #include "print/page_budget_canvas.h"
 #include "print/print_services.h"
 #include "print/print_state.h"
@@ -17,7 +18,7 @@
 namespace orv {
 
 enum class PrintOutcome {
-    NotPrinted,    // cancelled, nothing to print, or the form's conflict
+    NotPrinted,  // cancelled, nothing to print, the form's conflict, or merge rows that broke off
     Printed,
     DeviceFailed,  // the document could not be started, or not written whole
 };
@@ -30,13 +31,17 @@ public:
     PrintEngine(PrintServices services, FormModel& form, RecordStore& records, Ledger& ledger);
 
     void setListener(PrintListener listener) { listener_ = std::move(listener); }
+    // What a file chosen as output in the print dialog or for the default
+    // printer must not be.
+    void setOutputGuard(OutputGuard guard) { outputGuard_ = std::move(guard); }
 
     // The "Drucken" buttons: the print dialog, then the chosen records as
     // labels, form pages or a list.
     PrintOutcome printForm();
     // A mail merge: the print dialog, then every record of every block as
     // one document, the labels going on across the blocks; as often as the
-    // copies ask, collated. Progress gets the labels done so far.
+    // copies ask, collated. Progress gets the labels done so far. Blocks
+    // that break off leave no document.
     PrintOutcome printMerge(RecordBlocks& blocks, const std::function<void(long long labels)>& progress);
     // "Eck 2cm": an L-shaped mark 20 mm right of and below the calibrated
     // paper corner.
@@ -78,6 +83,8 @@ private:
     // The document started on printer_, DeviceScale from it; false when the
     // device refused it, which the user has been told, printer_ dropped.
     [[nodiscard]] bool startDocument();
+    // The document dropped unfinished: a file keeps what it held before.
+    void abandonPrinterOutput();
     void alert(const std::string& text);
     void openStatusWindow();
     void closeStatusWindow();
@@ -87,6 +94,7 @@ private:
     RecordStore& records_;
     Ledger& ledger_;
     PrintListener listener_;
+    OutputGuard outputGuard_;
     PrintState state_;
     std::unique_ptr<Canvas> printer_;
     // printer_ as the engine draws on it.

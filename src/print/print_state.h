@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "fields/field_sources.h"
 #include "form/form_model.h"
 #include "platform/canvas.h"
 #include "platform/file_system.h"
@@ -27,7 +28,7 @@ struct TextFileRead {
 struct PrintState {
     DeviceScale scale;
     // The number each slot left at its last drawing; never reset as a whole.
-    Table<double, FieldSlotCount> fieldValue;
+    FieldValues fieldValue;
     // Print-once slots already drawn on the current page.
     Table<bool, FieldSlotCount> printedOnce;
     BarcodeReports barcodeReports;

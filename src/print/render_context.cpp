@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "text/file_words.h"
 #include "text/numbers.h"
 
 namespace orv {
@@ -18,6 +17,10 @@ int RenderContext::recordNumber() const {
     if (position < 1 || position > RecordCapacity) return 0;
     const int number = records.visibleList[position];
     return number >= 1 && number <= RecordCapacity ? number : 0;
+}
+
+FieldSources RenderContext::fieldSources() const {
+    return FieldSources{form, record(), ledger, services.clock, state.fieldValue, runningNumber(state), state.page};
 }
 
 int clampedToDevice(double coordinate) {
@@ -38,32 +41,28 @@ void RenderContext::reportMissingFile(const std::string& path) {
     alert("Datei " + path + (folder ? "|ist ein Ordner, keine Datei" : "|nicht gefunden"), " Ok ");
 }
 
-FieldRepeat repeatOf(const FormModel& form, int slot) {
-    const auto atLeastOne = [&form, slot](int k) { return std::max(1.0, parseNumber(form.text(slot, k))); };
-    return FieldRepeat{atLeastOne(FieldText::RepeatAcross), atLeastOne(FieldText::RepeatDown),
-                       atLeastOne(FieldText::RepeatGapX), atLeastOne(FieldText::RepeatGapY)};
-}
+bool printsOnce(const FormModel& form, int slot) { return FieldView(form, slot).printsOnce(); }
 
-bool printsOnce(const FormModel& form, int slot) { return form.text(slot, FieldText::PrintOnce) != FileWord::Off; }
+bool placedFromCorner(const FormModel& form, int slot) { return FieldView(form, slot).placedFromCorner(); }
 
-bool placedFromCorner(const FormModel& form, int slot) { return form.text(slot, FieldText::PrintOnce) == FileWord::On; }
-
-DevicePoint devicePosition(const RenderContext& context, const FieldCopy& copy, double tenthsX, double tenthsY) {
+DevicePoint devicePosition(const RenderContext& context, const FieldView& field, const FieldCopy& copy, double tenthsX,
+                           double tenthsY) {
     const DeviceScale& scale = context.state.scale;
-    const FieldRepeat repeat = repeatOf(context.form, copy.slot);
     double originX = scale.originX;
     double originY = scale.originY;
-    if (placedFromCorner(context.form, copy.slot)) {
+    if (field.placedFromCorner()) {
         originX = parseNumber(context.form.setting(FormSetting::CalibrationX)) * scale.pixelsPerTenthX;
         originY = parseNumber(context.form.setting(FormSetting::CalibrationY)) * scale.pixelsPerTenthY;
     }
     // Later form pages are drawn on their own sheet from its top.
     const double pageTop = (context.state.page - 1) * PageBandHeight;
     return DevicePoint{
-        ((copy.column - 1) * context.state.pitchX + tenthsX + (copy.across - 1) * repeat.gapX) *
-                scale.pixelsPerTenthX + originX,
-        ((copy.row - 1) * context.state.pitchY + tenthsY - pageTop + (copy.down - 1) * repeat.gapY) *
-                scale.pixelsPerTenthY + originY};
+        ((copy.column - 1) * context.state.pitchX + tenthsX + (copy.across - 1) * field.repeatGapX()) *
+                scale.pixelsPerTenthX +
+            originX,
+        ((copy.row - 1) * context.state.pitchY + tenthsY - pageTop + (copy.down - 1) * field.repeatGapY()) *
+                scale.pixelsPerTenthY +
+            originY};
 }
 
 }  // namespace orv

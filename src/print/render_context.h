@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "fields/field_sources.h"
+#include "form/field_view.h"
 #include "form/form_model.h"
 #include "ledger/ledger.h"
 #include "print/print_services.h"
@@ -54,6 +56,8 @@ struct RenderContext {
     const DataRecord& record() const;
     // Its number, 0 where there is none.
     int recordNumber() const;
+    // What the texts of the label drawn are built from.
+    FieldSources fieldSources() const;
 
     // A device coordinate as handed to the canvas: reduced by the scroll
     // offset, truncated toward zero and held within DeviceCoordinateLimit.
@@ -66,22 +70,14 @@ struct RenderContext {
     void reportMissingFile(const std::string& path);
 };
 
-// How often a field repeats across and down, and the gaps between copies.
-struct FieldRepeat {
-    double across = 1;
-    double down = 1;
-    double gapX = 1;
-    double gapY = 1;
-};
-FieldRepeat repeatOf(const FormModel& form, int slot);
-
 // A slot whose printOnce text is not "aus" is drawn at most once per page.
 [[nodiscard]] bool printsOnce(const FormModel& form, int slot);
 // One whose text is "an" is placed from the calibrated paper corner.
 [[nodiscard]] bool placedFromCorner(const FormModel& form, int slot);
 
-// The device position of a point of a field copy given in tenths of a
-// millimetre on its label, on the sheet of the current form page.
-DevicePoint devicePosition(const RenderContext& context, const FieldCopy& copy, double tenthsX, double tenthsY);
+// The device position of a point of a copy of the field given in tenths
+// of a millimetre on its label, on the sheet of the current form page.
+DevicePoint devicePosition(const RenderContext& context, const FieldView& field, const FieldCopy& copy, double tenthsX,
+                           double tenthsY);
 
 }  // namespace orv

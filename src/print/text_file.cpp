@@ -2,19 +2,11 @@
 
 #include <optional>
 
-#include "print/barcode_drawing.h"
 #include "print/field_font.h"
-#include "print/placeholders.h"
+#include "print/finished_text.h"
 #include "text/cp1252_literal.h"
-#include "text/numbers.h"
 
 namespace orv {
-
-namespace {
-
-constexpr double DefaultLineStep = 5;  // tenths of a millimetre
-
-}  // namespace
 
 std::vector<std::string> textFileLines(std::string_view content) {
     std::vector<std::string> lines;
@@ -44,10 +36,10 @@ const TextFileRead& textFileOf(RenderContext& context, const std::string& path) 
 
 }  // namespace
 
-void drawTextFile(RenderContext& context, int slot, DevicePoint at) {
-    const std::string& path = context.form.text(slot, FieldText::Param1);
-    const double step = parseNumber(context.form.text(slot, FieldText::Param2));
-    const double lineStep = step > 0 ? step : DefaultLineStep;
+void drawTextFile(RenderContext& context, const FieldView& field, DevicePoint at) {
+    const int slot = field.slot();
+    const TextFileParams params = textFileParamsOf(context.form, slot);
+    const std::string& path = params.path;
     const TextFileRead& read = textFileOf(context, path);
     if (!read.found) {
         context.reportMissingFile(path);
@@ -65,8 +57,8 @@ void drawTextFile(RenderContext& context, int slot, DevicePoint at) {
     }
     DevicePoint lineAt = at;
     for (std::string& line : textFileLines(*file.content)) {
-        drawFinishedText(context, slot, applyMarkers(context, slot, std::move(line), lineAt), lineAt);
-        lineAt.y += lineStep * context.state.scale.pixelsPerTenthY;
+        drawFinishedText(context, field, applyMarkers(context.fieldSources(), slot, std::move(line)), lineAt);
+        lineAt.y += params.lineStep * context.state.scale.pixelsPerTenthY;
     }
 }
 

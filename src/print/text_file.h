@@ -18,6 +18,6 @@ std::vector<std::string> textFileLines(std::string_view content);
 
 // A text-file slot: every line of the file at param1, with its markers
 // applied, one below the other at the step of param2 (5 when not positive).
-void drawTextFile(RenderContext& context, int slot, DevicePoint at);
+void drawTextFile(RenderContext& context, const FieldView& field, DevicePoint at);
 
 }  // namespace orv

@@ -85,11 +85,7 @@ bool CsvBlocks::loadNextBlock(RecordStore& store) {
     const std::vector<CsvRow> block(std::make_move_iterator(pending_.begin()), std::make_move_iterator(blockEnd));
     pending_.erase(pending_.begin(), blockEnd);
     FitReport ignored;
-    putRecords(block, 0, store, countingFits_ ? report_ : ignored);
-    // Every row is printed, whatever filter the data dialog holds.
-    for (int position = 1; position <= store.recordCount; ++position) store.visibleList[position] = position;
-    store.visibleCount = store.recordCount;
-    store.currentPosition = 1;
+    putBlock(block, store, countingFits_ ? report_ : ignored);
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/file_system.h"
 #include "records/csv_reader.h"
 #include "records/csv_rows.h"
-#include "records/record_blocks.h"
+#include "records/merge_source.h"
 
 // The rows of a CSV file of any length, read piece by piece and put into
 // the record store at most a store's worth at a time, as the "CSV" button
@@ -18,24 +18,19 @@
 
 namespace orv {
 
-class CsvBlocks : public RecordBlocks {
+class CsvBlocks : public MergeSource {
 public:
-    // Rows per block; the store holds no more.
-    static constexpr int BlockRows = RecordCapacity;
-
     CsvBlocks(const FileSystem& files, std::string path, bool firstRowNamesFields)
         : files_(files), path_(std::move(path)), firstRowNamesFields_(firstRowNamesFields) {}
 
     // Reads the whole file once, to judge its encoding and separator and to
     // count its rows; with firstRowNamesFields the first row becomes the
     // designations. The system's reason when the file cannot be read.
-    [[nodiscard]] std::optional<std::string> open(FormModel& form);
-    // The rows that become records.
-    std::int64_t recordRows() const { return recordRows_; }
-    // What did not fit into the fields, counted over the whole file.
-    const FitReport& report() const { return report_; }
+    [[nodiscard]] std::optional<std::string> open(FormModel& form) override;
+    std::optional<std::int64_t> recordRows() const override { return recordRows_; }
+    const FitReport& report() const override { return report_; }
     // Why a read after open failed; the blocks end there.
-    const std::optional<std::string>& failure() const { return failure_; }
+    const std::optional<std::string>& failure() const override { return failure_; }
 
     [[nodiscard]] bool loadNextBlock(RecordStore& store) override;
     void rewind() override;

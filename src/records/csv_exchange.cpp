@@ -9,6 +9,7 @@
 #include "records/csv_reader.h"
 #include "records/csv_rows.h"
 #include "records/csv_writer.h"
+#include "records/record_import.h"
 #include "text/cp1252_literal.h"
 #include "text/numbers.h"
 
@@ -18,33 +19,30 @@ namespace {
 constexpr char CsvPattern[] = "*.csv";
 constexpr char CsvExtension[] = ".csv";
 
-enum Choice { ImportChoice = 1, ExportChoice = 2 };
-enum RecordsChoice { ReplaceRecords = 1, AppendRecords = 2 };
-
-// Shows the first record an import wrote: the first visible one under a
-// filter, else the one after the kept records.
-void showFirstImported(const RecordStore& store, DataDialog& dialog, int kept) {
-    dialog.showPosition(store.filterInForce() ? 1 : kept + 1);
-}
-
-void tellWhatDidNotFit(FileSession& session, const std::string& name, const FitReport& report) {
-    const std::string lines = whatDidNotFit(report);
-    if (lines.empty()) return;
-    session.tell("Nicht alles aus der Datei|" + name + u8"|passte in die Datensätze:"_cp1252 + lines +
-                 "|Alles andere ist geladen.");
-}
+enum Choice { ImportChoice = 1, ExportChoice = 2, DatabaseChoice = 3 };
 
 }  // namespace
 
 void CsvExchange::exchangeCsv() {
     const int choice = session_.ui.messageBox(MessageIcon::Question, "CSV-Datei importieren oder exportieren?", 1,
-                                              "Import|Export|Abbruch");
+                                              u8"Import|Export|Datenbank…|Abbruch"_cp1252);
     if (choice == ImportChoice) importCsv();
     if (choice == ExportChoice) exportCsv();
+    if (choice == DatabaseChoice) databaseImport_.openDialog();
 }
 
 void CsvExchange::importCsv() {
     const std::string name = session_.ui.chooseFile(FileDialogMode::Open, CsvPattern, CsvPattern);
+    // The store holds far less than such a file; a mail merge reads any.
+    if (const auto identity = name.empty() ? std::nullopt : session_.files.identityOf(name);
+        identity && identity->size > LoadedFileSizeLimit) {
+        constexpr std::size_t Mebibyte = std::size_t{1} << 20;
+        session_.tell("Die Datei|" + name + u8"|ist größer als "_cp1252 +
+                      std::to_string(LoadedFileSizeLimit / Mebibyte) + " MiB und wird nicht importiert." +
+                      u8"|Der Aufruf orvanti --print AUS.pdf --csv DATEI.csv druckt CSV-Dateien"_cp1252 +
+                      u8"|jeder Größe als Serienbrief."_cp1252);
+        return;
+    }
     std::string heldName;
     FileOrigin heldOrigin;
     const FileSession::Loaded file = session_.readFileToLoad(HeldFile{heldName, heldOrigin}, name);
@@ -55,11 +53,9 @@ void CsvExchange::importCsv() {
         session_.tell("Die Datei|" + name + u8"|ist leer.|Die Datensätze bleiben unverändert."_cp1252);
         return;
     }
-    const int how = session_.ui.messageBox(MessageIcon::Question, u8"Datensätze ersetzen oder anhängen?"_cp1252,
-                                           AppendRecords, u8"Ersetzen|Anhängen|Abbruch"_cp1252);
-    if (how != ReplaceRecords && how != AppendRecords) return;
-    // Records that hold nothing are no loss: an append starts in their place.
-    const int kept = how == AppendRecords && store_.holdsValues() ? store_.recordCount : 0;
+    const std::optional<int> keeping = askRecordsKept(session_.ui, store_);
+    if (!keeping) return;
+    const int kept = *keeping;
 
     // The first line shows as the first new record while the user decides
     // what it is.
@@ -80,7 +76,7 @@ void CsvExchange::importCsv() {
     if (answer == 1 && session_.formLoaded) session_.formLoaded();
     report.foreignCharacters = table.valuesWithForeignCharacters;
     report.beyondLastRecord += table.valuesInRowsLeftOut;
-    tellWhatDidNotFit(session_, name, report);
+    tellWhatDidNotFit(session_, "Datei", name, report);
 }
 
 void CsvExchange::exportCsv() {

@@ -73,11 +73,7 @@ void DataDialog::storeEdits() {
         syncScrollBar();
     }
     for (int f = 1; f <= EditableFieldCount; ++f) {
-        // A row the user left as it was keeps its value whole, also beyond
-        // what a row takes; only typing is cut to fit.
-        const int row = DataControl::rowEdit(f);
-        if (ui_.controlHolds(DataDialogNumber, row, store_.field(store_.currentRecord, f))) continue;
-        store_.setField(store_.currentRecord, f, ui_.controlText(DataDialogNumber, row));
+        ui_.storeControlText(DataDialogNumber, DataControl::rowEdit(f), store_.records[store_.currentRecord][f]);
     }
 }
 

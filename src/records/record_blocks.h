@@ -15,6 +15,9 @@ public:
     [[nodiscard]] virtual bool loadNextBlock(RecordStore& store) = 0;
     // Starts again with the first block, for the next copy.
     virtual void rewind() = 0;
+    // The blocks ended on a failure before their last row: what was
+    // printed of them is no whole run.
+    virtual bool broken() const = 0;
 };
 
 }  // namespace orv

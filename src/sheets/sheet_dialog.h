@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/dialog_ui.h"
+#include "platform/prompt_ui.h"
 #include "sheets/sheet_catalogue.h"
 
 // The list of label sheets behind the form dialog's "Vorlage...": a search
@@ -15,10 +16,11 @@ class SheetDialog {
 public:
     using Chosen = std::function<void(const SheetGrid&)>;
 
-    SheetDialog(DialogUi& ui, SheetCatalogue& catalogue, Chosen chosen)
-        : ui_(ui), catalogue_(catalogue), chosen_(std::move(chosen)) {}
+    SheetDialog(DialogUi& ui, PromptUi& prompts, SheetCatalogue& catalogue, Chosen chosen)
+        : ui_(ui), prompts_(prompts), catalogue_(catalogue), chosen_(std::move(chosen)) {}
 
     // Opens the list with every sheet, or brings an open one to the top.
+    // The first time it tells of catalogue files that were passed over.
     void open();
     // The search box changed: the list keeps the sheets whose line holds
     // its text, whatever the case.
@@ -30,9 +32,11 @@ public:
 
 private:
     DialogUi& ui_;
+    PromptUi& prompts_;
     SheetCatalogue& catalogue_;
     Chosen chosen_;
     std::vector<const Sheet*> shown_;
+    bool toldPassedOver_ = false;
 };
 
 }  // namespace orv

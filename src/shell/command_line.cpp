@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
+#include "records/database_url.h"
 #include "text/program_version.h"
 
 namespace orv {
@@ -165,6 +167,19 @@ const std::vector<CommandLineOption>& commandLineOptions() {
              line.csvHeader = true;
              return std::nullopt;
          }},
+        {"--sql", "URL", "druckt jede Zeile der Abfrage --query (sqlite:PFAD oder postgresql://…)", {M::Print},
+         [](CommandLine& line, const std::string& value) -> Failure {
+             if (value.empty()) return invalid("--sql", value);
+             if (auto refused = refusedDatabaseUrl(value)) return refused;
+             line.sqlUrl = value;
+             return std::nullopt;
+         }},
+        {"--query", "\"SELECT ...\"", "die Abfrage für --sql; ihre Spalten sind die Felder 1 bis 19", {M::Print},
+         [](CommandLine& line, const std::string& value) -> Failure {
+             if (value.empty()) return invalid("--query", value);
+             line.sqlQuery = value;
+             return std::nullopt;
+         }},
         {"--save", "", "speichert danach Daten, Formular und Artikel wie \"Alle\" beim Ende", {M::Print, M::Preview},
          [](CommandLine& line, const std::string&) -> Failure {
              line.save = true;
@@ -202,9 +217,12 @@ const std::vector<CommandLineOption>& commandLineOptions() {
 }
 
 std::string commandLineUsage() {
-    std::string usage = "Aufruf: orvanti [OPTION [WERT]]...\n"
-                        "Ohne Optionen öffnet das Programm seine Dialoge; mit einer Ausgabe schreibt es\n"
-                        "sie ohne Bildschirm und endet: 0 geschrieben, 1 nicht geschrieben, 2 Aufruf falsch.\n";
+    std::string usage =
+        "Aufruf: orvanti [OPTION [WERT]]... [--]\n"
+        "Ohne Optionen öffnet das Programm seine Dialoge; mit einer Ausgabe schreibt es\n"
+        "sie ohne Bildschirm und endet: 0 geschrieben, 1 nicht geschrieben, 2 Aufruf falsch.\n"
+        "Ein Wert folgt seiner Option als eigenes Argument oder nach \"=\" (--print=AUS.pdf),\n"
+        "so auch ein Wert, der mit \"-\" beginnt; \"--\" beendet die Optionen.\n";
     std::size_t width = 0;
     const auto head = [](const CommandLineOption& option) {
         return std::string(option.name) + (*option.valueName ? std::string(" ") + option.valueName : "");
@@ -221,10 +239,25 @@ std::string versionText() { return std::string("orvanti ") + ProgramVersion + "\
 
 namespace {
 
+constexpr std::string_view EndOfOptions = "--";
+
+// "--print=out.pdf": the option's name and the value after the first "=",
+// which may begin with "-" or be empty.
+struct NamedValue {
+    std::string name;
+    std::optional<std::string> value;
+};
+NamedValue splitAtEquals(const std::string& argument) {
+    const auto equals = argument.find('=');
+    if (!argument.starts_with("--") || equals == std::string::npos) return {argument, std::nullopt};
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
+}
+
 // A request for the usage or the version is answered whatever else the line
 // holds, as a user who adds it to a failing line wants to read about it.
 std::optional<RunMode> requestIn(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
+        if (argument == EndOfOptions) break;
         if (argument == "--help" || argument == "-h") return RunMode::Help;
         if (argument == "--version") return RunMode::Version;
     }
@@ -241,11 +274,22 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     std::vector<const CommandLineOption*> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const CommandLineOption* option = optionNamed(arguments[i]);
-        if (!option) return {std::nullopt, "Unbekannte Option: " + arguments[i], {}};
+        if (arguments[i] == EndOfOptions) {
+            // The program takes no file or text that is not an option's value.
+            if (i + 1 < arguments.size()) {
+                return {std::nullopt, "Nach -- nimmt das Programm nichts mehr an: " + arguments[i + 1], {}};
+            }
+            break;
+        }
+        const NamedValue named = splitAtEquals(arguments[i]);
+        const CommandLineOption* option = optionNamed(named.name);
+        if (!option) return {std::nullopt, "Unbekannte Option: " + named.name, {}};
         std::string value;
         const bool valueGiven = i + 1 < arguments.size() && !arguments[i + 1].starts_with("-");
-        if (option->valueOptional) {
+        if (named.value) {
+            if (!*option->valueName) return {std::nullopt, "Die Option " + named.name + " nimmt keinen Wert.", {}};
+            value = *named.value;
+        } else if (option->valueOptional) {
             if (valueGiven) value = arguments[++i];
         } else if (*option->valueName) {
             // "--print --save" lost a value: the next option is no file
@@ -258,7 +302,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         if (const Failure failure = option->take(line, value)) return {std::nullopt, *failure, {}};
         given.push_back(option);
     }
-    if (line.mode == RunMode::Interactive && !arguments.empty()) {
+    if (line.mode == RunMode::Interactive && !given.empty()) {
         return {std::nullopt, "Es fehlt die Ausgabe (--print, --preview, --form-info, --ledger, --journal oder --sheets).", {}};
     }
     if (line.range && line.selection) return {std::nullopt, "--range und --selection schließen sich aus.", {}};
@@ -270,6 +314,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     // The records of a mail merge are no data file: saving them would put
     // the CSV rows in place of the data file's records.
     if (line.save && !line.csvFile.empty()) return {std::nullopt, "--save gilt nicht mit --csv.", {}};
+    if (line.sqlUrl.empty() != line.sqlQuery.empty()) return {std::nullopt, "--sql und --query gehören zusammen.", {}};
+    if (!line.sqlUrl.empty() && (line.mode != RunMode::Print || line.range || line.selection ||
+                                 !line.dataFile.empty() || !line.csvFile.empty() || line.save)) {
+        return {std::nullopt, "--sql gilt nur mit --print, ohne --csv, --data, --range, --selection und --save.", {}};
+    }
     return {line, "", warningsOf(line, given)};
 }
 

@@ -34,6 +34,10 @@ struct CommandLine {
     // as the designations of slots 1..19 when csvHeader is set.
     std::string csvFile;
     bool csvHeader = false;
+    // A mail merge from a database: every row of the query; the columns'
+    // names are the designations.
+    std::string sqlUrl;
+    std::string sqlQuery;
     // After printing or the preview the files are saved as the exit
     // prompt's "Alle" saves them.
     bool save = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ledger/unsaved_bookings.h"
 #include "platform/window_numbers.h"
 
 namespace orv {
@@ -27,10 +28,13 @@ SaveOutcome saveEach(const ExitSavers& savers) {
 
 bool saveAllFiles(const ExitSavers& savers) { return saveEach(savers) == SaveOutcome::Done; }
 
-void runExitPrompt(DialogUi& dialogs, PromptUi& prompts, ShellState& state, const ExitSavers& savers) {
+void runExitPrompt(DialogUi& dialogs, PromptUi& prompts, ShellState& state, const ExitSavers& savers,
+                   const Ledger& ledger) {
     const int answer =
         prompts.messageBox(MessageIcon::Exclamation, std::string(50, ' ') + "Wollen Sie noch Daten abspeichern?", 1,
                            "Nein|Alle|Daten|Formular|Artikel|Abbruch");
+    const bool leavesArticleFile = answer == No || answer == Data || answer == Form;
+    if (leavesArticleFile && settleUnsavedBookings(prompts, ledger, savers.saveArticles) != SaveOutcome::Done) return;
     SaveOutcome outcome = SaveOutcome::Done;
     switch (answer) {
         case All: outcome = saveEach(savers); break;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <optional>
 
-#include "records/csv_blocks.h"
 #include "shell/progress_line.h"
 #include "text/codepage.h"
 #include "text/terminal_text.h"
@@ -14,27 +13,41 @@ namespace {
 
 constexpr auto ProgressInterval = std::chrono::milliseconds(500);
 
-// "rows done / total" on one terminal line, at most every half second; a
-// message of the run starts on a line of its own.
+// "rows done / total" on one terminal line, at most every half second and
+// once more at the end; a message of the run starts on a line of its own.
 class MergeProgress {
 public:
-    MergeProgress(std::ostream& out, bool shown, long long total) : total_(total) {
+    MergeProgress(std::ostream& out, bool shown, std::optional<long long> total) : total_(total) {
         if (shown) line_.emplace(out);
     }
+    // Without a total the last count may not have been shown yet.
+    ~MergeProgress() {
+        if (line_ && shown_ >= 0 && done_ != shown_) show();
+    }
+    MergeProgress(const MergeProgress&) = delete;
+    MergeProgress& operator=(const MergeProgress&) = delete;
 
     void labelsDone(long long labels) {
         if (!line_) return;
+        done_ = labels;
         const auto now = std::chrono::steady_clock::now();
-        if (written_ && now - lastWritten_ < ProgressInterval && labels < total_) return;
+        if (shown_ >= 0 && now - lastWritten_ < ProgressInterval && (!total_ || labels < *total_)) return;
         lastWritten_ = now;
-        written_ = true;
-        line_->show("orvanti: " + std::to_string(labels) + " / " + std::to_string(total_) + " Zeilen");
+        show();
     }
 
 private:
-    const long long total_;
+    void show() {
+        shown_ = done_;
+        const std::string of = total_ ? " / " + std::to_string(*total_) : "";
+        line_->show("orvanti: " + std::to_string(done_) + of + " Zeilen");
+    }
+
+    // Unknown for a query, whose rows are counted only at its end.
+    const std::optional<long long> total_;
     std::optional<ProgressLine> line_;
-    bool written_ = false;
+    long long done_ = 0;
+    long long shown_ = -1;  // none yet
     std::chrono::steady_clock::time_point lastWritten_;
 };
 
@@ -48,26 +61,37 @@ void tell(std::ostream& report, const std::string& utf8, const std::string& prog
 
 }  // namespace
 
-MailMergeResult printMailMerge(Program& program, const MailMergeFile& file, std::ostream& report,
+MailMergeResult printMailMerge(Program& program, MergeSource& source, const MailMerge& merge, std::ostream& report,
                                bool reportIsTerminal) {
-    const std::string& shownName = file.shownName;
-    CsvBlocks blocks(program.services().files, file.path, file.firstRowNamesFields);
-    if (const auto failure = blocks.open(program.form)) {
-        tell(report, "Die Datei " + shownName + " kann nicht gelesen werden: ", *failure);
+    const std::string named = merge.noun + " " + merge.shownName;
+    if (const auto failure = source.open(program.form)) {
+        tell(report, "Die " + named + " kann nicht gelesen werden: ", *failure);
         return {PrintOutcome::NotPrinted, false};
     }
     MailMergeResult result;
     {
-        MergeProgress progress(report, reportIsTerminal, blocks.recordRows() * file.copies);
-        result.outcome = program.printEngine().printMerge(
-            blocks, [&progress](long long labels) { progress.labelsDone(labels); });
+        const auto rows = source.recordRows();
+        MergeProgress progress(report, reportIsTerminal,
+                               rows ? std::optional<long long>(*rows * merge.copies) : std::nullopt);
+        result.outcome =
+            program.printEngine().printMerge(source, [&progress](long long labels) { progress.labelsDone(labels); });
     }
-    if (const auto& failure = blocks.failure()) {
-        tell(report, "Die Datei " + shownName + " konnte nicht zu Ende gelesen werden: ", *failure);
-        result.fileRead = false;
+    if (const auto& failure = source.failure()) {
+        tell(report, "Die " + named + " konnte nicht zu Ende gelesen werden: ", *failure);
+        result.sourceRead = false;
     }
-    if (const std::string lines = whatDidNotFit(blocks.report()); !lines.empty()) {
-        tell(report, "Nicht alles aus der Datei " + shownName + " passte in die Felder:", lines);
+    if (const std::string lines = whatDidNotFit(source.report()); !lines.empty()) {
+        tell(report, "Nicht alles aus der " + named + " passte in die Felder:", lines);
+    }
+    // Each slot's first failure was told as it happened; how many labels
+    // lack their code is said at the end.
+    const long long asText = program.printEngine().state().barcodeReports.printedAsText();
+    if (result.outcome != PrintOutcome::NotPrinted && asText > 0) {
+        tell(report,
+             asText == 1
+                 ? "1 Strichcode konnte nicht erzeugt werden und ist als Text gedruckt."
+                 : std::to_string(asText) + " Strichcodes konnten nicht erzeugt werden und sind als Text gedruckt.",
+             {});
     }
     return result;
 }

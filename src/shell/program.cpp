@@ -6,6 +6,8 @@
 #include "ledger/article_file.h"
 #include "platform/window_numbers.h"
 #include "records/data_controls.h"
+#include "shell/run_inputs.h"
+#include "text/codepage.h"
 
 namespace orv {
 
@@ -19,7 +21,8 @@ Program::Program(Services services)
                     search),
       directoryReading_(services.windows, services.prompts, services.files, records, form),
       mediaImport_(services.dialogs, services.prompts, services.files, records, dataDialog_),
-      csvExchange_(fileSession_, records, dataDialog_, form),
+      databaseImport_(services.dialogs, fileSession_, records, dataDialog_, form),
+      csvExchange_(fileSession_, records, dataDialog_, form, databaseImport_),
       printEngine_(PrintServices{services.windows, services.prompts, services.clock, services.files, services.printing,
                                  services.sound},
                    form, records, ledger),
@@ -27,7 +30,7 @@ Program::Program(Services services)
       journal_(services.windows, services.prompts, services.files, services.clock, ledger, records),
       booking_(services.windows, services.prompts, services.pointer, ledger, records, journal_, articleDialog_),
       sheets_(services.files, sheetCatalogueFolder()),
-      sheetDialog_(services.dialogs, sheets_, [this](const SheetGrid& grid) { formDialog_.takeSheet(grid); }),
+      sheetDialog_(services.dialogs, services.prompts, sheets_, [this](const SheetGrid& grid) { formDialog_.takeSheet(grid); }),
       handler_(search, routes_) {
     fileSession_.formLoaded = [this] {
         if (formDialog_.built()) {
@@ -41,6 +44,7 @@ Program::Program(Services services)
                    [this] { return saveForm(fileSession_, form, SaveTarget::heldName()); },
                    [this] { return saveArticleFile(fileSession_, ledger, SaveTarget::heldName()); }};
     listenToPrinting();
+    guardOutputs();
     buildRoutes();
 }
 
@@ -53,6 +57,17 @@ void Program::listenToPrinting() {
     };
     listener.formTextWritten = [this](int) { formDialog_.showFieldInDialog(); };
     printEngine_.setListener(std::move(listener));
+}
+
+void Program::guardOutputs() {
+    printEngine_.setOutputGuard([this](const std::string& path) -> std::optional<std::string> {
+        const LoadedInputs loaded{fileSession_.startFolder, form, records, dataFile, ledger};
+        const auto input = loadedInputWrittenBy(path, loaded, services_.files);
+        if (!input) return std::nullopt;
+        // Made of Windows-1252 names, the message converts back whole.
+        const std::string message = outputRefusal(cp1252ToUtf8(path), cp1252ToUtf8(*input));
+        return utf8ToCp1252(message).value_or(message);
+    });
 }
 
 void Program::startPlacement() {
@@ -139,7 +154,8 @@ LoadOutcome Program::loadFile(FileKind kind, const FileRequest& request) {
             break;
         case FileKind::Data: outcome = loadDataFile(fileSession_, dataFile, records, dataDialog_, form, request); break;
         case FileKind::Articles:
-            outcome = loadArticleFile(fileSession_, ledger, request);
+            // Bookings the journal holds are saved, on "Ja", as at the end.
+            outcome = loadArticleFile(fileSession_, ledger, request, exitSavers_.saveArticles);
             // Before the article dialog is built, showing it only computes
             // the current account's consolidated balance.
             if (wasLoaded(outcome)) articleDialog_.showArticleDialog();

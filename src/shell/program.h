@@ -15,6 +15,7 @@
 #include "records/csv_exchange.h"
 #include "records/data_dialog.h"
 #include "records/data_file.h"
+#include "records/database_import.h"
 #include "records/directory_reading.h"
 #include "records/media_import.h"
 #include "records/record_store.h"
@@ -94,6 +95,8 @@ private:
     void showDataDialog();
     // What the print engine reports while it draws.
     void listenToPrinting();
+    // An output chosen in a dialog is never a file the program reads.
+    void guardOutputs();
     // "Setzen": the preview opened or raised, the cross-hair set.
     void startPlacement();
     // A left press while a placement is pending; in mouse_placement.cpp.
@@ -108,6 +111,7 @@ private:
     RecordSearch recordSearch_;
     DirectoryReading directoryReading_;
     MediaImport mediaImport_;
+    DatabaseImport databaseImport_;
     CsvExchange csvExchange_;
     PrintEngine printEngine_;
     Preview preview_;

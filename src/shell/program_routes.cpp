@@ -7,6 +7,7 @@
 #include "printouts/form_info.h"
 #include "printouts/ledger_printout.h"
 #include "records/data_controls.h"
+#include "records/database_controls.h"
 #include "records/import_controls.h"
 #include "records/record_operations.h"
 #include "sheets/sheet_controls.h"
@@ -60,8 +61,8 @@ void Program::addDataDialogRoutes() {
     button(DataControl::Save, true, [this] { saveDataFile(fileSession_, dataFile, records, SaveTarget::askUser()); });
     button(DataControl::Print, true, [this] { printEngine_.printForm(); });
     button(DataControl::FormDialog, true, [this] { openFormDialog(); });
-    button(DataControl::End, false,
-           [this, &prompts] { runExitPrompt(services_.dialogs, prompts, shell, exitSavers_); });
+    // What the rows show is what "Alle" and "Daten" save.
+    button(DataControl::End, true, [this, &prompts] { runExitPrompt(services_.dialogs, prompts, shell, exitSavers_, ledger); });
     button(DataControl::NewRecord, true, [this, &prompts] { newRecord(prompts, records, dataDialog_); });
     button(DataControl::Book, true, [this] { booking_.runBookingActions(); });
     button(DataControl::Sort, true, [this] { recordSearch_.sortRecords(); });
@@ -72,6 +73,10 @@ void Program::addDataDialogRoutes() {
     button(DataControl::Csv, true, [this] { csvExchange_.exchangeCsv(); });
     buttonsOf(routes_, ImportDialogNumber)(ImportControl::Ok, false, [this] { mediaImport_.importMediaPaths(); });
     routes_.dialogCloses.push_back({ImportDialogNumber, [this] { services_.dialogs.closeDialog(ImportDialogNumber); }});
+    const auto databaseButton = buttonsOf(routes_, DatabaseDialogNumber);
+    databaseButton(DatabaseControl::Ok, false, [this] { databaseImport_.importRows(); });
+    databaseButton(DatabaseControl::Cancel, false, [this] { databaseImport_.closeDialog(); });
+    routes_.dialogCloses.push_back({DatabaseDialogNumber, [this] { databaseImport_.closeDialog(); }});
 }
 
 void Program::addFormDialogRoutes() {
@@ -102,7 +107,7 @@ void Program::addSheetDialogRoutes() {
 void Program::addArticleDialogRoutes() {
     const auto button = buttonsOf(routes_, ArticleDialogNumber);
     button(ArticleControl::Load, false, [this] {
-        if (!wasLoaded(loadArticleFile(fileSession_, ledger, FileRequest::askUser()))) return;
+        if (!wasLoaded(loadFile(FileKind::Articles, FileRequest::askUser()))) return;
         articleDialog_.setArticleScrollBars();
         articleDialog_.showArticleDialog();
     });

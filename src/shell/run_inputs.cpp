@@ -22,18 +22,21 @@ std::vector<std::string> inputsOf(const CommandLine& line, const FileSystem& fil
     if (const auto dataName = utf8ToCp1252(dataFile)) {
         if (const auto linkedForm = linkedFormOf(files, *dataName)) inputs.push_back(cp1252ToUtf8(*linkedForm));
     }
-    if (line.mode == RunMode::Journal) {
-        inputs.push_back(journalFileName(line.articleFile.empty() ? DefaultArticleFileName : line.articleFile));
-    }
+    // The journal beside the article file holds the bookings of every run,
+    // not only of the journal printout.
+    inputs.push_back(journalFileName(line.articleFile.empty() ? DefaultArticleFileName : line.articleFile));
     return inputs;
 }
 
 namespace {
 
-bool isOutput(const CommandLine& line, const std::string& input) {
+// Both named in UTF-8, through whatever name or link.
+bool isSameFile(const std::string& output, const std::string& input) {
     std::error_code error;
-    return std::filesystem::equivalent(line.output, input, error);
+    return std::filesystem::equivalent(output, input, error);
 }
+
+bool isOutput(const CommandLine& line, const std::string& input) { return isSameFile(line.output, input); }
 
 // The file a text's media marker names, as the drawing takes it: all that
 // follows the marker's length and its blank.
@@ -62,6 +65,16 @@ std::vector<std::string> filesTheFormNames(const FormModel& form, const RecordSt
     return named;
 }
 
+// The files of the form's media, as the drawing finds them, whatever the
+// case of their names.
+std::vector<std::string> mediaFilesFound(const FileSystem& files, const FormModel& form, const RecordStore& records) {
+    std::vector<std::string> found;
+    for (const std::string& named : filesTheFormNames(form, records)) {
+        if (auto file = files.findIgnoringCase(named)) found.push_back(std::move(*file));
+    }
+    return found;
+}
+
 }  // namespace
 
 std::optional<std::string> inputWrittenBy(const CommandLine& line, const FileSystem& files) {
@@ -73,9 +86,34 @@ std::optional<std::string> inputWrittenBy(const CommandLine& line, const FileSys
 
 std::optional<std::string> formInputWrittenBy(const CommandLine& line, const FileSystem& files, const FormModel& form,
                                               const RecordStore& records) {
-    for (const std::string& named : filesTheFormNames(form, records)) {
-        const auto found = files.findIgnoringCase(named);
-        if (found && isOutput(line, cp1252ToUtf8(*found))) return cp1252ToUtf8(named);
+    for (const std::string& media : mediaFilesFound(files, form, records)) {
+        if (isOutput(line, cp1252ToUtf8(media))) return cp1252ToUtf8(media);
+    }
+    return std::nullopt;
+}
+
+std::string outputRefusal(const std::string& output, const std::string& input) {
+    return "Die Ausgabe " + output + " ist zugleich die Eingabe " + input + "; sie wird nicht überschrieben.";
+}
+
+std::optional<std::string> loadedInputWrittenBy(const std::string& output, const LoadedInputs& loaded,
+                                                const FileSystem& files) {
+    std::vector<std::string> inputs;
+    for (const char* name : {DefaultFormFileName, DefaultDataFileName, DefaultArticleFileName}) {
+        inputs.push_back(loaded.startFolder.empty() ? name : loaded.startFolder + "/" + name);
+    }
+    for (const FileOrigin* origin :
+         {&loaded.form.formFileOrigin, &loaded.dataFile.origin, &loaded.ledger.articleFileOrigin}) {
+        if (!origin->path.empty()) inputs.push_back(origin->path);
+    }
+    inputs.push_back(journalPath(loaded.ledger));
+    const std::string& dataFile = loaded.dataFile.origin.path;
+    if (!dataFile.empty()) {
+        if (auto linkedForm = linkedFormOf(files, dataFile)) inputs.push_back(std::move(*linkedForm));
+    }
+    for (std::string& media : mediaFilesFound(files, loaded.form, loaded.records)) inputs.push_back(std::move(media));
+    for (const std::string& input : inputs) {
+        if (isSameFile(cp1252ToUtf8(output), cp1252ToUtf8(input))) return input;
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <system_error>
 
 #include "form/form_sheet.h"
@@ -11,6 +12,9 @@
 #include "print/page_layout.h"
 #include "printouts/form_info.h"
 #include "printouts/ledger_printout.h"
+#include "records/csv_blocks.h"
+#include "records/database_blocks.h"
+#include "records/database_url.h"
 #include "shell/mail_merge.h"
 #include "shell/program.h"
 #include "shell/run_inputs.h"
@@ -149,8 +153,16 @@ int saveIfAsked(const CommandLine& line, Program& program) {
     return 1;
 }
 
-// What the loaded form and records make of --first-label and --range where
-// they do not print what the line says.
+// A position after the last one of the visible list stands for the last.
+void warnOfPositionBeyondTheLast(const std::string& option, int position, int visible, const std::string& done) {
+    if (visible < 1 || position <= visible) return;
+    const std::string last = std::to_string(visible);
+    warn(option + " " + std::to_string(position) + " liegt hinter der letzten Position " + last + "; " + done +
+         " wird die Position " + last + ".");
+}
+
+// What the loaded form and records make of --first-label, --range and
+// --selection where they do not print what the line says.
 void warnOfClampedPlaces(const CommandLine& line, Program& program) {
     if (line.firstLabel > 1) {
         const int places = firstLabelPlaces(program.form, pageCountOf(program.form));
@@ -162,17 +174,29 @@ void warnOfClampedPlaces(const CommandLine& line, Program& program) {
         }
     }
     const int visible = program.records.visibleCount;
-    if (line.range && line.csvFile.empty() && visible > 0 && line.range->second > visible) {
+    if (line.range && line.csvFile.empty() && visible > 0) {
         const std::string range = std::to_string(line.range->first) + "-" + std::to_string(line.range->second);
         const std::string last = std::to_string(visible);
-        warn("--range " + range + " reicht hinter die letzte Position " + last + "; gedruckt wird " +
-             (line.range->first > visible ? "nur die Position " : "bis zur Position ") + last + ".");
+        if (line.range->second > visible) {
+            warn("--range " + range + " reicht hinter die letzte Position " + last + "; gedruckt wird " +
+                 (line.range->first > visible ? "nur die Position " : "bis zur Position ") + last + ".");
+        }
+        if (line.range->first < 1) {
+            warn("--range " + range + " beginnt vor der ersten Position 1; gedruckt wird " +
+                 (line.range->second < 1 ? "nur die Position 1." : "ab der Position 1."));
+        }
     }
+    if (line.selection) warnOfPositionBeyondTheLast("--selection", *line.selection, visible, "gedruckt");
+}
+
+// The preview shows the last position for one beyond it.
+void warnOfClampedRecord(const CommandLine& line, const Program& program) {
+    if (line.record) warnOfPositionBeyondTheLast("--record", *line.record, program.records.visibleCount, "gezeigt");
 }
 
 // Status 2 for an output that would replace an input.
 int refuseOutput(const CommandLine& line, const std::string& input) {
-    report("Die Ausgabe " + line.output + " ist zugleich die Eingabe " + input + "; sie wird nicht überschrieben.");
+    report(outputRefusal(line.output, input));
     return 2;
 }
 
@@ -193,6 +217,24 @@ int statusOf(PrintOutcome outcome, const CommandLine& line) {
     return 1;
 }
 
+// The mail merge of the CSV file or the database query the line names;
+// nothing when its rows could not be read to their end, which is said.
+std::optional<PrintOutcome> printNamedMerge(const CommandLine& line, Program& program) {
+    std::unique_ptr<MergeSource> source;
+    MailMerge merge{"Datei", line.csvFile, line.copies};
+    if (line.sqlUrl.empty()) {
+        const auto csvPath = programPath(line.csvFile);
+        if (!csvPath) return std::nullopt;
+        source = std::make_unique<CsvBlocks>(program.services().files, *csvPath, line.csvHeader);
+    } else {
+        source = std::make_unique<DatabaseBlocks>(line.sqlUrl, line.sqlQuery);
+        merge = {"Datenbank", shownDatabase(line.sqlUrl), line.copies};
+    }
+    const MailMergeResult merged = printMailMerge(program, *source, merge, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    if (!merged.sourceRead) return std::nullopt;
+    return merged.outcome;
+}
+
 int print(const CommandLine& line, Platform& platform, const std::string& output) {
     const Services real = platform.services();
     UnattendedUi ui(real.windows, std::cerr);
@@ -205,16 +247,12 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
     warnOfClampedPlaces(line, run.program());
     if (line.selection) run.program().dataDialog().showPosition(*line.selection);
     PrintOutcome outcome = PrintOutcome::NotPrinted;
-    if (line.csvFile.empty()) {
+    if (line.csvFile.empty() && line.sqlUrl.empty()) {
         outcome = run.program().printEngine().printForm();
     } else {
-        const auto csvPath = programPath(line.csvFile);
-        if (!csvPath) return 1;
-        const MailMergeResult merged =
-            printMailMerge(run.program(), {*csvPath, line.csvFile, line.csvHeader, line.copies}, std::cerr,
-                           ::isatty(STDERR_FILENO) == 1);
-        if (!merged.fileRead) return 1;
-        outcome = merged.outcome;
+        const auto merged = printNamedMerge(line, run.program());
+        if (!merged) return 1;
+        outcome = *merged;
     }
     if (outcome != PrintOutcome::Printed) return statusOf(outcome, line);
     return saveIfAsked(line, run.program());
@@ -228,6 +266,7 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
     if (!run.findNamedSheet(line)) return 2;
     if (!run.loadNamedFiles(line)) return 1;
     if (const auto refused = refusedByTheForm(line, run.program())) return *refused;
+    warnOfClampedRecord(line, run.program());
     if (line.record) run.program().dataDialog().showPosition(*line.record);
     // Drawn once: counters and messages of the form come once per preview.
     run.program().preview().openPreviewAt(line.scrollX, line.scrollY);

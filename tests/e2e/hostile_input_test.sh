@@ -79,6 +79,23 @@ printf 'Version 1.1\r\n\r\n\r\n\r\n\r\nMeier\r\nHans\r\n' >cut.dat
 run "data cut before its first record" 1 'cut\.dat enthält keinen vollständigen Datensatz' --print refused.pdf --data cut.dat
 [ ! -e refused.pdf ] || fail "a PDF was written of no record"
 
+# A print killed while it writes leaves its hidden temporary beside the
+# target; the next run onto that target removes it, though it fails itself.
+temporaries() { compgen -G '.killed.pdf.orvanti-*'; }
+"$program" --print killed.pdf --copies 999 >/dev/null 2>&1 &
+killed=$!
+at_exit 'kill -KILL "$killed" 2>/dev/null || true'
+wait_until 20 temporaries >/dev/null || fail "the print to be killed made no temporary"
+kill -KILL "$killed"
+wait "$killed" 2>/dev/null || true
+temporaries >/dev/null || fail "the killed print left no temporary"
+status=0
+prlimit --fsize=20000 "$program" --print killed.pdf 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] && grep -q 'zu groß' "$scratch/err" ||
+    fail "a print beyond the file size limit ended with status $status: $(cat "$scratch/err")"
+left=$(temporaries) && fail "a temporary of a killed print is still there: $left"
+[ ! -e killed.pdf ] || fail "a PDF beyond the file size limit was written"
+
 # An output that cannot be written, or that is an input.
 for mode in --print --preview --form-info --ledger; do
     run "$mode /dev/full" 1 'nicht geschrieben' $mode /dev/full
@@ -86,6 +103,31 @@ done
 printf ' Meier\r\n01.01.26 1 Etiketten je 1 an Kasse\r\n' >default.jou
 run "--journal /dev/full" 1 'nicht geschrieben' --journal /dev/full
 run "output is the input" 2 'zugleich die Eingabe' --print default.frm --form default.frm
+# The journal beside the article file holds the bookings of every run.
+for mode in --print --preview --form-info --ledger --journal; do
+    run "$mode over the journal" 2 'zugleich die Eingabe default\.jou' $mode default.jou
+done
+[ "$(cat default.jou)" = $' Meier\r\n01.01.26 1 Etiketten je 1 an Kasse\r' ] || fail "the journal was replaced"
+# A disk that fills up on the way (here a file size limit): the first write
+# that fails ends the run, a merge of a million rows too; the file that was
+# there stays, and no temporary is left beside it.
+awk 'BEGIN { for (r = 1; r <= 1000000; r++) printf "Firma %d GmbH;Frau Test %d;Weg %d\r\n", r, r, r }' >million.csv
+for output in "--print full.pdf --csv million.csv" "--print full.pdf --range 1-30 --copies 999" "--preview full.png"; do
+    target=${output#* }
+    target=${target%% *}
+    echo before >"$target"
+    status=0
+    # shellcheck disable=SC2086  # the options and their values
+    timeout -k 2 10 prlimit --as=$MemoryLimit --fsize=4096 "$program" $output 2>"$scratch/err" ||
+        status=$?
+    [ "$status" -ne 124 ] && [ "$status" -ne 137 ] || fail "$output onto a full disk: still running after 10 s"
+    [ "$status" -eq 1 ] || fail "$output onto a full disk: status $status: $(tail -n 3 "$scratch/err")"
+    grep -q 'Die Datei wird zu groß' "$scratch/err" || fail "$output onto a full disk: no reason: $(cat "$scratch/err")"
+    [ "$(cat "$target")" = before ] || fail "$output onto a full disk: the old $target was replaced"
+    ! compgen -G ".$target.orvanti-*" >/dev/null || fail "$output onto a full disk: a temporary is left"
+    rm "$target"
+done
+rm million.csv
 # Nor is a picture or a text file the form reads.
 printf 'BM' >bild.bmp
 printf 'Zeile\r\n' >zeile.txt
@@ -193,6 +235,14 @@ run "first label of a list" 0 'first-label wirkt nur bei einem Etikettenbogen' -
     --form liste.frm
 run "a range beyond the records" 0 'reicht hinter die letzte Position 30; gedruckt wird nur die Position 30' \
     --print c.pdf --range 100-200
+run "a range before the first record" 0 'range 0-3 beginnt vor der ersten Position 1; gedruckt wird ab der Position 1' \
+    --print c.pdf --range 0-3
+run "a selection beyond the records" 0 \
+    'selection 31 liegt hinter der letzten Position 30; gedruckt wird die Position 30' --print c.pdf --selection 31
+run "a preview beyond the records" 0 'record 99 liegt hinter der letzten Position 30; gezeigt wird die Position 30' \
+    --preview c.png --record 99
+run "positions within the records" 0 '' --print c.pdf --selection 30
+! grep -q Warnung "$scratch/err" || fail "a warning for a position within the records: $(cat "$scratch/err")"
 run "--record without a preview" 0 'record' --print c.pdf --record 3
 run "--help" 0 '' --help
 grep -q -- '--copies' "$scratch/out" || fail "--help lists no --copies"

@@ -37,6 +37,14 @@ expect_text invoice.pdf 1 'Summe netto: +54\.8 EUR'
 expect_text invoice.pdf 1 'Rechnungsbetrag: +65\.21 EUR'
 expect_no_text invoice.pdf 2 'Versandetiketten'
 
+# A selection beyond the last record prints the last one and says so.
+print last.pdf --selection 31
+expect_pages last.pdf 1
+expect_text last.pdf 1 'Herrn Jan Petersen'
+expect_no_text last.pdf 1 'Helga Brandt'
+grep -q 'Warnung: --selection 31 liegt hinter der letzten Position 30' "$scratch/messages" ||
+    fail "no warning for --selection 31: $(cat "$scratch/messages")"
+
 # All 30 addresses on one page.
 print list.pdf --form liste.frm
 expect_pages list.pdf 1
@@ -57,6 +65,18 @@ expect_text merge.pdf 43 'Firma 1000 GmbH'
 expect_text merge.pdf 43 'Firma 1001 GmbH'
 expect_text merge.pdf 105 'Firma 2500 GmbH'
 ! grep -q 'Zeilen' "$scratch/messages" || fail "progress was written off a terminal"
+# UTF-16 with its byte-order mark is text, either end first; a NUL in a
+# value is a blank and said.
+for wide in UTF-16LE UTF-16BE; do
+    { printf '\xef\xbb\xbf'; printf 'Firma;Name\r\nM\xc3\xbcller\0 GmbH;Frau Wei\xc3\x9f\r\n'; } |
+        iconv -f UTF-8 -t "$wide" >breit.csv
+    : >"$scratch/messages"
+    print wide.pdf --csv breit.csv --csv-header
+    expect_text wide.pdf 1 'Müller +GmbH'
+    expect_text wide.pdf 1 'Frau Weiß'
+    grep -q '1 Wert mit Nullzeichen: Nullzeichen durch Leerzeichen ersetzt' "$scratch/messages" ||
+        fail "$wide: the NUL was not said: $(cat "$scratch/messages")"
+done
 status=0
 "$program" --print none.pdf --csv fehlt.csv 2>"$scratch/nocsv" || status=$?
 [ "$status" -eq 1 ] || fail "a missing CSV file gave status $status"

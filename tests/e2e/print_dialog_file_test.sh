@@ -2,7 +2,10 @@
 # "Drucken" in the data dialog with no printer on the system: the print dialog
 # offers "In PDF-Datei drucken" and is accepted with Return. The PDF holds the
 # same words at the same places, to 0.1 mm, as the PDF that --print writes of
-# the same records: the whole sheet, no page margins, the same scale.
+# the same records: the whole sheet, no page margins, the same scale. A loaded
+# data file of the name the dialog proposes is refused before the dialog asks
+# whether to overwrite it, as the same file is for the form info, and stays
+# as it was.
 # Usage: print_dialog_file_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
 program=$1
 examples=$2
@@ -60,4 +63,44 @@ far=$(paste -d' ' "$scratch/dialog.words" "$scratch/command.words" | awk '
     { dx = $3 - $7; dy = $4 - $8; if (dx < 0) dx = -dx; if (dy < 0) dy = -dy
       if (dx > 0.1 * 72 / 25.4 || dy > 0.1 * 72 / 25.4) { print "page " $1 " \"" $2 "\" at " $3 "," $4 " and " $7 "," $8 " pt"; exit } }')
 [ -z "$far" ] || fail "a word stands apart in the two PDFs: $far"
-echo "PASS: $(wc -l <"$scratch/command.words") words on $(pages "$dialog_pdf") pages at the same places"
+printed_pages=$(pages "$dialog_pdf")
+
+# The records loaded through "Laden" from the file the dialog proposes:
+# Return in the dialog is refused with the command line's message, and the
+# dialog stays open for another name.
+cp default.dat "$dialog_pdf"
+start_program_in "$folder"
+click_control DataControl::Load
+choose_file "$dialog_pdf"
+click_control DataControl::Print
+wait_window '^Drucken$'
+print_dialog=$window
+keys Return
+wait_window '^ORVANTI$'
+keys Return # " Ok "
+wait_window_gone '^ORVANTI$'
+shown '^Drucken$' || fail "the print dialog closed on the refused file"
+window=$print_dialog
+keys Escape
+wait_window_gone '^Drucken$'
+# The form info has no printer either: the PDF file it asks for is refused
+# in the same way, before the file dialog's own question.
+click_control DataControl::FormDialog
+wait_window 'Formulardialog$'
+click_control FormControl::FormInfo
+wait_window '^Drucken in eine PDF-Datei$'
+file_dialog=$window
+keys ctrl+a
+type_text "$dialog_pdf"
+keys Return
+wait_window '^ORVANTI$'
+keys Return # " Ok "
+wait_window_gone '^ORVANTI$'
+window=$file_dialog
+keys Escape
+wait_window_gone '^Drucken in eine PDF-Datei$'
+click_control FormControl::DataDialog
+quit_with Nein
+expect_program_ends_well
+cmp -s default.dat "$dialog_pdf" || fail "the loaded data file was overwritten by the print"
+echo "PASS: $(wc -l <"$scratch/command.words") words on $printed_pages pages at the same places; the loaded file kept"

@@ -3,7 +3,8 @@
 # its frame's top-left corner at its place, title bar on the screen, and the
 # frame's outer size is the window's size. The user opens them one after the
 # other: the preview, the booking log, the customer journal, the directory
-# listing, the import, the form dialog, the sheet list and the article dialog.
+# listing, the import, the database import, the form dialog, the sheet list
+# and the article dialog.
 # Usage: window_frames_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
 program=$1
 examples=$2
@@ -73,6 +74,15 @@ expect_frame '^Direktory$' 100 40 320 400
 
 click_control DataControl::Import
 expect_frame '^Datenimport$' 70 5 300 255
+
+# "CSV", then "Datenbank…" of its question: two buttons after the default "Import".
+click_control DataControl::Csv
+wait_window '^ORVANTI$'
+keys Tab Tab space
+wait_window_gone '^ORVANTI$'
+expect_frame '^Datenbank$' 60 40 560 145
+keys Escape
+wait_window_gone '^Datenbank$'
 
 click_control DataControl::FormDialog
 expect_frame 'Formulardialog$' 0 0 640 480

@@ -107,6 +107,15 @@ click_dialog_control() {
 keys() { focus_window && xdotool key --delay 50 "$@"; }
 type_text() { focus_window && xdotool type --delay 40 -- "$1"; }
 
+# Types a whole path into the file dialog and takes it.
+choose_file() {
+    wait_window '^Fileselect$'
+    keys ctrl+a
+    type_text "$1"
+    keys Return
+    wait_window_gone '^Fileselect$'
+}
+
 # Click into an edit of the dialog $window and replace its text.
 replace_text() {
     click_control "$1"

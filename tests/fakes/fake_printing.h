@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,8 @@
 #include "platform/printing.h"
 
 // Printers that answer from the script and hand out recording canvases,
-// all writing into one log ("printDialog", "defaultPrinter" and the canvas
-// calls).
+// all writing into one log ("printDialog", "defaultPrinter", "refused" and
+// the message of a refused output file, and the canvas calls).
 
 namespace orv::testing {
 
@@ -24,16 +25,21 @@ public:
     // What the last print dialog offered.
     PrintDialogSetup offered;
     bool hasDefaultPrinter = true;
+    // The file the user chooses as output in the dialog or for the default
+    // printer; a file the guard refuses is given up, as by cancelling then.
+    std::optional<std::string> chosenFile;
     // The devices handed out cannot start a document, or lose it at the end.
     bool failDocumentStart = false;
     bool failWrite = false;
+    std::optional<int> loseOutputAfterSheets;
 
     PrintDialogResult printDialog(const PrintDialogSetup& setup) override;
-    std::unique_ptr<Canvas> defaultPrinter() override;
+    std::unique_ptr<Canvas> defaultPrinter(const OutputGuard& guard) override;
     std::optional<DeviceCaps> defaultPrinterCaps() override;
 
 private:
     std::unique_ptr<Canvas> device();
+    bool refuses(const OutputGuard& guard);
 
     std::vector<std::string>& log_;
 };

@@ -39,7 +39,10 @@ void FakeUi::pressOn(int dialog, int id) {
 
 void FakeUi::requestClose(WindowRef target) { queueEvent({EventKind::CloseRequest, target, 0, {}, {0, 0}, 0}); }
 
-void FakeUi::type(int dialog, int id, const std::string& text) { mutableControl(dialog, id).def.text = text; }
+void FakeUi::type(int dialog, int id, const std::string& text) {
+    FakeControl& target = mutableControl(dialog, id);
+    target.def.text = text.substr(0, target.maxLength);
+}
 
 void FakeUi::selectRowLater(int dialog, int id, int row) {
     queueStep([this, dialog, id, row]() -> std::optional<Event> {
@@ -139,6 +142,7 @@ void FakeUi::createDialog(int dialog, const DialogDef& def) {
 void FakeUi::addControl(int dialog, const ControlDef& def) {
     FakeControl added;
     added.def = def;
+    added.maxLength = editLimitFor(def.text.size());
     dialogs.at(dialog).controls.push_back(std::move(added));
 }
 
@@ -167,7 +171,9 @@ void FakeUi::closeDialog(int dialog) {
 }
 
 void FakeUi::setControlText(int dialog, int id, const std::string& text) {
-    mutableControl(dialog, id).def.text = text;
+    FakeControl& target = mutableControl(dialog, id);
+    target.def.text = text;
+    target.maxLength = editLimitFor(text.size());
 }
 
 void FakeUi::setChecked(int dialog, int id, bool checked) {

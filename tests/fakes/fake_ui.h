@@ -31,6 +31,8 @@ struct ScriptExhausted : std::runtime_error {
 
 struct FakeControl {
     ControlDef def;
+    // What typing into an edit may make its text, as the program last set it.
+    std::size_t maxLength = editLimitFor(0);
     bool checked = false;
     int scrollMin = 0;
     int scrollMax = 0;
@@ -90,7 +92,8 @@ public:
     void requestClose(WindowRef window);
     // A left press with the pointer on a dialog control.
     void pressOn(int dialog, int id);
-    // What the user types into an edit, without an event.
+    // What the user types into an edit, without an event: the text it then
+    // holds, cut to what the edit takes.
     void type(int dialog, int id, const std::string& text);
     // A click on a row of a list box (counted from 1) when the script reaches
     // it, without an event; with a double click it is chosen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,14 +27,21 @@ public:
     // the end (a full disk, a printer gone).
     bool failsStart = false;
     bool failsWrite = false;
+    // Output is lost once this many sheets were ended (a disk that fills
+    // up on the way); the end of the document then fails too.
+    std::optional<int> losesOutputAfterSheets;
 
     // Every font selected, in full.
     std::vector<LogicalFont> fonts;
 
     DeviceCaps caps() const override { return caps_; }
     bool startDocument(const std::string& name) override;
-    void endPage() override { log_.push_back("endPage"); }
+    void endPage() override {
+        log_.push_back("endPage");
+        ++sheetsEnded_;
+    }
     std::optional<std::string> endDocument() override;
+    bool outputLost() const override { return losesOutputAfterSheets && sheetsEnded_ >= *losesOutputAfterSheets; }
     void setPen(PenStyle style, int width, Colour colour) override;
     void setTextColour(Colour colour) override;
     void setTextBackground(Colour colour) override;
@@ -52,6 +60,7 @@ public:
 private:
     DeviceCaps caps_;
     std::vector<std::string>& log_;
+    int sheetsEnded_ = 0;
 };
 
 // The log lines that start with the word, e.g. "text" or "line".

@@ -35,7 +35,10 @@ const std::map<std::string, Rooms>& allowedEdges() {
     static const Rooms form = above(sheets, {"form"});
     static const Rooms records = above(form, {"records"});
     static const Rooms ledger = above(records, {"ledger"});
-    static const Rooms print = above(ledger, {"print"});
+    // Barcodes use only the base rooms, though fields see them beside ledger.
+    static const Rooms barcodes = above(ledger, {"barcodes"});
+    static const Rooms fields = above(barcodes, {"fields"});
+    static const Rooms print = above(fields, {"print"});
     static const Rooms printouts = above(print, {"printouts"});
     static const std::map<std::string, Rooms> edges = {
         {"text", {}},
@@ -46,16 +49,26 @@ const std::map<std::string, Rooms>& allowedEdges() {
         {"form", sheets},
         {"records", form},
         {"ledger", records},
-        {"print", ledger},
+        {"barcodes", base},
+        {"fields", barcodes},
+        {"print", fields},
         {"printouts", print},
         {"shell", printouts},
     };
     return edges;
 }
 
-// The only plain C library besides the toolkit, for one file of print.
-constexpr const char* BarcodeLibraryHeader = "zint.h";
-constexpr const char* BarcodeRoom = "print";
+// The plain C libraries besides the toolkit, each for one file of its room.
+struct ClientLibrary {
+    const char* header;
+    const char* room;
+};
+constexpr ClientLibrary ClientLibraries[] = {
+    {"zint.h", "barcodes"},
+    {"sqlite3.h", "records"},
+    {"libpq-fe.h", "records"},
+    {"expat.h", "sheets"},
+};
 
 struct Include {
     std::string name;
@@ -183,17 +196,19 @@ TEST(IncludeEdges, OnlyTheQtServicesIncludeQt) {
     }
 }
 
-TEST(IncludeEdges, OneFileOfPrintIncludesTheBarcodeLibrary) {
-    std::vector<std::string> including;
-    for (const SourceFile& file : sourceFiles()) {
-        for (const Include& include : file.includes) {
-            if (include.name != BarcodeLibraryHeader) continue;
-            including.push_back(file.path);
-            EXPECT_EQ(file.room, BarcodeRoom) << where(file, include);
+TEST(IncludeEdges, OneFileOfItsRoomIncludesEachClientLibrary) {
+    for (const ClientLibrary& library : ClientLibraries) {
+        std::vector<std::string> including;
+        for (const SourceFile& file : sourceFiles()) {
+            for (const Include& include : file.includes) {
+                if (include.name != library.header) continue;
+                including.push_back(file.path);
+                EXPECT_EQ(file.room, library.room) << where(file, include);
+            }
         }
+        EXPECT_LE(including.size(), 1u) << library.header << " is included by " << including.front() << " and "
+                                        << including.back();
     }
-    EXPECT_LE(including.size(), 1u) << "the barcode library is included by " << including.front() << " and "
-                                    << including.back();
 }
 
 TEST(IncludeEdges, TheRoomTableHasNoCycle) { EXPECT_EQ(findCycle(allowedEdges()), ""); }

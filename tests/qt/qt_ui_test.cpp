@@ -140,6 +140,32 @@ TEST_F(DialogTest, EditKeepsEveryByteAndReadsAreCutTo254WithLineBreaksAsBlanks) 
     EXPECT_EQ(ui_.controlText(Dialog, C::Edit), "");
 }
 
+// A long value typed into keeps what the user did not delete; typing stops
+// at its length, or at 254 for a shorter one.
+TEST_F(DialogTest, AnEditTakesTypingUpToItsValuesLengthOr254) {
+    ui_.addControl(Dialog, {ControlKind::Edit, C::Edit, "", 10, 10, 300, 17, true});
+    show();
+    auto& edit = child<QLineEdit>(0);
+    const std::string loaded(300, 'L');
+    ui_.setControlText(Dialog, C::Edit, loaded);
+    edit.setFocus();
+    edit.end(false);
+    typeInto(edit, QStringLiteral("!"));
+    EXPECT_TRUE(ui_.controlHolds(Dialog, C::Edit, loaded));
+    edit.home(false);
+    edit.del();
+    typeInto(edit, QStringLiteral("Z"));
+    std::string edited = "Z" + loaded.substr(1);
+    EXPECT_TRUE(ui_.controlHolds(Dialog, C::Edit, edited));
+    std::string kept = loaded;
+    ui_.storeControlText(Dialog, C::Edit, kept);
+    EXPECT_EQ(kept, edited);
+
+    ui_.setControlText(Dialog, C::Edit, "kurz");
+    typeInto(edit, QString(300, QLatin1Char('x')));
+    EXPECT_EQ(edit.text().size(), ControlTextLimit);
+}
+
 TEST_F(DialogTest, RadioButtonsOfADialogExcludeEachOtherAndCanAllBeCleared) {
     ui_.addControl(Dialog, {ControlKind::RadioButton, C::LeftRadio, "Links", 10, 10, 100, 20});
     ui_.addControl(Dialog, {ControlKind::RadioButton, C::RightRadio, "Rechts", 10, 40, 100, 20});

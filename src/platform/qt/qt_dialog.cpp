@@ -79,6 +79,13 @@ QLabel* makeLabel(QWidget* dialog, const ControlDef& def) {
     return label;
 }
 
+// An edit takes no more typing than its text's limit; Windows-1252 text
+// has one UTF-16 unit a character, so the limit counts alike.
+void setEditText(QLineEdit& edit, const QString& text) {
+    edit.setMaxLength(static_cast<int>(editLimitFor(static_cast<std::size_t>(text.size()))));
+    edit.setText(text);
+}
+
 QFrame* makeFrame(QWidget* dialog) {
     auto* frame = new QFrame(dialog);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -138,9 +145,10 @@ QWidget* QtDialog::createWidget(const ControlDef& def) {
         case ControlKind::Edit:
         case ControlKind::ScrollingEdit: {
             auto* edit = new StorableLineEdit(this);
-            edit->setText(fromCp1252(def.text));
-            connect(edit, &QLineEdit::textEdited, this,
-                    [this, id] { post(EventKind::Control, id, ControlUse::TextChanged, QCursor::pos()); });
+            setEditText(*edit, fromCp1252(def.text));
+            connect(edit, &QLineEdit::textEdited, this, [this, id] {
+                post(EventKind::Control, id, ControlUse::TextChanged, QCursor::pos());
+            });
             return edit;
         }
         case ControlKind::PushButton:
@@ -238,7 +246,7 @@ void QtDialog::setText(int id, const QString& text) {
         label->setText(text);
         fitCaption(*label);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control->widget)) {
-        edit->setText(text);
+        setEditText(*edit, text);
         edit->setCursorPosition(0);  // a long value shows its beginning
     } else if (auto* button = qobject_cast<QAbstractButton*>(control->widget)) {
         button->setText(withoutMnemonic(text));

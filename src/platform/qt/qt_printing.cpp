@@ -1,6 +1,8 @@
 #include "platform/qt/qt_printing.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -11,25 +13,79 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_cp1252.h"
 #include "platform/qt/qt_label_tab.h"
+#include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_pdf_file.h"
 
 namespace orv {
 
 namespace {
 
+// True, the user told why, when the guard refuses the file.
+bool refusedByGuard(const OutputGuard& guard, const QString& file) {
+    if (!guard) return false;
+    const auto refusal = guard(toCp1252(file));
+    if (refusal) showNotice(fromCp1252(*refusal));
+    return refusal.has_value();
+}
+
+// The PDF file asked for where there is no printer. A name without ".pdf"
+// gets it; a file the guard refuses is not taken, and the user is told
+// before the dialog asks whether to overwrite it.
+class PdfFileDialog : public QFileDialog {
+public:
+    explicit PdfFileDialog(const OutputGuard& guard)
+        : QFileDialog(nullptr, QStringLiteral("Drucken in eine PDF-Datei"), QString(),
+                      QStringLiteral("PDF-Dateien (*.pdf)")),
+          guard_(guard) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        selectFile(QStringLiteral("druck.pdf"));
+    }
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (!chosen.isEmpty()) {
+            QString name = chosen.constFirst();
+            if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+                name += QStringLiteral(".pdf");
+                selectFile(name);
+            }
+            if (refusedByGuard(guard_, name)) return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    const OutputGuard& guard_;
+};
+
 // Without any printer Qt quietly turns a native printer into a PDF printer
 // without a file, on which QPainter::begin fails: ask for the file instead.
 // False when the user gives none.
-bool hasOutput(QPrinter& printer) {
+bool hasOutput(QPrinter& printer, const OutputGuard& guard) {
     if (printer.outputFormat() != QPrinter::PdfFormat) return true;
     fitFileOutputToSheet(printer);
     if (!printer.outputFileName().isEmpty()) return true;
-    QString name = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Drucken in eine PDF-Datei"),
-                                                QStringLiteral("druck.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
-    if (name.isEmpty()) return false;
-    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
-    printer.setOutputFileName(name);
+    PdfFileDialog dialog(guard);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    printer.setOutputFileName(dialog.selectedFiles().constFirst());
     return true;
+}
+
+// "Drucken" (or Return) in the print dialog asks the guard for the file
+// to print into, before the dialog checks its fields and asks whether to
+// overwrite the file; a refused file keeps the dialog open.
+void guardFileOutput(QPrintDialog& dialog, const OutputGuard& guard) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!guard || !buttons || !fileName) return;
+    // The dialog's own check is connected first; it is called after ours.
+    if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) return;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName, &guard] {
+        if (fileName->isEnabled() && refusedByGuard(guard, fileName->text())) return;
+        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+    });
 }
 
 // A printer, or the PDF file the user chose instead, written whole or not
@@ -69,6 +125,7 @@ PrintDialogResult QtPrinting::printDialog(const PrintDialogSetup& setup) {
     // Made after the dialog, so that it goes first and leaves the dialog's tabs.
     QtLabelTab labelTab(setup.labelPlaces);
     dialog.setOptionTabs({&labelTab});
+    guardFileOutput(dialog, setup.guard);
     if (dialog.exec() != QDialog::Accepted) return {};
 
     PrintDialogResult result;
@@ -79,15 +136,15 @@ PrintDialogResult QtPrinting::printDialog(const PrintDialogSetup& setup) {
     result.request.firstLabel = labelTab.firstLabel();
     // The program makes the copies, collated over the whole run.
     printer->setCopyCount(1);
-    if (!hasOutput(*printer)) return {};
+    if (!hasOutput(*printer, setup.guard)) return {};
     result.confirmed = true;
     result.device = deviceOf(std::move(printer));
     return result;
 }
 
-std::unique_ptr<Canvas> QtPrinting::defaultPrinter() {
+std::unique_ptr<Canvas> QtPrinting::defaultPrinter(const OutputGuard& guard) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!hasOutput(*printer)) return nullptr;
+    if (!hasOutput(*printer, guard)) return nullptr;
     return deviceOf(std::move(printer));
 }
 
@@ -108,7 +165,8 @@ PrintDialogResult PdfPrinting::printDialog(const PrintDialogSetup&) {
     return result;
 }
 
-std::unique_ptr<Canvas> PdfPrinting::defaultPrinter() { return createPdfCanvas(path_, dpi_); }
+// The command line has refused an output that is an input before the run.
+std::unique_ptr<Canvas> PdfPrinting::defaultPrinter(const OutputGuard&) { return createPdfCanvas(path_, dpi_); }
 
 // Measuring writes nothing: the file is made when a document starts.
 std::optional<DeviceCaps> PdfPrinting::defaultPrinterCaps() { return createPdfCanvas(path_, dpi_)->caps(); }

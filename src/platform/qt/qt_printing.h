@@ -16,7 +16,7 @@ void fitFileOutputToSheet(QPrinter& printer);
 class QtPrinting : public Printing {
 public:
     PrintDialogResult printDialog(const PrintDialogSetup& setup) override;
-    [[nodiscard]] std::unique_ptr<Canvas> defaultPrinter() override;
+    [[nodiscard]] std::unique_ptr<Canvas> defaultPrinter(const OutputGuard& guard) override;
     [[nodiscard]] std::optional<DeviceCaps> defaultPrinterCaps() override;
 };
 
@@ -26,7 +26,7 @@ public:
     PdfPrinting(std::string path, int dpi, PrintRequest answer);
 
     PrintDialogResult printDialog(const PrintDialogSetup& setup) override;
-    [[nodiscard]] std::unique_ptr<Canvas> defaultPrinter() override;
+    [[nodiscard]] std::unique_ptr<Canvas> defaultPrinter(const OutputGuard& guard) override;
     [[nodiscard]] std::optional<DeviceCaps> defaultPrinterCaps() override;
 
 private:

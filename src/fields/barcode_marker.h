@@ -3,26 +3,21 @@
 #include <optional>
 #include <string>
 
+#include "barcodes/symbologies.h"
+
 // The barcode marker of a field's text: "#Strichcode(" kind, width and
 // height in tenths of a millimetre, ")", then the content.
 
 namespace orv {
 
-enum class Symbology { Ean13, Ean8, UpcA, Code128, Code39, Itf14, Gs1_128, Qr, DataMatrix, Pdf417 };
-
-// Matrix and stacked codes, whose height may be left out: they are square.
-[[nodiscard]] bool isTwoDimensional(Symbology symbology);
-// EAN and UPC, which show their digits below the bars.
-[[nodiscard]] bool showsDigits(Symbology symbology);
-
 // Symbols larger than a sheet can hold are a slip of the pen.
 constexpr double MaximumSymbolTenths = 10000;
 
 struct BarcodeMarker {
-    std::string kindName;                // as written, for messages
-    std::optional<Symbology> symbology;  // none: a kind the program does not know
-    double width = 0;                    // tenths of a millimetre
-    double height = 0;                   // 0 when left out
+    std::string kindName;                  // as written, for messages
+    const Symbology* symbology = nullptr;  // none: a kind the program does not know
+    double width = 0;                      // tenths of a millimetre
+    double height = 0;                     // 0 when left out
     bool widthGiven = false;
     bool heightGiven = false;
     bool closed = true;          // the list ends in ")"

@@ -1,9 +1,9 @@
-#include "print/text_expressions.h"
+#include "fields/text_expressions.h"
 
 #include <algorithm>
 
+#include "fields/decimal_rounding.h"
 #include "form/form_model.h"
-#include "print/decimal_rounding.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
 

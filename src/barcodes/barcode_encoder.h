@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "barcodes/symbologies.h"
 #include "platform/canvas.h"
-#include "print/barcode_marker.h"
 
 // The symbol of a content in a symbology, as the rectangles of its bars or
 // modules and, for EAN and UPC, the groups of digits shown below them. The
@@ -46,8 +46,8 @@ struct BarcodeEncoding {
     std::string problem;  // why there is no symbol, for the message
 };
 
-// content is Windows-1252 text. square asks a Data Matrix for a square
-// symbol.
-[[nodiscard]] BarcodeEncoding encodeBarcode(Symbology symbology, const std::string& content, bool square);
+// content is Windows-1252 text. square asks a kind that can be either for
+// a square symbol.
+[[nodiscard]] BarcodeEncoding encodeBarcode(const Symbology& kind, const std::string& content, bool square);
 
 }  // namespace orv

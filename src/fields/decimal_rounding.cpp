@@ -1,4 +1,4 @@
-#include "print/decimal_rounding.h"
+#include "fields/decimal_rounding.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "print/barcode_encoder.h"
+#include "barcodes/barcode_encoder.h"
 
 #include <zint.h>
 
@@ -16,42 +16,89 @@ namespace {
 // 15 % of a QR code may be lost and it still reads: labels get scratched.
 constexpr int QrErrorCorrectionM = 2;
 
+// Narrower modules than 0.19 mm are not read reliably from paper, nor rows
+// of a matrix or stacked code lower than that.
+constexpr double MinimumModuleTenths = 1.9;
+// Bars lower than 5 mm are hard to hit with a scanner's line.
+constexpr double MinimumBarHeightTenths = 50;
+// A QR code squeezed further than this from its square is not read.
+constexpr double MostQrDistortion = 0.25;
+
+constexpr SizeRules LinearSizes{.minimumModule = MinimumModuleTenths, .minimumBarHeight = MinimumBarHeightTenths};
+constexpr SizeRules MatrixSizes{.minimumModule = MinimumModuleTenths};
+constexpr SizeRules SquareSizes{.minimumModule = MinimumModuleTenths, .mostDistortion = MostQrDistortion};
+
+// Each row names the library's number of its kind, so the table stands
+// beside the one use of the library.
+constexpr Symbology Kinds[] = {
+    // EAN-13 and EAN-8 are one kind to the library: the length decides.
+    {.markerName = "EAN13",
+     .shownName = "EAN-13",
+     .librarySymbology = BARCODE_EANX,
+     .digitsBelow = true,
+     .digitCount = 13,
+     .checkDigit = CheckDigit::Weights3And1,
+     .sizes = LinearSizes},
+    {.markerName = "EAN8",
+     .shownName = "EAN-8",
+     .librarySymbology = BARCODE_EANX,
+     .digitsBelow = true,
+     .digitCount = 8,
+     .checkDigit = CheckDigit::Weights3And1,
+     .sizes = LinearSizes},
+    {.markerName = "UPCA",
+     .shownName = "UPC-A",
+     .librarySymbology = BARCODE_UPCA,
+     .digitsBelow = true,
+     .digitCount = 12,
+     .checkDigit = CheckDigit::Weights3And1,
+     .sizes = LinearSizes},
+    {.markerName = "CODE128", .shownName = "Code 128", .librarySymbology = BARCODE_CODE128, .sizes = LinearSizes},
+    {.markerName = "CODE39",
+     .shownName = "Code 39",
+     .librarySymbology = BARCODE_CODE39,
+     .capitalsOnly = true,
+     .sizes = LinearSizes},
+    {.markerName = "ITF14",
+     .shownName = "ITF-14",
+     .librarySymbology = BARCODE_ITF14,
+     .digitCount = 14,
+     .checkDigit = CheckDigit::Weights3And1,
+     .sizes = LinearSizes,
+     .keepsQuietZones = true},
+    {.markerName = "GS1-128",
+     .shownName = "GS1-128",
+     .librarySymbology = BARCODE_GS1_128,
+     .gs1Data = true,
+     .sizes = LinearSizes},
+    {.markerName = "QR",
+     .shownName = "QR-Code",
+     .librarySymbology = BARCODE_QRCODE,
+     .twoDimensional = true,
+     .sizes = SquareSizes,
+     .errorCorrection = QrErrorCorrectionM},
+    {.markerName = "DATAMATRIX",
+     .shownName = "Data Matrix",
+     .librarySymbology = BARCODE_DATAMATRIX,
+     .twoDimensional = true,
+     .sizes = MatrixSizes,
+     .squareOption = DM_SQUARE},
+    {.markerName = "PDF417",
+     .shownName = "PDF417",
+     .librarySymbology = BARCODE_PDF417,
+     .twoDimensional = true,
+     .sizes = MatrixSizes},
+};
+
 struct SymbolDeleter {
     void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
 };
 using SymbolHandle = std::unique_ptr<zint_symbol, SymbolDeleter>;
 
-int libraryCode(Symbology symbology) {
-    switch (symbology) {
-        case Symbology::Ean13:
-        case Symbology::Ean8: return BARCODE_EANX;  // the length decides
-        case Symbology::UpcA: return BARCODE_UPCA;
-        case Symbology::Code128: return BARCODE_CODE128;
-        case Symbology::Code39: return BARCODE_CODE39;
-        case Symbology::Itf14: return BARCODE_ITF14;
-        case Symbology::Gs1_128: return BARCODE_GS1_128;
-        case Symbology::Qr: return BARCODE_QRCODE;
-        case Symbology::DataMatrix: return BARCODE_DATAMATRIX;
-        case Symbology::Pdf417: break;
-    }
-    return BARCODE_PDF417;
-}
-
-// The digits of the numbering codes with their check digit; 0 for the
-// others.
-std::size_t fullLength(Symbology symbology) {
-    switch (symbology) {
-        case Symbology::Ean13: return 13;
-        case Symbology::Ean8: return 8;
-        case Symbology::UpcA: return 12;
-        case Symbology::Itf14: return 14;
-        default: return 0;
-    }
-}
-
-// The check digit of the numbering codes: weights 3 and 1 alternating
-// from the right.
-char checkDigitOf(std::string_view digits) {
+// The check digit of the digits by the kind's rule; numbering codes have
+// one (the table's test says so).
+char checkDigitOf(std::string_view digits, CheckDigit rule) {
+    if (rule != CheckDigit::Weights3And1) return '0';
     int sum = 0;
     // The last digit weighs 3.
     int weight = digits.size() % 2 == 1 ? 3 : 1;
@@ -65,14 +112,14 @@ char checkDigitOf(std::string_view digits) {
 // A numbering code is given with or without its check digit; the library
 // gets it without, as it pads shorter numbers and reads some lengths as
 // another code. Empty when the digits are right.
-std::string digitProblem(const std::string& content, std::size_t length) {
+std::string digitProblem(const std::string& content, std::size_t length, CheckDigit rule) {
     if (content.find_first_not_of("0123456789") != std::string::npos) return "Nur Ziffern sind erlaubt.";
     if (content.size() != length && content.size() != length - 1) {
         return "Es sind " + std::to_string(length - 1) + " oder " + std::to_string(length) +
                cp1252(u8" Ziffern nötig.");
     }
     if (content.size() == length) {
-        const char expected = checkDigitOf(std::string_view(content).substr(0, length - 1));
+        const char expected = checkDigitOf(std::string_view(content).substr(0, length - 1), rule);
         if (content.back() != expected) {
             return cp1252(u8"Die Prüfziffer ist falsch, richtig wäre ") + std::string(1, expected) + ".";
         }
@@ -80,11 +127,11 @@ std::string digitProblem(const std::string& content, std::size_t length) {
     return {};
 }
 
-// Code 39 has capitals only; the library would fold small letters, and the
+// A code of capitals only: the library would fold small letters, and the
 // code read back would differ from the record.
-std::string letterProblem(const std::string& content) {
+std::string letterProblem(const Symbology& kind, const std::string& content) {
     if (content.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos) return {};
-    return cp1252(u8"Code 39 kennt keine Kleinbuchstaben.");
+    return std::string(kind.shownName) + " kennt keine Kleinbuchstaben.";
 }
 
 // The application identifier "(nn)" the library's reason names.
@@ -119,21 +166,19 @@ std::string libraryProblem(int result) {
     }
 }
 
-SymbolHandle symbolFor(Symbology symbology, bool square, bool parenthesisedGs1) {
+SymbolHandle symbolFor(const Symbology& kind, bool square, bool parenthesisedGs1) {
     SymbolHandle symbol(ZBarcode_Create());
     if (!symbol) return symbol;
-    symbol->symbology = libraryCode(symbology);
+    symbol->symbology = kind.librarySymbology;
     // The program places the symbol itself: no margins, no text of its own
-    // but the digits of EAN and UPC, whose places it takes over. The bearer
-    // box of ITF-14 keeps its quiet zones inside, without which it cannot
-    // be read.
-    if (symbology != Symbology::Itf14) symbol->output_options = BARCODE_NO_QUIET_ZONES;
-    symbol->show_hrt = showsDigits(symbology) ? 1 : 0;
+    // but the digits below the bars, whose places it takes over.
+    if (!kind.keepsQuietZones) symbol->output_options = BARCODE_NO_QUIET_ZONES;
+    symbol->show_hrt = kind.digitsBelow ? 1 : 0;
     symbol->guard_descent = 0;
     symbol->input_mode = UNICODE_MODE;
-    if (symbology == Symbology::Gs1_128) symbol->input_mode = GS1_MODE | (parenthesisedGs1 ? GS1PARENS_MODE : 0);
-    if (symbology == Symbology::Qr) symbol->option_1 = QrErrorCorrectionM;
-    if (symbology == Symbology::DataMatrix && square) symbol->option_3 = DM_SQUARE;
+    if (kind.gs1Data) symbol->input_mode = GS1_MODE | (parenthesisedGs1 ? GS1PARENS_MODE : 0);
+    if (kind.errorCorrection != 0) symbol->option_1 = kind.errorCorrection;
+    if (kind.squareOption != 0 && square) symbol->option_3 = kind.squareOption;
     return symbol;
 }
 
@@ -177,25 +222,27 @@ EncodedSymbol symbolOf(const zint_symbol& symbol) {
 
 }  // namespace
 
-BarcodeEncoding encodeBarcode(Symbology symbology, const std::string& content, bool square) {
+std::span<const Symbology> symbologies() { return Kinds; }
+
+BarcodeEncoding encodeBarcode(const Symbology& kind, const std::string& content, bool square) {
     std::string data = content;
-    if (const std::size_t length = fullLength(symbology)) {
-        std::string problem = digitProblem(content, length);
+    if (const std::size_t length = kind.digitCount) {
+        std::string problem = digitProblem(content, length, kind.checkDigit);
         if (!problem.empty()) return {std::nullopt, std::move(problem)};
         data.resize(length - 1);
     }
-    if (symbology == Symbology::Code39) {
-        std::string problem = letterProblem(content);
+    if (kind.capitalsOnly) {
+        std::string problem = letterProblem(kind, content);
         if (!problem.empty()) return {std::nullopt, std::move(problem)};
     }
     // The library reads UTF-8 and chooses the character set each code
     // declares, Latin-1 where it can.
     data = cp1252ToUtf8(data);
-    SymbolHandle symbol = symbolFor(symbology, square, !data.empty() && data.front() == '(');
+    SymbolHandle symbol = symbolFor(kind, square, !data.empty() && data.front() == '(');
     if (!symbol) return {std::nullopt, libraryProblem(ZINT_ERROR_MEMORY)};
     const int result = ZBarcode_Encode_and_Buffer_Vector(
         symbol.get(), reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()), 0);
-    if (symbology == Symbology::Gs1_128 && result != 0) {
+    if (kind.gs1Data && result != 0) {
         std::string problem = gs1Problem(symbol->errtxt);
         if (!problem.empty()) return {std::nullopt, std::move(problem)};
     }

@@ -1,8 +1,6 @@
-#include "print/barcode_marker.h"
+#include "fields/barcode_marker.h"
 
-#include <array>
 #include <string_view>
-#include <utility>
 
 #include "text/cp1252_literal.h"
 #include "text/numbers.h"
@@ -13,41 +11,10 @@ namespace {
 
 constexpr std::string_view MarkerStart = "#Strichcode(";
 
-constexpr std::array<std::pair<std::string_view, Symbology>, 10> KindNames{{
-    {"EAN13", Symbology::Ean13},
-    {"EAN8", Symbology::Ean8},
-    {"UPCA", Symbology::UpcA},
-    {"CODE128", Symbology::Code128},
-    {"CODE39", Symbology::Code39},
-    {"ITF14", Symbology::Itf14},
-    {"GS1-128", Symbology::Gs1_128},
-    {"QR", Symbology::Qr},
-    {"DATAMATRIX", Symbology::DataMatrix},
-    {"PDF417", Symbology::Pdf417},
-}};
-
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// Kinds are named in any case; only ASCII letters fold.
-bool sameKind(std::string_view written, std::string_view name) {
-    if (written.size() != name.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = written[i];
-        const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        if (upper != name[i]) return false;
-    }
-    return true;
-}
-
-std::optional<Symbology> symbologyNamed(std::string_view written) {
-    for (const auto& [name, symbology] : KindNames) {
-        if (sameKind(written, name)) return symbology;
-    }
-    return std::nullopt;
 }
 
 // The next value of the comma-separated list, and the rest after its comma.
@@ -65,14 +32,6 @@ std::string largestSize() {
 }
 
 }  // namespace
-
-bool isTwoDimensional(Symbology symbology) {
-    return symbology == Symbology::Qr || symbology == Symbology::DataMatrix || symbology == Symbology::Pdf417;
-}
-
-bool showsDigits(Symbology symbology) {
-    return symbology == Symbology::Ean13 || symbology == Symbology::Ean8 || symbology == Symbology::UpcA;
-}
 
 std::optional<BarcodeMarker> takeBarcodeMarker(std::string& text) {
     const std::size_t start = text.find(MarkerStart);
@@ -113,7 +72,7 @@ std::string markerProblem(const BarcodeMarker& marker) {
     if (marker.heightGiven) {
         if (!(marker.height > 0)) return cp1252(u8"Die Höhe muss eine Zahl größer als 0 sein.");
         if (!(marker.height <= MaximumSymbolTenths)) return cp1252(u8"Die Höhe darf ") + largestSize() + " sein.";
-    } else if (!isTwoDimensional(*marker.symbology)) {
+    } else if (!marker.symbology->twoDimensional) {
         return cp1252(u8"Die Höhe fehlt.");
     }
     return {};
@@ -121,7 +80,7 @@ std::string markerProblem(const BarcodeMarker& marker) {
 
 double symbolHeight(const BarcodeMarker& marker) {
     if (marker.heightGiven) return marker.height;
-    return marker.symbology && isTwoDimensional(*marker.symbology) ? marker.width : 0;
+    return marker.symbology && marker.symbology->twoDimensional ? marker.width : 0;
 }
 
 }  // namespace orv

@@ -1,0 +1,32 @@
+#include "records/record_import.h"
+
+#include "text/cp1252_literal.h"
+
+namespace orv {
+namespace {
+
+enum RecordsChoice { ReplaceRecords = 1, AppendRecords = 2 };
+
+}  // namespace
+
+std::optional<int> askRecordsKept(PromptUi& ui, const RecordStore& store) {
+    const int how = ui.messageBox(MessageIcon::Question, u8"Datensätze ersetzen oder anhängen?"_cp1252, AppendRecords,
+                                  u8"Ersetzen|Anhängen|Abbruch"_cp1252);
+    if (how != ReplaceRecords && how != AppendRecords) return std::nullopt;
+    // Records that hold nothing are no loss: an append starts in their place.
+    return how == AppendRecords && store.holdsValues() ? store.recordCount : 0;
+}
+
+void showFirstImported(const RecordStore& store, DataDialog& dialog, int kept) {
+    dialog.showPosition(store.filterInForce() ? 1 : kept + 1);
+}
+
+void tellWhatDidNotFit(FileSession& session, const std::string& noun, const std::string& name,
+                       const FitReport& report) {
+    const std::string lines = whatDidNotFit(report);
+    if (lines.empty()) return;
+    session.tell("Nicht alles aus der " + noun + "|" + name + u8"|passte in die Datensätze:"_cp1252 + lines +
+                 "|Alles andere ist geladen.");
+}
+
+}  // namespace orv
