@@ -56,6 +56,8 @@ void Booking::runBookingActions() {
     }
     staged_.reset();
     dialog_.showArticleDialog();
+    if (logLines_ > 0) log("");
+    log(u8"Zum Schließen: Esc, Enter oder ein Mausklick"_cp1252);
     pointer_.waitForDismissal(BookingLogWindowNumber);
     ui_.closeWindow(BookingLogWindowNumber);
 }

@@ -50,6 +50,8 @@ struct DialogDef {
     bool sizeable = true;
     // Esc asks to close the dialog, as its close box does.
     bool escapeCloses = false;
+    // Enter in an edit moves on to the next tab stop, as Tab does.
+    bool enterMovesOn = false;
 };
 
 struct ControlRef {
@@ -77,6 +79,9 @@ public:
     // Visible, keyboard focus on the first tab stop.
     virtual void showDialog(int dialog) = 0;
     virtual void raiseDialog(int dialog) = 0;
+    // The control takes the keyboard focus, at once when its dialog is the
+    // active window, else once the dialog becomes active.
+    virtual void focusControl(int dialog, int id) = 0;
     virtual void setDialogBackground(int dialog, Colour colour) = 0;
     virtual void closeDialog(int dialog) = 0;
 

@@ -18,7 +18,9 @@ public:
     virtual ~PromptUi() = default;
 
     // Modal message box: "|" breaks lines, captions separated by "|" keep
-    // their blanks and stand left to right. Returns the button counted from 1.
+    // their blanks and stand left to right. Esc and the close box answer
+    // with "Abbruch", else with "Nein", and do nothing in a box with neither.
+    // Returns the button counted from 1.
     virtual int messageBox(MessageIcon icon, const std::string& text, int defaultButton,
                            const std::string& buttons) = 0;
     // The file dialog "Fileselect": directory and pattern, a proposed name.

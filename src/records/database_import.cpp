@@ -104,9 +104,8 @@ void DatabaseImport::importRows() {
     putRecords(rows, 0, store_, report, *kept);
     store_.rebuildVisibleList();  // a filter that matches nothing is told once, below
     showFirstImported(store_, dialog_, *kept);
-    const int answer =
-        session_.ui.messageBox(MessageIcon::Question, u8"Spaltennamen als Feldbezeichnungen übernehmen?"_cp1252, 1,
-                               " Ja |Nein");
+    const int answer = session_.ui.messageBox(
+        MessageIcon::Question, u8"Spaltennamen als Feldbezeichnungen übernehmen?"_cp1252, 1, " Ja |Nein");
     if (answer == 1) {
         DatabaseRow names(read.names.begin(), read.names.end());
         FitReport ignored;
@@ -116,7 +115,7 @@ void DatabaseImport::importRows() {
     showFirstImported(store_, dialog_, *kept);
     if (answer == 1 && session_.formLoaded) session_.formLoaded();
     report.beyondLastRecord += read.valuesLeftOut;
-    tellWhatDidNotFit(session_, "Datenbank", shown, report);
+    tellImported(session_, "Datenbank", shown, store_.recordCount - *kept, report);
 }
 
 }  // namespace orv

@@ -1,13 +1,15 @@
 #include "records/record_operations.h"
 
+#include "platform/window_numbers.h"
+#include "records/data_controls.h"
 #include "text/cp1252_literal.h"
 
 namespace orv {
 
-void newRecord(PromptUi& ui, RecordStore& store, DataDialog& dialog) {
+void newRecord(DialogUi& dialogs, PromptUi& prompts, RecordStore& store, DataDialog& dialog) {
     dialog.storeEdits();
     if (store.recordCount >= RecordCapacity) {
-        ui.messageBox(MessageIcon::Exclamation, "Maximale Dateneingabe erreicht!", 1, " Ok ");
+        prompts.messageBox(MessageIcon::Exclamation, "Maximale Dateneingabe erreicht!", 1, " Ok ");
         return;
     }
     store.recordCount += 1;
@@ -15,6 +17,8 @@ void newRecord(PromptUi& ui, RecordStore& store, DataDialog& dialog) {
     store.appendVisible(store.recordCount);
     dialog.syncScrollBar();
     dialog.showRecord();
+    // The new record is typed from its first row, wherever the user was.
+    dialogs.focusControl(DataDialogNumber, DataControl::rowEdit(1));
 }
 
 void deleteRecord(PromptUi& ui, RecordStore& store, DataDialog& dialog) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dialog_ui.h"
 #include "platform/prompt_ui.h"
 #include "records/data_dialog.h"
 #include "records/record_store.h"
@@ -9,7 +10,7 @@
 
 namespace orv {
 
-void newRecord(PromptUi& ui, RecordStore& store, DataDialog& dialog);
+void newRecord(DialogUi& dialogs, PromptUi& prompts, RecordStore& store, DataDialog& dialog);
 void deleteRecord(PromptUi& ui, RecordStore& store, DataDialog& dialog);
 
 }  // namespace orv

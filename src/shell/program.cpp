@@ -30,7 +30,8 @@ Program::Program(Services services)
       journal_(services.windows, services.prompts, services.files, services.clock, ledger, records),
       booking_(services.windows, services.prompts, services.pointer, ledger, records, journal_, articleDialog_),
       sheets_(services.files, sheetCatalogueFolder()),
-      sheetDialog_(services.dialogs, services.prompts, sheets_, [this](const SheetGrid& grid) { formDialog_.takeSheet(grid); }),
+      sheetDialog_(services.dialogs, services.prompts, sheets_,
+                   [this](const SheetGrid& grid) { formDialog_.takeSheet(grid); }),
       handler_(search, routes_) {
     fileSession_.formLoaded = [this] {
         if (formDialog_.built()) {

@@ -62,8 +62,10 @@ void Program::addDataDialogRoutes() {
     button(DataControl::Print, true, [this] { printEngine_.printForm(); });
     button(DataControl::FormDialog, true, [this] { openFormDialog(); });
     // What the rows show is what "Alle" and "Daten" save.
-    button(DataControl::End, true, [this, &prompts] { runExitPrompt(services_.dialogs, prompts, shell, exitSavers_, ledger); });
-    button(DataControl::NewRecord, true, [this, &prompts] { newRecord(prompts, records, dataDialog_); });
+    button(DataControl::End, true,
+           [this, &prompts] { runExitPrompt(services_.dialogs, prompts, shell, exitSavers_, ledger); });
+    button(DataControl::NewRecord, true,
+           [this, &prompts] { newRecord(services_.dialogs, prompts, records, dataDialog_); });
     button(DataControl::Book, true, [this] { booking_.runBookingActions(); });
     button(DataControl::Sort, true, [this] { recordSearch_.sortRecords(); });
     button(DataControl::Directory, false, [this] { directoryReading_.readDirectory(); });

@@ -35,6 +35,7 @@ public:
     // concern here.
     void showDialog(int) override {}
     void raiseDialog(int) override {}
+    void focusControl(int, int) override {}
     void setDialogBackground(int, Colour) override {}
     void closeDialog(int dialog) override { dialogs_.erase(dialog); }
     void setControlText(int dialog, int id, const std::string& text) override;
