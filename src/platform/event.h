@@ -33,8 +33,7 @@ enum class EventKind {
     return kind >= EventKind::LineUp && kind <= EventKind::HorizontalThumb;
 }
 
-// A dialog by number (1 form, 2 data, 3 articles, 6 import, 7 sheets) or a plain
-// window by number (2 preview, 3 journal viewer / print status, 4 record text).
+// A dialog or a plain window by its number (platform/window_numbers.h).
 struct WindowRef {
     enum class Type { None, Dialog, Window };
     Type type = Type::None;

@@ -13,10 +13,12 @@
 
 // The dialogs, windows and questions of a run without a user. No dialog
 // widget is built: dialogs and their controls are held as plain data, so
-// the program stores and reads its edit rows as usual. Plain windows are held the same way, except those handed to the
-// real services because the run writes what they show (the preview). Every message box is written to the report stream
-// and answered with its default button; a file dialog is reported and cancelled. The mouse and the event pump of such a
-// run are the real ones.
+// the program stores and reads its edit rows as usual. Plain windows are
+// held the same way, except those handed to the real services because the
+// run writes what they show (the preview). Every message box is written to
+// the report stream and answered with its default button; a file dialog is
+// reported and cancelled. The mouse and the event pump of such a run are
+// the real ones.
 
 namespace orv {
 
