@@ -50,6 +50,7 @@ PrintRequest requestOf(const CommandLine& line) {
     PrintRequest request;
     request.copies = line.copies;
     request.firstLabel = line.firstLabel;
+    request.nextFreeLabel = line.nextFreeLabel;
     if (line.range) {
         request.choice = PrintChoice::PageRange;
         request.from = line.range->first;
@@ -164,11 +165,11 @@ void warnOfPositionBeyondTheLast(const std::string& option, int position, int vi
 // What the loaded form and records make of --first-label, --range and
 // --selection where they do not print what the line says.
 void warnOfClampedPlaces(const CommandLine& line, Program& program) {
-    if (line.firstLabel > 1) {
+    if (line.firstLabel > 1 || line.nextFreeLabel) {
         const int places = firstLabelPlaces(program.form, pageCountOf(program.form));
         if (places == 1) {
             warn("Die Option --first-label wirkt nur bei einem Etikettenbogen einer Seite und wird übergangen.");
-        } else if (line.firstLabel > places) {
+        } else if (!line.nextFreeLabel && line.firstLabel > places) {
             warn("--first-label " + std::to_string(line.firstLabel) + " liegt hinter dem letzten der " +
                  std::to_string(places) + " Plätze des Bogens; gedruckt wird ab Platz " + std::to_string(places) + ".");
         }
