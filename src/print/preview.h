@@ -3,7 +3,7 @@
 #include "form/form_model.h"
 #include "platform/event.h"
 #include "platform/printing.h"
-#include "platform/ui.h"
+#include "platform/window_ui.h"
 #include "print/print_engine.h"
 
 // The screen preview: the first label of page 1 with the data dialog's
@@ -15,7 +15,7 @@ constexpr int PreviewScrollRange = 40;
 
 class Preview {
 public:
-    Preview(Ui& ui, Printing& printing, PrintEngine& engine, const FormModel& form)
+    Preview(WindowUi& ui, Printing& printing, PrintEngine& engine, const FormModel& form)
         : ui_(ui), printing_(printing), engine_(engine), form_(form) {}
 
     [[nodiscard]] bool previewOpen() const { return open_; }
@@ -41,7 +41,7 @@ public:
 private:
     void drawOutline(Canvas& canvas, const DeviceScale& scale, double offsetX, double offsetY);
 
-    Ui& ui_;
+    WindowUi& ui_;
     Printing& printing_;
     PrintEngine& engine_;
     const FormModel& form_;
