@@ -411,7 +411,6 @@ TEST_F(BarcodeFieldTest, WhatCannotBeEncodedIsReportedAndPrintedAsText) {
         EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
     }
-    EXPECT_EQ(alertAnswers, (std::vector<int>(std::size(cases) - 1, 1)));
 }
 
 // Every label of a run with a wrong check digit: one message per run and

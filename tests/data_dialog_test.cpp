@@ -228,7 +228,7 @@ TEST_F(DataDialogTest, ThePreviewIsBroughtToTheFrontWhenARecordIsShown) {
     ui.openWindow(PreviewWindowNumber, WindowDef{0, 0, 400, 300, "Formular: ", WindowCaption});
     ui.log.clear();
     program.dataDialog().showRecord();
-    EXPECT_EQ(ui.log, (std::vector<std::string>{"raiseWindow 2"}));
+    EXPECT_EQ(ui.log, (std::vector<std::string>{loggedCall("raiseWindow", PreviewWindowNumber)}));
 }
 
 }  // namespace

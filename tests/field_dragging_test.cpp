@@ -36,20 +36,19 @@ protected:
     void set(int slot, int k, const std::string& text) { program.form.fields[slot].fieldText[k] = text; }
     const std::string& text(int slot, int k) const { return program.form.text(slot, k); }
 
-    void mouse(int message, int x, int y) {
+    void mouse(EventKind kind, int x, int y) {
         ui.setCursor({x, y});
-        ui.queueEvent(
-            {EventKind::Mouse, message, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, x, y, 0});
+        ui.queueEvent({kind, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {x, y}, 0});
         ui.runUntilIdle();
     }
     void drag(Point from, Point to) {
-        mouse(LeftButtonDownMessage, from.x, from.y);
-        mouse(MouseMoveMessage, (from.x + to.x) / 2, (from.y + to.y) / 2);
-        mouse(MouseMoveMessage, to.x, to.y);
-        mouse(LeftButtonUpMessage, to.x, to.y);
+        mouse(EventKind::LeftPress, from.x, from.y);
+        mouse(EventKind::PointerMove, (from.x + to.x) / 2, (from.y + to.y) / 2);
+        mouse(EventKind::PointerMove, to.x, to.y);
+        mouse(EventKind::LeftRelease, to.x, to.y);
     }
     void key(EditCommand command, WindowRef window) {
-        Event event{EventKind::Key, 0, window, 0, ControlUse::None, 0, 0, 0};
+        Event event{EventKind::EditKey, window, 0, ControlUse::None, {0, 0}, 0};
         event.command = command;
         ui.queueEvent(event);
         ui.runUntilIdle();
@@ -70,8 +69,8 @@ TEST_F(FieldDraggingTest, ADraggedFieldTakesItsNewPlaceShownInTheDialog) {
 
     // A press released where it was pressed moves nothing; nor does one
     // beside every field.
-    mouse(LeftButtonDownMessage, 82, 62);
-    mouse(LeftButtonUpMessage, 82, 62);
+    mouse(EventKind::LeftPress, 82, 62);
+    mouse(EventKind::LeftRelease, 82, 62);
     drag({300, 20}, {350, 60});
     EXPECT_EQ(text(Text, FieldText::PosX), "200");
     EXPECT_EQ(text(Text, FieldText::PosY), "150");
@@ -87,13 +86,13 @@ TEST_F(FieldDraggingTest, TheDraggedFieldIsOutlinedWhereItWouldGo) {
     const DeviceBox& box = drawnText->box;
     EXPECT_EQ(box.left, 40);
     EXPECT_EQ(box.top, 40);
-    mouse(LeftButtonDownMessage, 42, 45);
-    mouse(MouseMoveMessage, 62, 55);
+    mouse(EventKind::LeftPress, 42, 45);
+    mouse(EventKind::PointerMove, 62, 55);
     EXPECT_EQ(ui.windowOutlines[PreviewWindowNumber],
               (Rect{{box.left + 20, box.top + 10}, {box.right - box.left, box.bottom - box.top}}));
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_TRUE(texts()[0].starts_with("text 40,40 ")) << texts()[0];
-    mouse(LeftButtonUpMessage, 62, 55);
+    mouse(EventKind::LeftRelease, 62, 55);
     EXPECT_EQ(ui.windowOutlines[PreviewWindowNumber], std::nullopt);
     EXPECT_EQ(text(Text, FieldText::PosX), "150");
 }
@@ -123,11 +122,11 @@ TEST_F(FieldDraggingTest, ACornerDragSetsTheSecondPointOrTheDiameters) {
 }
 
 TEST_F(FieldDraggingTest, ThePointerShowsWhatAPressWouldTake) {
-    mouse(MouseMoveMessage, 45, 45);
+    mouse(EventKind::PointerMove, 45, 45);
     EXPECT_EQ(ui.windowCursors[PreviewWindowNumber], CursorShape::Move);
-    mouse(MouseMoveMessage, 200, 160);
+    mouse(EventKind::PointerMove, 200, 160);
     EXPECT_EQ(ui.windowCursors[PreviewWindowNumber], CursorShape::Corner);
-    mouse(MouseMoveMessage, 350, 20);
+    mouse(EventKind::PointerMove, 350, 20);
     EXPECT_EQ(ui.windowCursors[PreviewWindowNumber], CursorShape::Arrow);
 }
 
@@ -150,8 +149,8 @@ TEST_F(FieldDraggingTest, UndoAndRedoInThePreviewAndTheFormDialog) {
     // A placement with "Setzen" is taken back the same way.
     ui.pressButton(FormDialogNumber, FormControl::Place);
     ui.runUntilIdle();
-    mouse(LeftButtonDownMessage, 20, 20);
-    mouse(LeftButtonUpMessage, 20, 20);
+    mouse(EventKind::LeftPress, 20, 20);
+    mouse(EventKind::LeftRelease, 20, 20);
     EXPECT_EQ(text(Text, FieldText::PosX), "50");
     key(EditCommand::Undo, WindowRef::window(PreviewWindowNumber));
     EXPECT_EQ(text(Text, FieldText::PosX), "200");

@@ -46,8 +46,7 @@ protected:
 
     void chooseFromMenu(int item) {
         ui.answerMenu(item);
-        ui.queueEvent({EventKind::Mouse, RightButtonDownMessage, WindowRef::window(PreviewWindowNumber), 0,
-                       ControlUse::None, 10, 10, 0});
+        ui.queueEvent({EventKind::RightPress, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {10, 10}, 0});
         ui.runUntilIdle();
     }
 
@@ -116,7 +115,7 @@ TEST_F(WholeSheetTest, TheFirstSheetHoldsTheRecordsFromThePositionOnInTheGrid) {
 
     // A larger window shows the sheet larger.
     ui.resizeClient(PreviewWindowNumber, Size{401, 900});
-    ui.queueEvent({EventKind::Redraw, 0, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, 0, 0, 0});
+    ui.queueEvent({EventKind::Redraw, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {0, 0}, 0});
     ui.runUntilIdle();
     EXPECT_EQ(texts().front(), "10,10 Name2");
 }

@@ -141,20 +141,22 @@ void Preview::drawSheetOutline(Canvas& canvas, const DeviceScale& scale) {
     }
 }
 
-void Preview::chooseViewFromMenu() {
+Preview::ViewMenu Preview::viewMenu() const {
     const std::string wholeSheet = u8"Ganzer Bogen"_cp1252;
     const std::string realSize = u8"Originalgröße"_cp1252;
-    std::vector<std::string> items{wholeSheet, realSize};
-    int checked = wholeSheet_ ? WholeSheetItem : RealSizeItem;
+    ViewMenu menu{{wholeSheet, realSize}, wholeSheet_ ? WholeSheetItem : RealSizeItem};
     for (std::size_t k = 0; k < ZoomSteps.size(); ++k) {
-        items.push_back(std::to_string(ZoomSteps[k]) + " %");
-        if (!wholeSheet_ && ZoomSteps[k] == zoomPercent_) checked = FirstZoomItem + static_cast<int>(k);
+        menu.items.push_back(std::to_string(ZoomSteps[k]) + " %");
+        if (!wholeSheet_ && ZoomSteps[k] == zoomPercent_) menu.checked = FirstZoomItem + static_cast<int>(k);
     }
-    const int chosen = ui_.popupMenu(items, checked);
-    if (chosen == 0) return;
-    wholeSheet_ = chosen == WholeSheetItem;
-    if (chosen == RealSizeItem) zoomPercent_ = RealSizePercent;
-    if (chosen >= FirstZoomItem) zoomPercent_ = ZoomSteps[static_cast<std::size_t>(chosen - FirstZoomItem)];
+    return menu;
+}
+
+void Preview::chooseView(int item) {
+    if (item < WholeSheetItem || item >= FirstZoomItem + static_cast<int>(ZoomSteps.size())) return;
+    wholeSheet_ = item == WholeSheetItem;
+    if (item == RealSizeItem) zoomPercent_ = RealSizePercent;
+    if (item >= FirstZoomItem) zoomPercent_ = ZoomSteps[static_cast<std::size_t>(item - FirstZoomItem)];
     drawPreviewAnew();
 }
 

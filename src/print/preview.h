@@ -5,7 +5,7 @@
 #include "form/form_model.h"
 #include "platform/event.h"
 #include "platform/printing.h"
-#include "platform/ui.h"
+#include "platform/window_ui.h"
 #include "print/print_engine.h"
 #include "print/view_canvas.h"
 
@@ -24,7 +24,7 @@ constexpr int SheetPicturePixelsPerMm = 3;
 
 class Preview {
 public:
-    Preview(Ui& ui, Printing& printing, PrintEngine& engine, const FormModel& form)
+    Preview(WindowUi& ui, Printing& printing, PrintEngine& engine, const FormModel& form)
         : ui_(ui), printing_(printing), engine_(engine), form_(form) {}
 
     [[nodiscard]] bool previewOpen() const { return open_; }
@@ -44,8 +44,14 @@ public:
     void drawPreviewAnew();
     void onPreviewScroll(const Event& event);
     // The right button's menu: "Ganzer Bogen", "Originalgröße" and the
-    // zoom steps; a choice draws the preview anew.
-    void chooseViewFromMenu();
+    // zoom steps, the view shown checked (both counted from 1).
+    struct ViewMenu {
+        std::vector<std::string> items;
+        int checked = 0;
+    };
+    ViewMenu viewMenu() const;
+    // The item chosen from it, 0 for none; a choice draws the preview anew.
+    void chooseView(int item);
     void showWholeSheet(bool whole) { wholeSheet_ = whole; }
     [[nodiscard]] bool wholeSheetShown() const { return wholeSheet_; }
     // The label's size in percent of the real size; RealSizePercent by default.
@@ -70,7 +76,7 @@ private:
     DeviceCaps viewCaps(const DeviceCaps& screen) const;
     DeviceCaps paperCaps() const;
 
-    Ui& ui_;
+    WindowUi& ui_;
     Printing& printing_;
     PrintEngine& engine_;
     const FormModel& form_;

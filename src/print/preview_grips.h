@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "form/form_model.h"
-#include "platform/ui.h"
+#include "platform/geometry.h"
 #include "print/device_scale.h"
 #include "print/view_canvas.h"
 

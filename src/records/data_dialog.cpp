@@ -98,7 +98,7 @@ void DataDialog::showRecord() {
     showDesignations();
     ui_.setControlText(DataDialogNumber, DataControl::RecordNumber,
                        "Nummer " + formatNumber(store_.currentRecord));
-    if (ui_.windowOpen(PreviewWindowNumber)) ui_.raiseWindow(PreviewWindowNumber);
+    if (windows_.windowOpen(PreviewWindowNumber)) windows_.raiseWindow(PreviewWindowNumber);
 }
 
 void DataDialog::scrollRecords(EventKind action, int thumbPosition) {
@@ -123,9 +123,8 @@ void DataDialog::showPosition(int position) {
 
 void DataDialog::rebuildAndShow() {
     if (store_.rebuildVisibleList() == RebuildOutcome::FilterMatchedNothing) {
-        ui_.messageBox(MessageIcon::Exclamation,
-                       u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."_cp1252, 1,
-                       "Filter aus");
+        prompts_.messageBox(MessageIcon::Exclamation,
+                            u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."_cp1252, 1, "Filter aus");
     }
     syncScrollBar();
     showRecord();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "form/form_model.h"
+#include "platform/dialog_ui.h"
 #include "platform/event.h"
-#include "platform/ui.h"
+#include "platform/prompt_ui.h"
+#include "platform/window_ui.h"
 #include "records/record_store.h"
 
 // The data dialog: 19 labelled edit rows showing fields 1..19 of the current
@@ -13,8 +15,8 @@ namespace orv {
 
 class DataDialog {
 public:
-    DataDialog(Ui& ui, RecordStore& store, const FormModel& form)
-        : ui_(ui), store_(store), form_(form) {}
+    DataDialog(DialogUi& ui, WindowUi& windows, PromptUi& prompts, RecordStore& store, const FormModel& form)
+        : ui_(ui), windows_(windows), prompts_(prompts), store_(store), form_(form) {}
 
     // Creates the window and every control; called once at start-up.
     void build();
@@ -37,7 +39,9 @@ public:
     void rebuildAndShow();
 
 private:
-    Ui& ui_;
+    DialogUi& ui_;
+    WindowUi& windows_;
+    PromptUi& prompts_;
     RecordStore& store_;
     const FormModel& form_;
 };

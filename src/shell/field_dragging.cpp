@@ -26,9 +26,8 @@ PreviewMeasure Program::previewMeasure() const {
 
 std::optional<Grip> Program::gripUnderPointer() const {
     if (!preview_.previewOpen() || preview_.wholeSheetShown()) return std::nullopt;
-    Ui& ui = services_.ui;
-    const Point at = ui.cursorPosIn(PreviewWindowNumber);
-    if (!inClientArea(at, ui.clientSize(PreviewWindowNumber))) return std::nullopt;
+    const Point at = services_.pointer.cursorPosIn(PreviewWindowNumber);
+    if (!inClientArea(at, services_.windows.clientSize(PreviewWindowNumber))) return std::nullopt;
     const PreviewMeasure measure = previewMeasure();
     if (measure.scale.pixelsPerTenthX <= 0 || measure.scale.pixelsPerTenthY <= 0) return std::nullopt;
     return gripAt(form, preview_.drawnFields(), measure, at);
@@ -38,27 +37,32 @@ void Program::pressInPreview() {
     const std::optional<Grip> grip = gripUnderPointer();
     if (!grip) return;
     const FieldDef& field = form.fields[grip->slot];
-    drag_ = FieldDrag{*grip, services_.ui.cursorPosIn(PreviewWindowNumber), field.fieldText[gripTextX(*grip)],
+    drag_ = FieldDrag{*grip, services_.pointer.cursorPosIn(PreviewWindowNumber), field.fieldText[gripTextX(*grip)],
                       field.fieldText[gripTextY(*grip)]};
 }
 
 void Program::onPreviewMouse(const Event& event) {
-    switch (event.message) {
-        case MouseMoveMessage:
+    switch (event.kind) {
+        case EventKind::PointerMove:
             if (drag_) {
                 showDragOutline();
             } else {
                 showGripUnderPointer();
             }
             break;
-        case LeftButtonUpMessage: endDrag(); break;
-        case RightButtonDownMessage:
+        case EventKind::LeftRelease: endDrag(); break;
+        case EventKind::RightPress:
             drag_.reset();
-            services_.ui.showWindowOutline(PreviewWindowNumber, std::nullopt);
-            preview_.chooseViewFromMenu();
+            services_.windows.showWindowOutline(PreviewWindowNumber, std::nullopt);
+            chooseView();
             break;
         default: break;
     }
+}
+
+void Program::chooseView() {
+    const Preview::ViewMenu menu = preview_.viewMenu();
+    preview_.chooseView(services_.prompts.popupMenu(menu.items, menu.checked));
 }
 
 void Program::showGripUnderPointer() {
@@ -66,7 +70,7 @@ void Program::showGripUnderPointer() {
     const CursorShape shape = !grip                           ? CursorShape::Arrow
                               : grip->kind == GripKind::Field ? CursorShape::Move
                                                               : CursorShape::Corner;
-    services_.ui.setWindowCursor(PreviewWindowNumber, shape);
+    services_.pointer.setWindowCursor(PreviewWindowNumber, shape);
 }
 
 // A press released where it was pressed moves nothing.
@@ -74,13 +78,13 @@ void Program::endDrag() {
     if (!drag_) return;
     const FieldDrag drag = *drag_;
     drag_.reset();
-    services_.ui.showWindowOutline(PreviewWindowNumber, std::nullopt);
-    const Point at = services_.ui.cursorPosIn(PreviewWindowNumber);
+    services_.windows.showWindowOutline(PreviewWindowNumber, std::nullopt);
+    const Point at = services_.pointer.cursorPosIn(PreviewWindowNumber);
     if (at == drag.from) return;
     const DeviceScale& scale = printEngine_.state().scale;
     const GripTexts moved =
         draggedTexts(drag.grip, drag.beforeX, drag.beforeY, at.x - drag.from.x, at.y - drag.from.y, scale);
-    if (services_.ui.dialogExists(FormDialogNumber)) formDialog_.storeDialogToModel();
+    if (services_.dialogs.dialogExists(FormDialogNumber)) formDialog_.storeDialogToModel();
     const Placement placement{
         drag.grip.slot, gripTextX(drag.grip), gripTextY(drag.grip), drag.beforeX, drag.beforeY, moved.x, moved.y};
     FieldDef& field = form.fields[placement.slot];
@@ -94,15 +98,15 @@ void Program::showDragOutline() {
     const auto drawn = std::find_if(preview_.drawnFields().begin(), preview_.drawnFields().end(),
                                     [this](const DrawnField& field) { return field.slot == drag_->grip.slot; });
     if (drawn == preview_.drawnFields().end()) return;
-    const Point at = services_.ui.cursorPosIn(PreviewWindowNumber);
+    const Point at = services_.pointer.cursorPosIn(PreviewWindowNumber);
     const DeviceBox box = draggedBox(drag_->grip, drawn->box, at.x - drag_->from.x, at.y - drag_->from.y);
-    services_.ui.showWindowOutline(PreviewWindowNumber,
+    services_.windows.showWindowOutline(PreviewWindowNumber,
                                    Rect{{box.left, box.top}, {box.right - box.left, box.bottom - box.top}});
 }
 
 void Program::showPlacedSlot(int slot) {
     form.currentField = slot;
-    if (services_.ui.dialogExists(FormDialogNumber)) formDialog_.updateFieldScrollBar();
+    if (services_.dialogs.dialogExists(FormDialogNumber)) formDialog_.updateFieldScrollBar();
     formDialog_.showFieldInDialog();
     preview_.drawPreviewAnew();
 }
@@ -110,8 +114,8 @@ void Program::showPlacedSlot(int slot) {
 void Program::takeBackPlacement(EditCommand command) {
     if (command == EditCommand::None) return;
     drag_.reset();
-    services_.ui.showWindowOutline(PreviewWindowNumber, std::nullopt);
-    if (services_.ui.dialogExists(FormDialogNumber)) formDialog_.storeDialogToModel();
+    services_.windows.showWindowOutline(PreviewWindowNumber, std::nullopt);
+    if (services_.dialogs.dialogExists(FormDialogNumber)) formDialog_.storeDialogToModel();
     const std::optional<int> slot = command == EditCommand::Undo ? placements_.undo(form) : placements_.redo(form);
     if (slot) showPlacedSlot(*slot);
 }

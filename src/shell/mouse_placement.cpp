@@ -11,9 +11,8 @@ namespace orv {
 
 bool Program::placeWithMouse() {
     if (shell.placementState == PlacementState::Idle) return false;
-    Ui& ui = services_.ui;
-    const Point at = ui.cursorPosIn(PreviewWindowNumber);
-    const Size client = ui.clientSize(PreviewWindowNumber);
+    const Point at = services_.pointer.cursorPosIn(PreviewWindowNumber);
+    const Size client = services_.windows.clientSize(PreviewWindowNumber);
     // No lower bound: a press left of or above the preview places too.
     if (at.x >= client.width || at.y >= client.height) return true;
     const DeviceScale& scale = printEngine_.state().scale;
@@ -37,7 +36,7 @@ bool Program::placeWithMouse() {
         shell.placementState = PlacementState::AwaitSecondPoint;
     } else {
         shell.placementState = PlacementState::Idle;
-        ui.setCursorShape(CursorShape::Arrow);
+        services_.pointer.setCursorShape(CursorShape::Arrow);
     }
     return true;
 }

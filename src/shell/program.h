@@ -112,6 +112,8 @@ private:
     void onPreviewMouse(const Event& event);
     void takeBackPlacement(EditCommand command);
     void showGripUnderPointer();
+    // The preview's view chosen from its context menu.
+    void chooseView();
     void endDrag();
     // Where the grabbed field or corner would go, outlined over the preview.
     void showDragOutline();

@@ -48,10 +48,10 @@ void Program::buildRoutes() {
 }
 
 void Program::addDataDialogRoutes() {
-    Ui& ui = services_.ui;
+    PromptUi& prompts = services_.prompts;
     const auto button = buttonsOf(routes_, DataDialogNumber);
     button(DataControl::Search, true, [this] { recordSearch_.searchRecords(); });
-    button(DataControl::Delete, false, [this, &ui] { deleteRecord(ui, records, dataDialog_); });
+    button(DataControl::Delete, false, [this, &prompts] { deleteRecord(prompts, records, dataDialog_); });
     button(DataControl::Filter, true, [this] { recordSearch_.filterRecords(); });
     // The data and form loaders show what they loaded and tell what they did
     // not; nothing is left for the route to do.
@@ -62,8 +62,10 @@ void Program::addDataDialogRoutes() {
     button(DataControl::Print, true, [this] { printEngine_.printForm(); });
     button(DataControl::FormDialog, true, [this] { openFormDialog(); });
     // What the rows show is what "Alle" and "Daten" save.
-    button(DataControl::End, true, [this, &ui] { runExitPrompt(ui, shell, exitSavers_, ledger); });
-    button(DataControl::NewRecord, true, [this, &ui] { newRecord(ui, records, dataDialog_); });
+    button(DataControl::End, true,
+           [this, &prompts] { runExitPrompt(services_.dialogs, prompts, shell, exitSavers_, ledger); });
+    button(DataControl::NewRecord, true,
+           [this, &prompts] { newRecord(services_.dialogs, prompts, records, dataDialog_); });
     button(DataControl::Book, true, [this] { booking_.runBookingActions(); });
     button(DataControl::Sort, true, [this] { recordSearch_.sortRecords(); });
     button(DataControl::Directory, false, [this] { directoryReading_.readDirectory(); });
@@ -72,7 +74,7 @@ void Program::addDataDialogRoutes() {
     button(DataControl::Import, true, [this] { mediaImport_.openImportDialog(); });
     button(DataControl::Csv, true, [this] { csvExchange_.exchangeCsv(); });
     buttonsOf(routes_, ImportDialogNumber)(ImportControl::Ok, false, [this] { mediaImport_.importMediaPaths(); });
-    routes_.dialogCloses.push_back({ImportDialogNumber, [this] { services_.ui.closeDialog(ImportDialogNumber); }});
+    routes_.dialogCloses.push_back({ImportDialogNumber, [this] { services_.dialogs.closeDialog(ImportDialogNumber); }});
     const auto databaseButton = buttonsOf(routes_, DatabaseDialogNumber);
     databaseButton(DatabaseControl::Ok, false, [this] { databaseImport_.importRows(); });
     databaseButton(DatabaseControl::Cancel, false, [this] { databaseImport_.closeDialog(); });
@@ -112,7 +114,8 @@ void Program::addArticleDialogRoutes() {
         articleDialog_.showArticleDialog();
     });
     button(ArticleControl::Save, true, [this] { saveArticleFile(fileSession_, ledger, SaveTarget::askUser()); });
-    button(ArticleControl::Print, true, [this] { printLedger(services_.ui, services_.files, printEngine_, ledger); });
+    button(ArticleControl::Print, true,
+           [this] { printLedger(services_.prompts, services_.files, printEngine_, ledger); });
     button(ArticleControl::FormDialog, true, [this] { openFormDialog(); });
 }
 
@@ -120,7 +123,8 @@ void Program::addWindowRoutes() {
     // A press while a placement is pending places; otherwise one in the
     // preview may begin a drag.
     routes_.leftPresses = {[this](const Event& e) {
-        if (!placeWithMouse() && e.window == WindowRef::window(PreviewWindowNumber)) pressInPreview();
+        const bool inPreview = e.kind == EventKind::LeftPress && e.window == WindowRef::window(PreviewWindowNumber);
+        if (!placeWithMouse() && inPreview) pressInPreview();
     }};
     routes_.windows = {
         {PreviewWindowNumber, [this] { closePreview(); },

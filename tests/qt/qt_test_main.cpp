@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include "platform/platform_factory.h"
@@ -12,9 +13,8 @@ orv::Platform* platformUnderTest = nullptr;
 
 }  // namespace
 
-orv::Ui& orv::testing::ui() {
-    return platformUnderTest->services().ui;
-}
+// The one Qt object behind every user-interface service.
+orv::QtUi& orv::testing::ui() { return dynamic_cast<orv::QtUi&>(platformUnderTest->services().dialogs); }
 
 orv::Services orv::testing::services() {
     return platformUnderTest->services();
@@ -22,6 +22,9 @@ orv::Services orv::testing::services() {
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    // What the program remembers goes into settings of the run's own.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     auto platform = orv::createPlatform(argc, argv);
     platformUnderTest = platform.get();

@@ -1,3 +1,4 @@
+#include "platform/window_numbers.h"
 #include "qt/qt_ui_fixture.h"
 #include "text/cp1252_literal.h"
 
@@ -117,20 +118,16 @@ TEST_F(WindowTest, ScrollBarPressesAreScrollMessagesOtherPressesLeftPresses) {
     QTest::mouseClick(&clientArea(window), Qt::LeftButton, {}, QPoint(20, 30));
     std::vector<Event> events = takeEvents();
     // The pointer's way to the client area is no press.
-    std::erase_if(events, [](const Event& e) { return e.message == MouseMoveMessage; });
+    std::erase_if(events, [](const Event& e) { return e.kind == EventKind::PointerMove; });
 
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].kind, EventKind::LineDown);
-    EXPECT_EQ(events[0].message, VerticalScrollMessage);
     EXPECT_EQ(events[0].controlId, 0);
     EXPECT_EQ(events[0].window, WindowRef::window(Window));
     EXPECT_EQ(events[1].kind, EventKind::PageRight);
-    EXPECT_EQ(events[1].message, HorizontalScrollMessage);
-    EXPECT_EQ(events[2].kind, EventKind::Mouse);
-    EXPECT_EQ(events[2].message, LeftButtonDownMessage);
+    EXPECT_EQ(events[2].kind, EventKind::LeftPress);
     EXPECT_EQ(events[2].window, WindowRef::window(Window));
-    EXPECT_EQ(events[3].kind, EventKind::Mouse);
-    EXPECT_EQ(events[3].message, LeftButtonUpMessage);
+    EXPECT_EQ(events[3].kind, EventKind::LeftRelease);
     EXPECT_EQ(vertical->value(), 0);
     EXPECT_EQ(horizontal->value(), 0);
 }
@@ -150,12 +147,11 @@ TEST_F(WindowTest, MovesReleasesRightPressesAndUndoKeysAreEvents) {
 
     const QPoint screen = client.mapToGlobal(QPoint(40, 50));
     ASSERT_EQ(events.size(), 4u);
-    EXPECT_EQ(events[0].kind, EventKind::Mouse);
-    EXPECT_EQ(events[0].message, MouseMoveMessage);
-    EXPECT_EQ((Point{events[0].cursorX, events[0].cursorY}), (Point{screen.x(), screen.y()}));
-    EXPECT_EQ(events[1].message, RightButtonDownMessage);
+    EXPECT_EQ(events[0].kind, EventKind::PointerMove);
+    EXPECT_EQ(events[0].cursor, (Point{screen.x(), screen.y()}));
+    EXPECT_EQ(events[1].kind, EventKind::RightPress);
     EXPECT_EQ(events[1].window, WindowRef::window(Window));
-    EXPECT_EQ(events[2].kind, EventKind::Key);
+    EXPECT_EQ(events[2].kind, EventKind::EditKey);
     EXPECT_EQ(events[2].command, EditCommand::Undo);
     EXPECT_EQ(events[3].command, EditCommand::Redo);
 }
@@ -190,8 +186,8 @@ TEST_F(WindowTest, ACloseRequestIsAnEventAndTheWindowStays) {
 // press, by Esc or Enter typed into any window of the program, or by its
 // close box; the close request then is no event of its own.
 TEST_F(WindowTest, AWaitedOnWindowIsDismissedByEscEnterOrItsCloseBox) {
-    ui_.createDialog(2, DialogDef{0, 0, 200, 100, "Datendialog"});
-    ui_.showDialog(2);
+    ui_.createDialog(DataDialogNumber, DialogDef{0, 0, 200, 100, "Datendialog"});
+    ui_.showDialog(DataDialogNumber);
     QWindow* dialog = shownTopLevel(QStringLiteral("Datendialog")).windowHandle();
     const std::function<void(QWidget&)> dismissals[] = {
         [dialog](QWidget&) { QTest::keyClick(dialog, Qt::Key_Escape); },

@@ -76,7 +76,7 @@ bool QtUi::processOneEvent(bool wait) {
 
 void QtUi::post(const Event& event) {
     // Of the moves not yet handled only the latest counts.
-    const auto isMove = [](const Event& e) { return e.kind == EventKind::Mouse && e.message == MouseMoveMessage; };
+    const auto isMove = [](const Event& e) { return e.kind == EventKind::PointerMove; };
     if (isMove(event) && !queue_.empty() && isMove(queue_.back()) && queue_.back().window == event.window) {
         queue_.back() = event;
         return;
@@ -98,18 +98,19 @@ bool QtUi::eventFilter(QObject* watched, QEvent* event) {
             const auto* press = static_cast<QMouseEvent*>(event);
             const QPoint screen = press->globalPosition().toPoint();
             if (press->button() == Qt::LeftButton) postLeftPress(watched, screen);
-            if (press->button() == Qt::RightButton) postWindowMouse(watched, RightButtonDownMessage, screen);
+            if (press->button() == Qt::RightButton) postWindowMouse(watched, EventKind::RightPress, screen);
             break;
         }
         case QEvent::MouseButtonRelease: {
             const auto* release = static_cast<QMouseEvent*>(event);
             if (release->button() == Qt::LeftButton) {
-                postWindowMouse(watched, LeftButtonUpMessage, release->globalPosition().toPoint());
+                postWindowMouse(watched, EventKind::LeftRelease, release->globalPosition().toPoint());
             }
             break;
         }
         case QEvent::MouseMove:
-            postWindowMouse(watched, MouseMoveMessage, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            postWindowMouse(watched, EventKind::PointerMove,
+                            static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
             break;
         case QEvent::KeyPress: return postEditCommand(watched, static_cast<const QKeyEvent&>(*event));
         default: break;
@@ -128,18 +129,16 @@ std::optional<WindowRef> QtUi::refOf(const QObject* window) const {
 }
 
 // Moves, releases and right presses matter only in the plain windows.
-void QtUi::postWindowMouse(const QObject* window, int message, QPoint screen) {
+void QtUi::postWindowMouse(const QObject* window, EventKind kind, QPoint screen) {
     const std::optional<WindowRef> ref = refOf(window);
     if (!ref || ref->type != WindowRef::Type::Window) return;
     // A scroll bar reports what is done on it itself.
     const QtTextWindow& top = *windows_.at(ref->number);
     if (qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen)))) return;
     Event mouse;
-    mouse.kind = EventKind::Mouse;
-    mouse.message = message;
+    mouse.kind = kind;
     mouse.window = *ref;
-    mouse.cursorX = screen.x();
-    mouse.cursorY = screen.y();
+    mouse.cursor = Point{screen.x(), screen.y()};
     post(mouse);
 }
 
@@ -156,7 +155,7 @@ bool QtUi::postEditCommand(const QObject* window, const QKeyEvent& key) {
         if (undo ? edit->isUndoAvailable() : edit->isRedoAvailable()) return false;
     }
     Event command;
-    command.kind = EventKind::Key;
+    command.kind = EventKind::EditKey;
     command.window = *ref;
     command.command = undo ? EditCommand::Undo : EditCommand::Redo;
     post(command);
@@ -168,11 +167,9 @@ void QtUi::postLeftPress(QObject* window, QPoint screen) {
         // A scroll bar reports its press itself, at the release.
         if (qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen)))) return;
         Event press;
-        press.kind = EventKind::Mouse;
-        press.message = LeftButtonDownMessage;
+        press.kind = EventKind::LeftPress;
         press.window = ref;
-        press.cursorX = screen.x();
-        press.cursorY = screen.y();
+        press.cursor = Point{screen.x(), screen.y()};
         post(press);
     };
     for (const auto& [number, dialog] : dialogs_) {
