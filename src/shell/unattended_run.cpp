@@ -217,21 +217,22 @@ int statusOf(PrintOutcome outcome, const CommandLine& line) {
 }
 
 // The mail merge of the CSV file or the database query the line names;
-// nothing when its rows could not be read to their end, which is said.
-std::optional<PrintOutcome> printNamedMerge(const CommandLine& line, Program& program) {
+// its rows not read to their end are said.
+MailMergeResult printNamedMerge(const CommandLine& line, Program& program) {
     std::unique_ptr<MergeSource> source;
-    MailMerge merge{"Datei", line.csvFile, line.copies};
+    MailMerge merge{"Datei", line.csvFile, line.copies, {}};
     if (line.sqlUrl.empty()) {
         const auto csvPath = programPath(line.csvFile);
-        if (!csvPath) return std::nullopt;
+        if (!csvPath) return {PrintOutcome::NotPrinted, false, std::nullopt};
         source = std::make_unique<CsvBlocks>(program.services().files, *csvPath, line.csvHeader);
     } else {
         source = std::make_unique<DatabaseBlocks>(line.sqlUrl, line.sqlQuery);
-        merge = {"Datenbank", shownDatabase(line.sqlUrl), line.copies};
+        merge = {"Datenbank", shownDatabase(line.sqlUrl), line.copies, {}};
     }
-    const MailMergeResult merged = printMailMerge(program, *source, merge, std::cerr, ::isatty(STDERR_FILENO) == 1);
-    if (!merged.sourceRead) return std::nullopt;
-    return merged.outcome;
+    merge.inputOfRows = [&line, &program](const RecordStore& rows) {
+        return formInputWrittenBy(line, program.services().files, program.form, rows);
+    };
+    return printMailMerge(program, *source, merge, std::cerr, ::isatty(STDERR_FILENO) == 1);
 }
 
 int print(const CommandLine& line, Platform& platform, const std::string& output) {
@@ -249,9 +250,10 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
     if (line.csvFile.empty() && line.sqlUrl.empty()) {
         outcome = run.program().printEngine().printForm();
     } else {
-        const auto merged = printNamedMerge(line, run.program());
-        if (!merged) return 1;
-        outcome = *merged;
+        const MailMergeResult merged = printNamedMerge(line, run.program());
+        if (merged.inputWritten) return refuseOutput(line, *merged.inputWritten);
+        if (!merged.sourceRead) return 1;
+        outcome = merged.outcome;
     }
     if (outcome != PrintOutcome::Printed) return statusOf(outcome, line);
     return saveIfAsked(line, run.program());
