@@ -76,7 +76,13 @@ LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger, const FileRequ
         session.refuse(name);
         return LoadOutcome::Refused;
     }
+    const bool bookingsUnsaved = ledger.unsavedBookings;
     if (!mayReplace(session, ledger, saveFirst)) return LoadOutcome::Cancelled;
+    // The bookings were saved first, maybe into the very file chosen: what
+    // is loaded is what it holds now.
+    if (bookingsUnsaved && !ledger.unsavedBookings) {
+        return loadArticleFile(session, ledger, FileRequest::named(name), saveFirst);
+    }
     loaded.savedCells = cellLines(loaded);
     loaded.unsavedBookings = false;
     ledger = std::move(loaded);
