@@ -114,6 +114,21 @@ public:
         return true;
     }
 
+    // The form a named data file brings along is taken on the run's "Ja";
+    // when it did not load, the run would print through a form the line
+    // did not ask for. A form the line names replaces it anyway.
+    bool linkedFormAccepted(const CommandLine& line) {
+        if (line.dataFile.empty() || !line.formFile.empty()) return true;
+        const FileSystem& files = program_.services().files;
+        const auto linked = linkedFormOf(files, program_.dataFile.origin.path);
+        if (!linked) return true;
+        const auto wanted = files.identityOf(*linked);
+        const auto loaded = files.identityOf(program_.form.formFileOrigin.path);
+        if (wanted && loaded && wanted->inode == loaded->inode && wanted->device == loaded->device) return true;
+        report("Die Datei " + cp1252ToUtf8(*linked) + " wurde nicht geladen; es wird nichts ausgegeben.");
+        return false;
+    }
+
     // The sheet --sheet names; false, with a message, when there is none
     // of that name.
     [[nodiscard]] bool findNamedSheet(const CommandLine& line) {
@@ -133,8 +148,8 @@ public:
         // The form last, so that the form asked for wins over the one that
         // comes with the data file; the sheet's grid wins over the form's.
         using Kind = Program::FileKind;
-        const bool loaded = load(line.dataFile, Kind::Data) && load(line.articleFile, Kind::Articles) &&
-                            load(line.formFile, Kind::Form);
+        const bool loaded = load(line.dataFile, Kind::Data) && linkedFormAccepted(line) &&
+                            load(line.articleFile, Kind::Articles) && load(line.formFile, Kind::Form);
         if (loaded && sheet_) applySheetToForm(sheet_->grid, program_.form);
         return loaded;
     }
