@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A user drags the name on the labels to a new place in the preview with
-# real mouse events (press, move, release), ends with "Ende" -> "Formular",
-# and the saved form holds the new place.
+# real mouse events (press, move, release), drags it on and takes that back
+# with Ctrl+Z, ends with "Ende" -> "Formular", and the saved form holds the
+# place of the first drag.
 # Usage: preview_drag_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
 program=$1
 examples=$2
@@ -37,16 +38,26 @@ wait_until 10 preview_drawn || fail "the preview shows no drawn labels"
 origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')
 origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $NF }')
 
-# Pressed on the name, moved in steps by 20 and 40 pixels (50 and 100
-# tenths), released.
-xdotool mousemove --sync $((origin_x + 34)) $((origin_y + 56))
-xdotool mousedown 1
-for step in 1 2 3 4; do
-    xdotool mousemove --sync $((origin_x + 34 + 5 * step)) $((origin_y + 56 + 10 * step))
-done
-xdotool mouseup 1
+# drag X Y DX DY: pressed at X, Y of the preview, moved in four steps by
+# DX, DY pixels, released.
+drag() {
+    xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2))
+    xdotool mousedown 1
+    local step
+    for step in 1 2 3 4; do
+        xdotool mousemove --sync $((origin_x + $1 + $3 * step / 4)) $((origin_y + $2 + $4 * step / 4))
+    done
+    xdotool mouseup 1
+    sleep 0.5
+}
+# By 20 and 40 pixels (50 and 100 tenths), then from its new place 40
+# pixels to the right, which Ctrl+Z in the preview takes back. (A move
+# with --sync to where the pointer stands would wait for a motion.)
+drag 34 56 20 40
+drag 56 98 40 0
+focus_window
+keys ctrl+z
 sleep 0.5
-import -window "$window" "$scratch/dragged.png" 2>/dev/null || true
 
 quit_with Formular
 expect_program_ends_well
