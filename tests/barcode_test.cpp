@@ -459,18 +459,18 @@ TEST_F(BarcodeRunTest, ThePreviewTellsWhatChangedAtEveryDrawingAskedFor) {
     Preview preview(ui, printing, engine, form);
     preview.openPreview();
     ASSERT_EQ(messages(), 2u);
-    preview.openOrRaise();
+    preview.openOrRaise(DataDialogNumber);
     EXPECT_EQ(messages(), 2u);
     text(20, FieldText::Param1) = "#Strichcode(QR,1e308) K";
-    preview.openOrRaise();
+    preview.openOrRaise(DataDialogNumber);
     ASSERT_EQ(messages(), 3u);
     EXPECT_TRUE(ui.messageBoxes.back().text.ends_with("1000 mm sein."));
     preview.redrawPreview();
     // Mended and broken again: told again.
     text(20, FieldText::Param1) = "#Strichcode(QR,300) K";
-    preview.openOrRaise();
+    preview.openOrRaise(DataDialogNumber);
     text(20, FieldText::Param1) = "#Strichcode(QR,1e308) K";
-    preview.openOrRaise();
+    preview.openOrRaise(DataDialogNumber);
     EXPECT_EQ(messages(), 4u);
 }
 

@@ -284,16 +284,16 @@ TEST_F(PageCopiesTest, ThePreviewTellsWhenItOpensAndWhenADrawingAskedForLeavesCo
     EXPECT_EQ(shown(), static_cast<std::size_t>(MostCopiesPerPage) + 11);  // and the eleven slots' own places
     EXPECT_EQ(leftOutMessages(), 1);
     preview.redrawPreview();
-    preview.openOrRaise();
+    preview.openOrRaise(DataDialogNumber);
     EXPECT_EQ(leftOutMessages(), 1);
 
     // Mended and broken again: told again.
     for (int slot = 21; slot <= 30; ++slot) text(slot, FieldText::RepeatAcross) = "1";
-    preview.openOrRaise();
+    preview.openOrRaise(DataDialogNumber);
     EXPECT_LT(shown(), static_cast<std::size_t>(MostCopiesPerPage));
     EXPECT_EQ(leftOutMessages(), 1);
     for (int slot = 21; slot <= 30; ++slot) text(slot, FieldText::RepeatAcross) = "1000";
-    preview.openOrRaise();
+    preview.openOrRaise(DataDialogNumber);
     EXPECT_EQ(leftOutMessages(), 2);
     preview.closePreview();
     preview.openPreview();

@@ -30,6 +30,12 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
+// A rectangle of the screen in pixels.
+struct ScreenRect {
+    int x = 0, y = 0;
+    int width = 0, height = 0;
+};
+
 constexpr Colour DialogGrey = rgb(192, 192, 192);
 
 enum class ControlKind {
@@ -129,6 +135,10 @@ public:
     virtual void raiseDialog(int dialog) = 0;
     virtual void setDialogBackground(int dialog, Colour colour) = 0;
     virtual void closeDialog(int dialog) = 0;
+    // Where a shown dialog stands, its frame included; nothing for one not shown.
+    [[nodiscard]] virtual std::optional<ScreenRect> dialogFrame(int dialog) const = 0;
+    // The part of the screen that windows may take.
+    [[nodiscard]] virtual Size screenSize() const = 0;
 
     // Controls by dialog and identifier. Where two controls share an
     // identifier the first created answers.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/window_numbers.h"
+#include "print/preview_place.h"
 #include "text/numbers.h"
 
 namespace orv {
@@ -12,6 +13,7 @@ constexpr int PageStep = 10;
 constexpr double TenthsPerCentimetre = 100;
 // The paper outline when there is no printer to measure: A4.
 constexpr DeviceCaps A4{210, 297, 0, 0};
+constexpr Size PreviewSize{400, 300};
 
 // An outline drawn as four lines, clockwise from the top-left corner.
 void drawFourLines(Canvas& canvas, int x1, int y1, int x2, int y2) {
@@ -23,11 +25,13 @@ void drawFourLines(Canvas& canvas, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void Preview::openPreviewAt(int scrollX, int scrollY) {
+void Preview::openPreviewAt(int scrollX, int scrollY, int opener) {
+    const Point place =
+        previewPlace(opener != 0 ? ui_.dialogFrame(opener) : std::nullopt, ui_.screenSize(), PreviewSize);
     ui_.openWindow(PreviewWindowNumber,
-                   WindowDef{0, 0, 400, 300, "Formular: " + form_.formFileName,
-                              WindowCaption | WindowSystemMenu | WindowSizingBorder | WindowMinMaxBoxes |
-                                  WindowVerticalScroll | WindowHorizontalScroll});
+                   WindowDef{place.x, place.y, PreviewSize.width, PreviewSize.height, caption(),
+                             WindowCaption | WindowSystemMenu | WindowSizingBorder | WindowMinMaxBoxes |
+                                 WindowVerticalScroll | WindowHorizontalScroll});
     scrollX_ = std::clamp(scrollX, 0, PreviewScrollRange);
     scrollY_ = std::clamp(scrollY, 0, PreviewScrollRange);
     ui_.setWindowScrollRange(PreviewWindowNumber, Orientation::Horizontal, 0, PreviewScrollRange);
@@ -41,14 +45,26 @@ void Preview::openPreviewAt(int scrollX, int scrollY) {
 
 // An open preview is drawn anew, as an uncovered window would be: the
 // record or the form may have changed since.
-void Preview::openOrRaise() {
+void Preview::openOrRaise(int opener) {
     if (open_) {
         ui_.raiseWindow(PreviewWindowNumber);
         drawPreviewAnew();
     } else {
-        openPreview();
+        openPreviewAt(0, 0, opener);
     }
 }
+
+void Preview::bringToFront() {
+    if (!open_) return;
+    ui_.raiseWindow(PreviewWindowNumber);
+    redrawPreview();
+}
+
+void Preview::followChanges() {
+    if (open_) redrawPreview();
+}
+
+std::string Preview::caption() const { return "Formular: " + form_.formFileName; }
 
 void Preview::drawPreviewAnew() {
     engine_.startPreviewDrawing();
@@ -57,6 +73,7 @@ void Preview::drawPreviewAnew() {
 
 void Preview::redrawPreview() {
     if (!ui_.windowOpen(PreviewWindowNumber)) return;
+    ui_.setWindowTitle(PreviewWindowNumber, caption());
     ui_.clearWindow(PreviewWindowNumber);
     const std::unique_ptr<Canvas> drawing = ui_.windowCanvas(PreviewWindowNumber);
     Canvas& canvas = *drawing;

@@ -21,11 +21,17 @@ public:
     [[nodiscard]] bool previewOpen() const { return open_; }
     // Opens the window and draws it; only when it is not open.
     void openPreview() { openPreviewAt(0, 0); }
-    // The same, scrolled by whole centimetres before the one drawing.
-    void openPreviewAt(int scrollX, int scrollY);
-    // Opens the preview, or brings it to the top and draws it anew when it
-    // is open.
-    void openOrRaise();
+    // The same, scrolled by whole centimetres before the one drawing; beside
+    // the dialog numbered opener when one is given (0: none).
+    void openPreviewAt(int scrollX, int scrollY, int opener = 0);
+    // Opens the preview beside the dialog, or brings it to the top and draws
+    // it anew when it is open.
+    void openOrRaise(int opener);
+    // An open preview comes to the top showing the record and form as they
+    // are now.
+    void bringToFront();
+    // An open preview shows the form and its name as they are now.
+    void followChanges();
     void redrawPreview();
     // A drawing the user asked for after a change, which tells the
     // barcodes' problems again.
@@ -39,6 +45,7 @@ public:
     int scrollY() const { return scrollY_; }
 
 private:
+    [[nodiscard]] std::string caption() const;
     void drawOutline(Canvas& canvas, const DeviceScale& scale, double offsetX, double offsetY);
 
     Ui& ui_;

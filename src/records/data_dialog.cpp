@@ -101,7 +101,7 @@ void DataDialog::showRecord() {
     showDesignations();
     ui_.setControlText(DataDialogNumber, DataControl::RecordNumber,
                        "Nummer " + formatNumber(store_.currentRecord));
-    if (ui_.windowOpen(PreviewWindowNumber)) ui_.raiseWindow(PreviewWindowNumber);
+    if (recordShown_) recordShown_();
 }
 
 void DataDialog::scrollRecords(EventKind action, int thumbPosition) {

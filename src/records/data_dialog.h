@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "form/form_model.h"
 #include "platform/event.h"
 #include "platform/ui.h"
@@ -24,8 +27,10 @@ public:
     void storeEdits();
     // Scroll bar range and position from the visible list; current record after it.
     void syncScrollBar();
-    // Rows, captions and record number from the store and the form.
+    // Rows, captions and record number from the store and the form; then
+    // what is to follow the record shown (the preview).
     void showRecord();
+    void setRecordShown(std::function<void()> shown) { recordShown_ = std::move(shown); }
     // Row captions from the designations of form slots 1..19.
     void showDesignations();
     // Shows the record at a position of the visible list, clamped to it.
@@ -40,6 +45,7 @@ private:
     Ui& ui_;
     RecordStore& store_;
     const FormModel& form_;
+    std::function<void()> recordShown_;
 };
 
 }  // namespace orv

@@ -22,14 +22,19 @@ Program::Program(Services services)
       mediaImport_(services.ui, services.files, records, dataDialog_),
       databaseImport_(fileSession_, records, dataDialog_, form),
       csvExchange_(fileSession_, records, dataDialog_, form, databaseImport_),
-      printEngine_(PrintServices{services.ui, services.clock, services.files, services.printing, services.sound},
-                   form, records, ledger),
+      printEngine_(PrintServices{services.ui, services.clock, services.files, services.printing, services.sound}, form,
+                   records, ledger),
       preview_(services.ui, services.printing, printEngine_, form),
       journal_(services.ui, services.files, services.clock, ledger, records),
       booking_(services.ui, ledger, records, journal_, articleDialog_),
       sheets_(services.files, sheetCatalogueFolder()),
-      sheetDialog_(services.ui, sheets_, [this](const SheetGrid& grid) { formDialog_.takeSheet(grid); }),
+      sheetDialog_(services.ui, sheets_,
+                   [this](const SheetGrid& grid) {
+                       formDialog_.takeSheet(grid);
+                       preview_.followChanges();
+                   }),
       handler_(services.ui, search, routes_) {
+    dataDialog_.setRecordShown([this] { preview_.bringToFront(); });
     fileSession_.formLoaded = [this] {
         if (formDialog_.built()) {
             formDialog_.updateFieldScrollBar();
@@ -70,7 +75,7 @@ void Program::guardOutputs() {
 }
 
 void Program::startPlacement() {
-    preview_.openOrRaise();
+    preview_.openOrRaise(FormDialogNumber);
     shell.placementState = PlacementState::AwaitFirstPoint;
     services_.ui.setCursorShape(CursorShape::Cross);
 }

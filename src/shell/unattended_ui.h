@@ -37,6 +37,8 @@ public:
     void raiseDialog(int) override {}
     void setDialogBackground(int, Colour) override {}
     void closeDialog(int) override {}
+    [[nodiscard]] std::optional<ScreenRect> dialogFrame(int) const override { return std::nullopt; }
+    [[nodiscard]] Size screenSize() const override { return inner_.screenSize(); }
     void setControlText(int dialog, int id, const std::string& text) override;
     void setChecked(int dialog, int id, bool checked) override;
     [[nodiscard]] bool isChecked(int dialog, int id) const override;

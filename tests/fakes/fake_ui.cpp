@@ -175,6 +175,13 @@ void FakeUi::closeDialog(int dialog) {
     log.push_back(describe("closeDialog", dialog));
 }
 
+std::optional<ScreenRect> FakeUi::dialogFrame(int dialog) const {
+    const auto found = dialogs.find(dialog);
+    if (found == dialogs.end() || !found->second.visible) return std::nullopt;
+    const DialogDef& def = found->second.def;
+    return ScreenRect{def.x, def.y, def.width, def.height};
+}
+
 void FakeUi::setControlText(int dialog, int id, const std::string& text) {
     mutableControl(dialog, id).def.text = text;
 }

@@ -102,6 +102,7 @@ public:
     std::map<int, FakeDialog> dialogs;
     std::map<int, FakeWindow> windows;
     CursorShape cursorShape = CursorShape::Arrow;
+    Size screenArea{1024, 768};
 
     const FakeControl& control(int dialog, int id) const;
 
@@ -115,6 +116,9 @@ public:
     void raiseDialog(int dialog) override;
     void setDialogBackground(int dialog, Colour colour) override;
     void closeDialog(int dialog) override;
+    // A shown dialog stands where it was created.
+    [[nodiscard]] std::optional<ScreenRect> dialogFrame(int dialog) const override;
+    [[nodiscard]] Size screenSize() const override { return screenArea; }
     void setControlText(int dialog, int id, const std::string& text) override;
     void setChecked(int dialog, int id, bool checked) override;
     bool isChecked(int dialog, int id) const override { return control(dialog, id).checked; }
