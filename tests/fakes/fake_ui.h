@@ -155,7 +155,7 @@ public:
 
     static constexpr int FakeLineHeight = 16;
     // A screen of 4 pixels per millimetre.
-    DeviceCaps screenCaps{320, 240, 1280, 960};
+    DeviceCaps screenCaps{320, 240, 1280, 960, true};
 
 protected:
     std::string fullControlText(int dialog, int id) const override { return control(dialog, id).def.text; }

@@ -13,7 +13,9 @@
 //   "font Arial 45"  "defaultFont"
 //   "text 10,20 Hallo"  "textRect centred 0,100,1000,5100 Hallo"
 //   "line 240,240,480,240"  "rectangle 10,10,51,51"  "ellipse 0,0,11,11"
-//   "fill 10,10,20,60 0,0,0"
+//   "fill 10,10,20,60 0,0,0"  "fillExact 10.25,10,20.5,60 0,0,0"
+// A text's extent is half its font's height (or its width) per character of
+// its longest line, by its height per line; 10 by 20 in the default font.
 //   "bitmap a.bmp 10,20"  "bitmapStretched a.bmp 10,20 50x60"
 
 namespace orv::testing {
@@ -38,7 +40,10 @@ public:
     void setTextColour(Colour colour) override;
     void setTextBackground(Colour colour) override;
     void selectFont(const LogicalFont& font) override;
-    void selectDefaultFont() override { log_.push_back("defaultFont"); }
+    void selectDefaultFont() override {
+        font_ = LogicalFont{};
+        log_.push_back("defaultFont");
+    }
     void drawText(int x, int y, const std::string& text) override;
     void drawTextInRect(int left, int top, int right, int bottom, const std::string& text,
                         TextAlignment alignment) override;
@@ -46,12 +51,15 @@ public:
     void drawRectangle(int left, int top, int right, int bottom) override;
     void drawEllipse(int left, int top, int right, int bottom) override;
     void fillRectangle(int left, int top, int right, int bottom, Colour colour) override;
+    void fillExactRectangle(double left, double top, double right, double bottom, Colour colour) override;
+    [[nodiscard]] TextExtent textExtent(const std::string& text) override;
     bool drawBitmap(const std::string& path, int x, int y) override;
     bool drawBitmapStretched(const std::string& path, int left, int top, int width, int height) override;
 
 private:
     DeviceCaps caps_;
     std::vector<std::string>& log_;
+    LogicalFont font_;  // the selected one; height 0 for the default
 };
 
 // The log lines that start with the word, e.g. "text" or "line".
