@@ -258,6 +258,7 @@ TEST_F(BarcodeFieldTest, DrawsBarsInTheSlotsColourAtTheFieldsSize) {
 }
 
 TEST_F(BarcodeFieldTest, EanShowsItsDigitsBelowTheBarsInTheSlotsFont) {
+    canvas.measuresTexts = true;
     draw("#Strichcode(EAN13,400,200) 4006381333931");
     EXPECT_EQ(calls.front(), "font Arial 63");
     // The first digit stands before the bars, ending left of them, and
@@ -302,11 +303,11 @@ TEST_F(BarcodeFieldTest, NarrowModulesAreWholeDevicePixels) {
         int module;  // every bar a multiple of it; 0: exact places
     };
     const Case cases[] = {
-        // The bars begin right of the leading digit.
-        {0.28, "110,200,205,256", 1},  // 72 dpi: 1.18 pixels a module
-        {0.39, "110,200,205,278", 1},  // 100 dpi: 1.64
-        {0.59, "120,200,310,318", 2},  // 150 dpi: 2.48
-        {1.18, "148,200,620,436", 0},  // 300 dpi: 4.97
+        // The bars begin right of where the leading digit ends.
+        {0.28, "105,200,200,256", 1},  // 72 dpi: 1.18 pixels a module
+        {0.39, "105,200,200,278", 1},  // 100 dpi: 1.64
+        {0.59, "110,200,300,318", 2},  // 150 dpi: 2.48
+        {1.18, "124,200,596,436", 0},  // 300 dpi: 4.97
     };
     for (const Case& c : cases) {
         calls.clear();

@@ -129,6 +129,29 @@ TEST_F(PreviewTest, ItOpensBesideItsDialogWhereTheScreenHasRoom) {
     EXPECT_EQ((Point{previewWindow().def.x, previewWindow().def.y}), (Point{640, 0}));
 }
 
+// A text that runs past its label's right edge is framed in red, in the
+// screen font it is drawn in; one that fits is not, and neither is told.
+TEST_F(PreviewTest, ATextThatRunsOverItsLabelIsFramedInRed) {
+    ui.measuresTexts = true;
+    program.form.settings[FormSetting::LabelWidth] = "700";
+    program.form.settings[FormSetting::LabelHeight] = "300";
+    place(1, "50", "50");
+    fillRecords(2);
+    program.records.setField(1, 1, "Meier");
+    program.records.setField(2, 1, "Hochwohlgeboren Freifrau Adelheid von Sonnenberg");
+    showPosition(1);
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
+    ui.runUntilIdle();
+    EXPECT_TRUE(drawn("rectangle").empty());
+
+    showPosition(2);
+    ASSERT_EQ(drawn("text").size(), 1u);
+    // 48 characters of 10 pixels from (20, 20) in the font 21 pixels high.
+    EXPECT_EQ(drawn("rectangle"), (std::vector<std::string>{"rectangle 20,20,501,42"}));
+    EXPECT_EQ(drawn("pen").back(), "pen solid 1 255,0,0");
+    EXPECT_TRUE(ui.messageBoxes.empty());
+}
+
 TEST(PreviewPlace, BesideTheDialogOnTheScreenOrAtTheCorner) {
     const Size preview{400, 300};
     struct Case {

@@ -90,6 +90,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     printer_ = std::move(dialog.device);
     state_.textFiles.clear();
     state_.barcodeReports.startRun();
+    state_.textOverflows.startRun();
     state_.pageCopies.startRun();
     if (!startDocument()) return PrintOutcome::DeviceFailed;
     PrintRun run(context, pageCount, dialog.request.firstLabel, progress);
@@ -114,7 +115,10 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
             return PrintOutcome::NotPrinted;
         }
     }
-    return endPrinterOutput() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
+    const bool printed = endPrinterOutput();
+    // Printed all the same, as asked; the user learns what to mend.
+    if (const std::string overflows = state_.textOverflows.message(); !overflows.empty()) alert(overflows);
+    return printed ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
 }
 
 bool PrintEngine::startDocument() {
@@ -202,8 +206,10 @@ void PrintEngine::renderFirstLabel(Canvas& canvas, double scrollOffsetX, double 
     state_.printedOnce.fill(false);
     state_.pageCopies.startPage();
     state_.textFiles.clear();
+    state_.framesOverflows = true;
     RenderContext context = this->context();
     drawLabel(context, slotsOfPage(form_, 1), 1, 1);
+    state_.framesOverflows = false;
     // Printing is never shifted.
     state_.scrollOffsetX = 0;
     state_.scrollOffsetY = 0;

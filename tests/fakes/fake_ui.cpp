@@ -250,7 +250,9 @@ void FakeUi::clearWindow(int number) {
 }
 
 std::unique_ptr<Canvas> FakeUi::windowCanvas(int number) {
-    return std::make_unique<RecordingCanvas>(screenCaps, window(number).drawing);
+    auto canvas = std::make_unique<RecordingCanvas>(screenCaps, window(number).drawing);
+    canvas->measuresTexts = measuresTexts;
+    return canvas;
 }
 
 void FakeUi::writeText(int number, int x, int y, const std::string& text) {

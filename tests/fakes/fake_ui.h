@@ -156,6 +156,8 @@ public:
     static constexpr int FakeLineHeight = 16;
     // A screen of 4 pixels per millimetre.
     DeviceCaps screenCaps{320, 240, 1280, 960, true};
+    // Window canvases give texts their extent (see RecordingCanvas).
+    bool measuresTexts = false;
 
 protected:
     std::string fullControlText(int dialog, int id) const override { return control(dialog, id).def.text; }

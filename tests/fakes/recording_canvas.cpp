@@ -100,6 +100,7 @@ void RecordingCanvas::fillExactRectangle(double left, double top, double right, 
 }
 
 TextExtent RecordingCanvas::textExtent(const std::string& text) {
+    if (!measuresTexts) return {};
     constexpr int DefaultHeight = 20;
     const int height = font_.height == 0 ? DefaultHeight : std::abs(font_.height);
     const int perCharacter = font_.width > 0 ? font_.width : height / 2;

@@ -14,8 +14,10 @@
 //   "text 10,20 Hallo"  "textRect centred 0,100,1000,5100 Hallo"
 //   "line 240,240,480,240"  "rectangle 10,10,51,51"  "ellipse 0,0,11,11"
 //   "fill 10,10,20,60 0,0,0"  "fillExact 10.25,10,20.5,60 0,0,0"
-// A text's extent is half its font's height (or its width) per character of
-// its longest line, by its height per line; 10 by 20 in the default font.
+// Where a test asks for it, a text's extent is half its font's height (or
+// its width) per character of its longest line, by its height per line; 10
+// by 20 in the default font. Otherwise texts take no room, so that nothing
+// runs over.
 //   "bitmap a.bmp 10,20"  "bitmapStretched a.bmp 10,20 50x60"
 
 namespace orv::testing {
@@ -28,6 +30,7 @@ public:
     // the end (a full disk, a printer gone).
     bool failsStart = false;
     bool failsWrite = false;
+    bool measuresTexts = false;
 
     // Every font selected, in full.
     std::vector<LogicalFont> fonts;
