@@ -86,7 +86,7 @@ TEST_F(ArticleDialogTest, AStoreKeepsUneditedLongValuesWhole) {
     dialog.storeArticleDialog();
     EXPECT_EQ(ledger.articles[1][ArticleField::ArticleName], name);
     EXPECT_EQ(ledger.accounts[1][AccountField::AccountName], name);
-    EXPECT_EQ(ledger.layout[1], std::string(254, 'N'));  // typed: cut to what an edit takes
+    EXPECT_EQ(ledger.layout[1], name);  // the edit takes no more than it showed
 }
 
 TEST_F(ArticleDialogTest, TheJournalBoxShowsOnlyExactlyAn) {

@@ -17,6 +17,17 @@ using Rows = std::vector<std::vector<std::string>>;
 
 std::string utf8(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
 
+// The text in UTF-16 with its byte-order mark, little or big end first.
+std::string utf16(std::u16string_view text, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : text) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
 Rows valuesOf(const std::vector<CsvRow>& rows) {
     Rows values;
     for (const CsvRow& row : rows) values.push_back(row.values);
@@ -65,6 +76,15 @@ TEST(CsvReader, ValuesSeparatorsLineEndsAndEncodings) {
          {{u8"?ód?"_cp1252, "ok", "??"}, {"?", "x"}}, ',', CsvEncoding::Utf8, 3},
         {"broken bytes behind a byte-order mark become ?", "\xEF\xBB\xBF" "a\xFF,b",
          {{"a?", "b"}}, ',', CsvEncoding::Utf8WithByteOrderMark, 1},
+        {"overlong forms are no UTF-8", "\xE0\x80\xAF,b", {{"\xE0\x80\xAF", "b"}}, ',', CsvEncoding::Windows1252},
+        {"UTF-16, low byte first", utf16(u"Name;Ort\r\nMüller;Köln €", true),
+         {{"Name", "Ort"}, {u8"Müller"_cp1252, u8"Köln €"_cp1252}}, ';', CsvEncoding::Utf16LittleEndian},
+        {"UTF-16, high byte first", utf16(u"\"a,b\"\tStraße\n", false),
+         {{"a,b", u8"Straße"_cp1252}}, '\t', CsvEncoding::Utf16BigEndian},
+        {"UTF-16 Windows-1252 lacks becomes ?", utf16(u"Łódź,😀\r\n", true),
+         {{u8"?ód?"_cp1252, "?"}}, ',', CsvEncoding::Utf16LittleEndian, 2},
+        {"UTF-16 surrogates alone, a byte left over", utf16(u"a\xDC00" u"b,\xD800", true) + "x",
+         {{"a?b", "??"}}, ',', CsvEncoding::Utf16LittleEndian, 2},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,6 +121,8 @@ TEST(CsvReader, ARowKeepsWhatFieldsHoldAndCountsTheRest) {
         {"an open quote takes the rest of the text", "a,\"b\r\n" + longValue + "\r\nc,d\r\n",
          {{"a", "b\n" + std::string(252, 'x')}, 0, 1, 1}},
         {"a line break in the part cut away", "\"" + kept + "\r\n\"", {{kept}, 0, 1, 1}},
+        {"NUL characters become blanks", std::string("a\0b,\0,c\0", 8) + std::string(19, ',') + std::string(1, '\0'),
+         {{"a b", " ", "c ", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}, 1, 0, 0, 3}},
         {"Windows-1252 cut by bytes", "\xFC" + std::string(300, 'y'), {{"\xFC" + std::string(253, 'y')}, 0, 1}},
         {"UTF-8 cut by characters", utf8(u8"ä") + [] {
              std::string umlauts;
@@ -121,6 +143,7 @@ TEST(CsvReader, ARowKeepsWhatFieldsHoldAndCountsTheRest) {
         EXPECT_EQ(row.valuesLeftOut, c.row.valuesLeftOut);
         EXPECT_EQ(row.valuesCut, c.row.valuesCut);
         EXPECT_EQ(row.valuesWithLineBreaks, c.row.valuesWithLineBreaks);
+        EXPECT_EQ(row.valuesWithNulCharacters, c.row.valuesWithNulCharacters);
         EXPECT_EQ(table.valuesWithForeignCharacters, c.foreign);
     }
 }
@@ -154,6 +177,18 @@ TEST(CsvReader, PiecesReadAsTheWholeText) {
         for (std::size_t at = 0; at < content.size(); at += pieceLength) reader.read(content.substr(at, pieceLength), rows);
         reader.finish(rows);
         EXPECT_EQ(rows, whole.rows) << "pieces of " << pieceLength;
+    }
+    // UTF-16 cut inside its code units and surrogate pairs.
+    const std::string wide = utf16(u"\"Weg 1;\r\nHof\";Köln\r\n😀x;\xD800\r\n", true);
+    const CsvTable wholeWide = readCsv(wide, AllRows);
+    ASSERT_EQ(wholeWide.rows.size(), 2u);
+    for (std::size_t pieceLength = 1; pieceLength <= 3; ++pieceLength) {
+        CsvRowReader reader(wholeWide.encoding, wholeWide.separator);
+        std::vector<CsvRow> rows;
+        for (std::size_t at = 2; at < wide.size(); at += pieceLength) reader.read(wide.substr(at, pieceLength), rows);
+        reader.finish(rows);
+        EXPECT_EQ(rows, wholeWide.rows) << "pieces of " << pieceLength;
+        EXPECT_EQ(reader.valuesWithForeignCharacters(), 2);
     }
     CsvFormatJudge cutCharacter;
     cutCharacter.read("a,\xC3");

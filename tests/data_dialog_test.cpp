@@ -140,11 +140,11 @@ TEST_F(DataDialogTest, ALongValueNobodyEditedStaysWholeWhenScrolledAwayAndBack) 
         ui.runUntilIdle();
     }
     EXPECT_EQ(program.records.field(1, 5), loaded);
-    // What the user types into it is cut as any typing.
+    // Typing into it keeps it whole; the row takes no more than it showed.
     showPosition(1);
     ui.type(DataDialogNumber, DataControl::rowEdit(5), loaded + "!");
     program.dataDialog().storeEdits();
-    EXPECT_EQ(program.records.field(1, 5), std::string(254, 'L'));
+    EXPECT_EQ(program.records.field(1, 5), loaded);
 }
 
 TEST_F(DataDialogTest, TypingIntoAStoreWithoutRecordsMakesRecordOne) {
@@ -182,6 +182,7 @@ TEST_F(DataDialogTest, TypingIntoAStoreWithoutRecordsMakesRecordOne) {
     }
     // Without typing, nothing is made; "Neueintrag" then makes an empty record 1.
     writeFile("leer.dat", "Version 1.1\r\n\r\n\r\n\r\n\r\n");
+    ui.answerMessageBox(1);  // the new record was never saved: "Trotzdem laden?" "Ja"
     ui.answerFileDialog("leer.dat");
     ui.pressButton(DataDialogNumber, DataControl::Load);
     ui.runUntilIdle();

@@ -85,12 +85,13 @@ class DataLayoutTest : public DataFileTest, public ::testing::WithParamInterface
 TEST_P(DataLayoutTest, TheExactVersionLineTakesTwentyLinesPerRecordAnyOtherNineteen) {
     program.records.setField(1, 20, "ALT.TXT\r");
     writeFile("zwei.dat", crlfLines(dataFileLines(GetParam().version, 2, GetParam().fieldsPerRecord)));
+    ui.answerMessageBox(1);  // the old record was never saved: "Trotzdem laden?" "Ja"
     pressLoad("zwei.dat");
     ASSERT_EQ(store().recordCount, 2);
     EXPECT_EQ(store().field(2, 1), "v2.1");
     EXPECT_EQ(store().field(2, 19), "v2.19");
     EXPECT_EQ(store().field(1, 20), GetParam().fieldsPerRecord == 20 ? "v1.20" : "");
-    EXPECT_TRUE(ui.messageBoxes.empty());
+    EXPECT_EQ(ui.messageBoxes.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DataLayoutTest,
@@ -111,6 +112,7 @@ TEST_P(DataFileEndTest, RecordsEndWithTheFileOrItsCtrlZAndAnUnfinishedRecordIsDr
     fillRecords(5);
     program.records.setField(5, 1, "alt");
     writeFile("ende.dat", crlfLines(dataHeader("Version 1.1")) + GetParam().afterHeader);
+    ui.answerMessageBox(1);  // the old records were never saved: "Trotzdem laden?" "Ja"
     if (!GetParam().message.empty()) ui.answerMessageBox(1);
     pressLoad("ende.dat");
     EXPECT_EQ(store().recordCount, GetParam().recordCount);
@@ -119,11 +121,11 @@ TEST_P(DataFileEndTest, RecordsEndWithTheFileOrItsCtrlZAndAnUnfinishedRecordIsDr
         EXPECT_EQ(store().field(1, 1), "v1.1");
     }
     if (GetParam().message.empty()) {
-        EXPECT_TRUE(ui.messageBoxes.empty());
+        EXPECT_EQ(ui.messageBoxes.size(), 1u);
     } else {
-        ASSERT_EQ(ui.messageBoxes.size(), 1u);
-        EXPECT_EQ(ui.messageBoxes[0].text, GetParam().message);
-        EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
+        ASSERT_EQ(ui.messageBoxes.size(), 2u);
+        EXPECT_EQ(ui.messageBoxes[1].text, GetParam().message);
+        EXPECT_EQ(ui.messageBoxes[1].buttons, " Ok ");
     }
 }
 

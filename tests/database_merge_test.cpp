@@ -100,15 +100,15 @@ TEST_F(DatabaseMergeTest, ValuesBecomeFieldTexts) {
           "\x80 5",
           "?\xF3"
           "d?"},
-         {0, 0, 0, 0, 1}},
+         {.foreignCharacters = 1}},
         {"SELECT 'eins' || char(10) || 'zwei', 'a' || char(13) || char(10) || 'b'",
          {"eins zwei", "a b"},
-         {0, 0, 0, 2, 0}},
-        {"SELECT CAST(x'41004200' AS TEXT), CAST(x'41ff42' AS TEXT)", {"A?B?", "A?B"}, {0, 0, 0, 0, 2}},
-        {"SELECT '" + longText + "'", {std::string(254, 'x')}, {0, 0, 1, 0, 0}},
+         {.lineBreaks = 2}},
+        {"SELECT CAST(x'41004200' AS TEXT), CAST(x'41ff42' AS TEXT)", {"A?B?", "A?B"}, {.foreignCharacters = 2}},
+        {"SELECT '" + longText + "'", {std::string(254, 'x')}, {.cut = 1}},
         {"SELECT 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,NULL,''",
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19"},
-         {1, 0, 0, 0, 0}},
+         {.beyondLastColumn = 1}},
     };
     for (const Case& c : cases) {
         DatabaseBlocks values("sqlite:werte.db", c.select);

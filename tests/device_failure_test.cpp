@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "platform/window_numbers.h"
 #include "print_fixture.h"
@@ -50,6 +52,47 @@ TEST_F(DeviceFailureTest, EveryJobReportsADeviceThatFailed) {
                 EXPECT_TRUE(drawnTexts().empty()) << name;
             }
             EXPECT_FALSE(ui.windowOpen(JournalWindowNumber)) << name;  // the status window is closed
+        }
+    }
+}
+
+// A device that loses output on the way (a disk full after the first
+// sheet) ends each job at the next sheet: nothing more is drawn, and the
+// job says why the document is not whole.
+TEST_F(DeviceFailureTest, OutputLostOnTheWayEndsEveryJobAtThatSheet) {
+    const std::string notWritten = cp1252(
+        u8"Das Dokument konnte nicht vollständig ausgegeben werden:|Auf dem "
+        u8"Datenträger ist kein Platz mehr.");
+    labelSheet("700", "370", "3", "8");
+    fillRecords(500);
+    for (int slot = 20; slot <= 39; ++slot) text(slot, FieldText::Param1) = "fest";
+    std::string journal;
+    for (int k = 1; k <= 300; ++k) journal += " A" + std::to_string(k) + "\r\n21.12.26 1 Schrauben je 0.25\r\n";
+    writeFile("jou", journal);
+    const std::pair<const char*, std::function<PrintOutcome()>> jobs[] = {
+        {"printForm", [this] { return engine.printForm(); }},
+        {"printFormInfo", [this] { return printFormInfo(engine, form); }},
+        {"printJournalFile", [this] { return printJournalFile(ui, files, engine, ledger); }},
+    };
+    for (const auto& [name, job] : jobs) {
+        for (const std::optional<int> lostAfter : {std::optional<int>{}, std::optional<int>{1}}) {
+            printing.loseOutputAfterSheets = lostAfter;
+            calls.clear();
+            ui.messageBoxes.clear();
+            ui.answerMessageBox(1);
+            const PrintOutcome outcome = job();
+            const auto firstSheetEnd = std::find(calls.begin(), calls.end(), "endPage");
+            ASSERT_NE(firstSheetEnd, calls.end()) << name << ": a job of one sheet shows nothing";
+            const std::vector<std::string> later = callsOf({firstSheetEnd, calls.end()}, "text");
+            if (!lostAfter) {
+                EXPECT_EQ(outcome, PrintOutcome::Printed) << name;
+                EXPECT_FALSE(later.empty()) << name << ": a job of one sheet shows nothing";
+                continue;
+            }
+            EXPECT_EQ(outcome, PrintOutcome::DeviceFailed) << name;
+            EXPECT_TRUE(later.empty()) << name << " drew on after the lost sheet: " << later.front();
+            ASSERT_FALSE(ui.messageBoxes.empty()) << name;
+            EXPECT_EQ(ui.messageBoxes.back().text, notWritten) << name;
         }
     }
 }

@@ -37,7 +37,7 @@ TEST_P(ExitAnswerTest, EachAnswerSavesItsFilesUnderTheirBareNamesHereAndEndsOrRe
     program.dataFile.dataFileName = "/woanders/daten/kunden.dat";
     program.form.formFileName = "C:\\FORM\\muster.frm";
     program.ledger.articleFileName = "lager.art";
-    ui.type(DataDialogNumber, DataControl::rowEdit(1), "not stored");
+    ui.type(DataDialogNumber, DataControl::rowEdit(1), "getippt");
     ui.pressButton(DataDialogNumber, DataControl::End);
     ui.answerMessageBox(GetParam().answer);
     ui.runUntilIdle();
@@ -50,7 +50,7 @@ TEST_P(ExitAnswerTest, EachAnswerSavesItsFilesUnderTheirBareNamesHereAndEndsOrRe
     EXPECT_TRUE(ui.fileDialogs.empty());
     EXPECT_EQ(program.shell.finished, GetParam().ends);
     EXPECT_EQ(ui.dialogExists(DataDialogNumber), !GetParam().ends);
-    EXPECT_EQ(program.records.field(1, 1), "");  // "Ende" does not store the rows
+    EXPECT_EQ(program.records.field(1, 1), "getippt");  // stored before the question
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ExitAnswerTest,

@@ -27,6 +27,7 @@ protected:
 
 TEST_F(ExitSavingTest, AlleWritesEveryFileUnderItsBareNameInTheCurrentDirectory) {
     program.records.setField(1, 1, "Anna");
+    program.dataDialog().showRecord();
     program.dataFile.dataFileName = "/woanders/daten/kunden.dat";
     program.form.formFileName = "C:\\FORM\\muster.frm";
     program.ledger.articleFileName = "/woanders/lager.art";
@@ -64,6 +65,36 @@ TEST_F(ExitSavingTest, ASaveThatFailsIsReportedAndTheProgramGoesOn) {
     EXPECT_TRUE(std::filesystem::is_regular_file("lager.art"));
     EXPECT_FALSE(program.shell.finished);
     EXPECT_TRUE(ui.dialogExists(DataDialogNumber));
+}
+
+using ExitTypingTest = LaterStartTest;
+
+// What the rows show is what "Alle" and "Daten" save; "Nein" and "Abbruch"
+// leave the file as it was.
+TEST_F(ExitTypingTest, EndeSavesWhatTheRowsShowOnlyOnTheAnswersThatSaveData) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool saves;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"Nein", 1, false, true}, {"Alle", 2, true, true}, {"Daten", 3, true, true}, {"Abbruch", 6, false, false}};
+    const std::string before = crlfLines(dataFileLines("Version 1.1", 1, 20));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("default.dat", before);
+        startUp();
+        ui.type(DataDialogNumber, DataControl::rowEdit(1), "neu getippt");
+        endWith(c.answer);
+        const std::string after = readFile("default.dat");
+        if (c.saves) {
+            EXPECT_NE(after.find("\r\nneu getippt\r\n"), std::string::npos);
+        } else {
+            EXPECT_EQ(after, before);
+        }
+        EXPECT_EQ(program->shell.finished, c.ends);
+    }
 }
 
 }  // namespace

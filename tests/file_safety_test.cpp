@@ -37,6 +37,7 @@ TEST_F(FileSafetyTest, ARefusedDefaultFileIsOverwrittenOnlyAfterAQuestionThatNam
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(program->dataFile.dataFileName, "");
     program->records.setField(1, 1, "Anna");
+    program->dataDialog().showRecord();
 
     // The exit save asks for a name, proposing the default file.
     ui.answerFileDialog("default.dat");
@@ -191,6 +192,39 @@ TEST_F(FileSafetyTest, SavesAndTheJournalWriteBackIntoTheFolderEachFileCameFrom)
     EXPECT_FALSE(fs::exists(inFolder("lager.art")));
 }
 
+// A name typed without extension is saved with the extension of the dialog's
+// pattern, so that the load dialog lists the file; any extension is kept.
+TEST_F(FileSafetyTest, ANameWithoutExtensionIsSavedWithTheDialogsOwn) {
+    struct Case {
+        int dialog;
+        int saveButton;
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {DataDialogNumber, DataControl::Save, "adressen", "adressen.dat"},
+        {DataDialogNumber, DataControl::Save, "ordner.neu/kunden", "ordner.neu/kunden.dat"},
+        {DataDialogNumber, DataControl::Save, "kunden.txt", "kunden.txt"},
+        {FormDialogNumber, FormControl::Save, "etiketten", "etiketten.frm"},
+        {FormDialogNumber, FormControl::Save, "etiketten.alt", "etiketten.alt"},
+        {ArticleDialogNumber, ArticleControl::Save, "lager", "lager.art"},
+    };
+    fs::create_directory(inFolder("ordner.neu"));
+    startUp();
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
+    ui.pressButton(FormDialogNumber, FormControl::ArticleDialog);
+    ui.runUntilIdle();
+    for (const Case& c : cases) {
+        ui.answerFileDialog(inFolder(c.typed));
+        ui.pressButton(c.dialog, c.saveButton);
+        ui.runUntilIdle();
+        EXPECT_TRUE(fs::is_regular_file(inFolder(c.written))) << c.typed;
+        if (std::string(c.typed) != c.written) {
+            EXPECT_FALSE(fs::exists(inFolder(c.typed))) << c.typed;
+        }
+    }
+}
+
 // The start folder's default file stays the model's file when it was
 // missing or refused at the start, after a dialog moved the current folder.
 TEST_F(FileSafetyTest, ADefaultFileMissingOrRefusedAtTheStartIsProposedInTheStartFolder) {
@@ -211,6 +245,7 @@ TEST_F(FileSafetyTest, ADefaultFileMissingOrRefusedAtTheStartIsProposedInTheStar
         startUp();
         ASSERT_TRUE(files.setCurrentDirectory("anders"));
         program->records.setField(1, 1, "Anna");
+        program->dataDialog().showRecord();
 
         ui.fileDialogs.clear();
         ui.answerFileDialog(inFolder("default.dat"));
@@ -266,6 +301,7 @@ TEST_F(FileSafetyTest, AFileChangedOnTheDiskSinceTheLoadIsOverwrittenOnlyOnJa) {
 TEST_F(FileSafetyTest, ADefaultFileThatAppearedSinceTheStartIsOverwrittenOnlyOnJa) {
     startUp();
     program->records.setField(1, 1, "meins");
+    program->dataDialog().showRecord();
     const std::string theirs = crlfLines(dataFileLines("Version 1.1", 2, 20));
     writeFile("default.dat", theirs);
 
@@ -292,7 +328,12 @@ TEST_F(FileSafetyTest, AValueWithALineFeedStopsTheSaveAndTheOldFileStays) {
         const char* place;
     };
     const Case cases[] = {
-        {"default.dat", [](Program& p) { p.records.setField(1, 2, "zwei\nZeilen"); }, Data, "Datensatz 1, Feld 2"},
+        {"default.dat",
+         [](Program& p) {
+             p.records.setField(1, 2, "zwei\nZeilen");
+             p.dataDialog().showRecord();
+         },
+         Data, "Datensatz 1, Feld 2"},
         {"default.frm", [](Program& p) { p.form.fields[1].fieldText[2] = "1\n0"; }, Form, "Zeile 27"},
         {"default.art", [](Program& p) { p.ledger.layout[1] = "x\ny"; }, Articles, "Zeile 6"},
     };

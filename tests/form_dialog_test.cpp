@@ -103,7 +103,7 @@ TEST_F(FormDialogTest, AStoreKeepsUneditedLongValuesWhole) {
     dialog.storeDialogToModel();
     EXPECT_EQ(form.text(1, FieldText::Designation), text);
     EXPECT_EQ(form.setting(FormSetting::LabelWidth), text);
-    EXPECT_EQ(form.text(1, FieldText::PosX), std::string(254, 'T'));  // typed: cut to what an edit takes
+    EXPECT_EQ(form.text(1, FieldText::PosX), text);  // the edit takes no more than it showed
 }
 
 TEST_F(FormDialogTest, RightAndCentredAlignmentOnlyWithoutAnAngle) {

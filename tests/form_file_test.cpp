@@ -51,6 +51,7 @@ TEST_P(FormLayoutTest, ReadsTheCountsOfItsLayoutAndLeavesTheRestOfEverySlot) {
     fillWithOldValues();
     form.currentField = 7;
 
+    ui.answerMessageBox(1);  // the old values were never saved: "Trotzdem laden?" "Ja"
     ASSERT_EQ(loadChosen("muster.frm"), LoadOutcome::Loaded);
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.*");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.frm");
@@ -67,7 +68,7 @@ TEST_P(FormLayoutTest, ReadsTheCountsOfItsLayoutAndLeavesTheRestOfEverySlot) {
             ASSERT_EQ(form.font(slot, k), k <= layout.numbers ? 100 * slot + k : -1) << "slot " << slot << " number " << k;
         }
     }
-    EXPECT_TRUE(ui.messageBoxes.empty());
+    EXPECT_EQ(ui.messageBoxes.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FormLayoutTest,

@@ -172,6 +172,21 @@ TEST_F(MailMergeTest, AListWithoutLineSpacingPrintsNoBlock) {
     EXPECT_EQ(callsOf(calls, "startDocument").size(), 0u);
 }
 
+// A disk that fills up on the second sheet ends the merge there: no further
+// block is read or drawn.
+TEST_F(MailMergeTest, OutputLostEndsTheMergeAtThatSheet) {
+    printing.loseOutputAfterSheets = 2;
+    ui.answerMessageBox(1);
+    EXPECT_EQ(merge(addressRows(2500), true), PrintOutcome::DeviceFailed);
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text,
+              u8"Das Dokument konnte nicht vollständig ausgegeben werden:|Auf dem "
+              u8"Datenträger ist kein Platz mehr."_cp1252);
+    EXPECT_EQ(drawnTexts().size(), 2u * 24);
+    EXPECT_EQ(records.field(1, 1), "Name 1");  // the first block is still the one held
+    EXPECT_EQ(progress.back(), 2 * 24);
+}
+
 TEST_F(MailMergeTest, AFileWithoutRowsPrintsNothing) {
     EXPECT_EQ(merge("Name;Ort\r\n", true), PrintOutcome::NotPrinted);
     EXPECT_EQ(callsOf(calls, "startDocument").size(), 0u);
@@ -237,6 +252,44 @@ TEST_F(MailMergeRunTest, WhatDidNotFitIsCountedAndAFileThatCannotBeReadIsSaid) {
     EXPECT_FALSE(missing.sourceRead);
     EXPECT_EQ(report.str(),
               "orvanti: Die Datei fehlt.csv kann nicht gelesen werden: Der Ordner oder die Datei existiert nicht.\n");
+}
+
+// Codes that cannot be made are told once for their slot as they happen,
+// and how many were printed as text instead at the end.
+TEST_F(MailMergeRunTest, TheEndSaysHowManyCodesWerePrintedAsText) {
+    program.form.fields[1].fieldText[FieldText::Param1] = "#Strichcode(EAN8,300,200)";
+    ui.answerMessageBox(1);
+    std::string csv = "Nummer\r\n";
+    for (int r = 1; r <= 1500; ++r) csv += (r % 500 == 0 ? "falsch" : "1234567") + std::string("\r\n");
+    EXPECT_EQ(merge(csv, false).outcome, PrintOutcome::Printed);
+    const std::string said = report.str();
+    EXPECT_TRUE(said.ends_with("orvanti: 3 Strichcodes konnten nicht erzeugt werden und sind als Text gedruckt.\n"))
+        << said;
+    EXPECT_EQ(callsOf(deviceLog, "text").size(), 3u);
+    EXPECT_EQ(ui.messageBoxes.size(), 1u);
+
+    ui.answerMessageBox(1);
+    merge("Nummer\r\nfalsch\r\n", false);
+    EXPECT_TRUE(
+        report.str().ends_with("orvanti: 1 Strichcode konnte nicht erzeugt werden und ist als Text gedruckt.\n"))
+        << report.str();
+    merge("Nummer\r\n1234567\r\n", false);
+    EXPECT_EQ(report.str(), "");
+}
+
+// A UTF-16 file is read in pieces as text, a NUL character as a blank, and
+// that is said.
+TEST_F(MailMergeRunTest, UTF16IsReadAsTextAndNulCharactersAreCounted) {
+    using namespace std::string_literals;
+    std::string csv = "\xFE\xFF";
+    for (const char16_t unit : u"Name;Ort\r\nMüller\0;Köln\r\n"s) {
+        csv += static_cast<char>(unit >> 8);
+        csv += static_cast<char>(unit & 0xFF);
+    }
+    EXPECT_EQ(merge(csv, false).outcome, PrintOutcome::Printed);
+    EXPECT_EQ(callsOf(deviceLog, "text"), std::vector<std::string>{u8"text 60,60 Müller "_cp1252});
+    EXPECT_EQ(report.str(), cp1252ToUtf8(u8"orvanti: Nicht alles aus der Datei adressen.csv passte in die Felder:\n"
+                                         u8"1 Wert mit Nullzeichen: Nullzeichen durch Leerzeichen ersetzt\n"_cp1252));
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST_F(OverwriteHazardTest, ASaveBeyondWhatALoadTakesIsRefused) {
     startUp();
     ASSERT_EQ(program->records.recordCount, 999);
     for (int f = 2; f <= 7; ++f) program->records.setField(1, f, std::string(254, 'Z'));  // 1500 bytes more
+    program->dataDialog().showRecord();
     endWith(Data, {1});
     EXPECT_EQ(ui.messageBoxes.back().text,
               cp1252(u8"Die Datei|default.dat|wird nicht gespeichert: sie würde größer als 16777216 Bytes;"
@@ -55,6 +56,7 @@ TEST_F(OverwriteHazardTest, ASaveBeyondWhatALoadTakesIsRefused) {
     EXPECT_FALSE(program->shell.finished);
 
     for (int f = 2; f <= 7; ++f) program->records.setField(1, f, "");  // back below the limit
+    program->dataDialog().showRecord();
     endWith(Data);
     EXPECT_TRUE(program->shell.finished);
 }
@@ -111,6 +113,7 @@ TEST_F(OverwriteHazardTest, AFileWhoseNameHoldsABackslashIsSavedBackIntoItself) 
     ui.runUntilIdle();
     ASSERT_EQ(program->records.field(1, 1), "v1.1");
     program->records.setField(1, 1, "neu");
+    program->dataDialog().showRecord();
     endWith(Data);
     EXPECT_TRUE(program->shell.finished);
     EXPECT_NE(readFile("alt\\kunden.dat").find("\r\nneu\r\n"), std::string::npos);

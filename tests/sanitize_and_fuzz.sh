@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# Builds the program's logic and its headless tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs the tests, then runs every fuzz target for
-# a bounded time (FUZZ_SECONDS, 60 by default) on a copy of its seed corpus.
+# Builds the program, its Qt services and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer, checks src/ with clang-tidy, runs the headless
+# and the Qt-level tests (offscreen), then runs every fuzz target for a
+# bounded time (FUZZ_SECONDS, 60 by default) on a copy of its seed corpus.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-sanitize"
 seconds="${FUZZ_SECONDS:-60}"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DORVANTI_QT=OFF -DORVANTI_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DORVANTI_QT=ON -DORVANTI_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 cmake --build "$build"
 
+"$root/tests/clang_tidy.sh" "$build"
+
 echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 "$build/tests/unit_tests" --gtest_brief=1
+
+echo "== Qt-level tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+QT_QPA_PLATFORM=offscreen "$build/tests/qt_tests" --gtest_brief=1
 
 # A finding fails the script: its input is kept in build-sanitize/fuzz-findings/.
 findings="$build/fuzz-findings"

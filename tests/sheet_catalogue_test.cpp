@@ -1,55 +1,107 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <set>
+#include <tuple>
 
+#include "form/form_sheet.h"
 #include "platform/posix_file_system.h"
 #include "sheet_catalogue_fixture.h"
 #include "sheets/built_in_sheets.h"
 #include "sheets/catalogue_reader.h"
 #include "sheets/sheet_catalogue.h"
-#include "form/form_sheet.h"
 #include "sheets/sheet_text.h"
-#include "sheets/xml_reader.h"
 #include "temporary_folder.h"
 #include "text/cp1252_literal.h"
 
 namespace orv::testing {
 namespace {
 
-// "name attr=value ..." for each tag the reader gives, "/name" for an end.
-std::vector<std::string> tagsOf(std::string_view document, bool* failed = nullptr) {
-    XmlReader reader(document);
-    std::vector<std::string> tags;
-    while (const auto element = reader.next()) {
-        std::string tag = (element->kind == XmlElement::Kind::End ? "/" : "") + element->name;
-        for (const auto& [key, value] : element->attributes) tag += " " + key + "=" + value;
-        if (element->empty) tag += " /";
-        tags.push_back(tag);
+// One template of the fixture's first kind, its description in the
+// document's own characters.
+std::string oneTemplate(std::string_view description, std::string_view root = "Glabels-templates",
+                        std::string_view rootAttributes = "", std::string_view prefix = "") {
+    const std::string open = "<" + std::string(prefix);
+    const std::string close = "</" + std::string(prefix);
+    return open + std::string(root) + std::string(rootAttributes) + ">\n" + open +
+           "Template brand=\"Testmark\" part=\"100\" size=\"A4\" _description=\"" + std::string(description) +
+           "\">\n  " + open + "Label-rectangle id=\"0\" width=\"63.5mm\" height=\"38.1mm\">" + open +
+           "Layout nx=\"3\" ny=\"7\" x0=\"7.2mm\" y0=\"15.1mm\" dx=\"66mm\" dy=\"38.1mm\"/>" + close +
+           "Label-rectangle>\n" + close + "Template>\n" + close + std::string(root) + ">\n";
+}
+
+// Latin-1 text as UTF-16 with its byte order mark.
+std::string utf16(std::string_view latin1, bool bigEndian) {
+    std::string encoded = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : latin1) {
+        encoded += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
     }
-    if (failed) *failed = reader.failed();
-    return tags;
+    return encoded;
 }
 
-TEST(XmlReaderTest, ElementsAndAttributesBetweenWhatItPassesOver) {
-    bool failed = true;
-    const auto tags = tagsOf("<?xml version=\"1.0\"?>\n<!DOCTYPE a [ <!ENTITY b \"<c>\"> ]>\n"
-                             "<a x='1' y = \"&lt;&amp;&gt;&quot;&apos;&#65;&#x42;\">text<!-- <b/> -->"
-                             "<![CDATA[<d/>]]><e\tz=\"caf\xC3\xA9\"/></a>",
-                             &failed);
-    EXPECT_FALSE(failed);
-    EXPECT_EQ(tags, (std::vector<std::string>{"a x=1 y=<&>\"'AB", "e z=caf\xE9 /", "/a"}));
+// The catalogue's own rules stand on well-formed XML of any form expat
+// reads; a file that is not well-formed gives no sheet at all.
+TEST(CatalogueReaderTest, ValidButUnusualFilesGiveTheirSheet) {
+    const std::string fuer = u8"Etiketten für"_cp1252;  // the same bytes in Latin-1
+    const std::string utf8 = "Etiketten f\xC3\xBCr";
+    const std::string declaredLatin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + oneTemplate(fuer);
+    std::string foreign = oneTemplate(utf8, "Glabels-templates", R"( xmlns:x="urn:other")");
+    // Were they taken, the part would be listed and the template would have two layouts.
+    foreign.insert(foreign.find(">\n") + 2, R"(<x:Template brand="Testmark" part="900" size="A4"/>)");
+    foreign.insert(foreign.find("<Layout"), R"(<x:Layout nx="1" ny="1"/>)");
+    const std::pair<const char*, std::string> documents[] = {
+        {"UTF-8", oneTemplate(utf8)},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + oneTemplate(utf8)},
+        {"UTF-16 little-endian", utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + oneTemplate(fuer), false)},
+        {"UTF-16 big-endian", utf16(oneTemplate(fuer), true)},
+        {"declared ISO-8859-1", declaredLatin1},
+        {"references", oneTemplate("Etiketten f&#252;r")},
+        {"the document's own entity",
+         "<!DOCTYPE Glabels-templates [ <!ENTITY fuer \"f&#xFC;r\"> ]>" + oneTemplate("Etiketten &fuer;")},
+        {"the default namespace", oneTemplate(utf8, "Glabels-templates", R"( xmlns="http://glabels.org/xmlns/3.0/")")},
+        {"a prefixed namespace",
+         oneTemplate(utf8, "Glabels-templates", R"( xmlns:g="http://glabels.org/xmlns/3.0/")", "g:")},
+        {"beside elements of another namespace", foreign},
+    };
+    const Sheet expected{"Testmark", "100", fuer, "A4", {635, 381, 3, 7, 25, 0, 72, 151}};
+    for (const auto& [form, document] : documents) {
+        CatalogueReader reader;
+        EXPECT_EQ(reader.readFile(document), std::nullopt) << form;
+        EXPECT_EQ(reader.sheets(), std::vector<Sheet>{expected}) << form;
+    }
+    // U+4E00 has no place in Windows-1252: the description is left out.
+    CatalogueReader reader;
+    EXPECT_EQ(reader.readFile(oneTemplate("\xE4\xB8\x80")), std::nullopt);
+    ASSERT_EQ(reader.sheets().size(), 1u);
+    EXPECT_EQ(reader.sheets()[0].description, "");
 }
 
-TEST(XmlReaderTest, ValuesItCannotHoldAreLeftOutAndBrokenMarkupStops) {
-    // U+4E00 has no place in Windows-1252; "&nbsp;" is no reference of plain XML.
-    EXPECT_EQ(tagsOf("<a b=\"\xE4\xB8\x80\" c=\"&nbsp;\" d=\"&#0;\" e=\"ok\"/>"),
-              (std::vector<std::string>{"a e=ok /"}));
-    for (const std::string_view broken :
-         {"<a><!-- open", "<a b=c/>", "<a b=\"1/>", "<a b/>", "< a/>", "<a></a b=\"1\">", "<?xml", "<a b=\"<\"/>"}) {
-        bool failed = false;
-        tagsOf(broken, &failed);
-        EXPECT_TRUE(failed) << broken;
+TEST(CatalogueReaderTest, AFileThatIsNotWellFormedGivesNoSheetAndSaysWhy) {
+    const std::string good = oneTemplate("Labels");
+    const std::string rootOpen = good.substr(0, good.rfind("</"));
+    const std::tuple<const char*, std::string, const char*> broken[] = {
+        {"root never closed", rootOpen, "Zeile 5 fehlerhaft (das Dokument endet vor dem Ende seines Wurzelelements)"},
+        {"two roots", good + "<Glabels-templates/>", "Zeile 6 fehlerhaft (nach dem Wurzelelement folgt noch etwas)"},
+        {"repeated attribute", oneTemplate("Labels\" _description=\"Labels"),
+         "Zeile 2 fehlerhaft (ein Attribut steht doppelt)"},
+        {"undefined entity", oneTemplate("&nbsp;"), u8"Zeile 2 fehlerhaft (unbekannte Entität)"_cp1252},
+        {"NUL reference", oneTemplate("&#0;"), u8"Zeile 2 fehlerhaft (Verweis auf ein unzulässiges Zeichen)"_cp1252},
+        {"bytes not UTF-8", oneTemplate("caf\xE9"), u8"Zeile 2 fehlerhaft (ungültiges Zeichen)"_cp1252},
+        {"an external DTD", "<!DOCTYPE Glabels-templates SYSTEM \"templates.dtd\">\n" + good,
+         u8"Zeile 1 fehlerhaft (das Dokument braucht eine äußere DTD)"_cp1252},
+        {"unbound prefix", oneTemplate("Labels", "Glabels-templates", "", "g:"),
+         u8"Zeile 1 fehlerhaft (ein Namensraum-Präfix ist nicht erklärt)"_cp1252},
+        {"an unknown encoding", "<?xml version=\"1.0\" encoding=\"KOI8-R\"?>\n" + good,
+         "Zeile 1 fehlerhaft (unbekannte Zeichenkodierung)"},
+        {"empty", "", "Zeile 1 fehlerhaft (das Dokument endet vor dem Ende seines Wurzelelements)"},
+    };
+    for (const auto& [what, document, reason] : broken) {
+        CatalogueReader reader;
+        ASSERT_EQ(reader.readFile(good), std::nullopt);
+        EXPECT_EQ(reader.readFile(document), "Das XML ist in " + std::string(reason) + ".") << what;
+        // The good file read before keeps its sheet; the broken one adds none.
+        EXPECT_EQ(reader.sheets().size(), 1u) << what;
     }
 }
 
@@ -69,8 +121,8 @@ TEST(CatalogueReaderTest, LengthsInEveryUnit) {
 
 TEST(CatalogueReaderTest, TakesTheSheetsOneGridDescribes) {
     CatalogueReader reader;
-    EXPECT_TRUE(reader.readFile(FixturePaperSizes));
-    EXPECT_TRUE(reader.readFile(FixtureTemplates));
+    EXPECT_EQ(reader.readFile(FixturePaperSizes), std::nullopt);
+    EXPECT_EQ(reader.readFile(FixtureTemplates), std::nullopt);
     const SheetGrid labels100{635, 381, 3, 7, 25, 0, 72, 151};
     // Named here: clang 14 crashes on such a literal inside the list below.
     const std::string rollPaper = u8"62 × 100 mm"_cp1252;
@@ -88,14 +140,12 @@ TEST(CatalogueReaderTest, TakesTheSheetsOneGridDescribes) {
     EXPECT_EQ(reader.sheets(), expected);
 }
 
-TEST(CatalogueReaderTest, ADamagedFileKeepsTheSheetsBeforeTheFault) {
+TEST(CatalogueReaderTest, WithoutItsPaperSizesAPaperIsNamedByItsIdentifier) {
     CatalogueReader reader;
-    const std::string cut(FixtureTemplates.substr(0, FixtureTemplates.find("<!-- Points")));
-    EXPECT_FALSE(reader.readFile(cut + "<Template brand=\"Testmark\" part=\"900\" size=A4>"));
+    EXPECT_EQ(reader.readFile(FixtureTemplates), std::nullopt);
     const auto sheets = reader.sheets();
-    ASSERT_EQ(sheets.size(), 3u);
+    ASSERT_EQ(sheets.size(), 9u);
     EXPECT_EQ(sheets[1].part, "200");
-    // Without its paper sizes a paper is named by its identifier.
     EXPECT_EQ(sheets[1].paper, "US-Letter");
 }
 
@@ -155,7 +205,8 @@ TEST_F(SheetCatalogueTest, TheCatalogueWithTheBuiltInSheetsItLacksSorted) {
                                             {"test-templates.xml", FixtureTemplates},
                                             {"zweckform-templates.xml", zweckform3474},
                                             {"notes.txt", "<Template brand=\"Testmark\" part=\"999\"/>"},
-                                            {"oversized-templates.xml", oversized}});
+                                            {"oversized-templates.xml", oversized},
+                                            {"broken-templates.xml", "<Template brand=\"Testmark\" part=\"998\">"}});
     const auto& sheets = catalogue.sheets();
     ASSERT_EQ(sheets.size(), 9u + 20u);
     EXPECT_EQ(sheetName(sheets.front()), "Rollmark R-62");
@@ -168,6 +219,14 @@ TEST_F(SheetCatalogueTest, TheCatalogueWithTheBuiltInSheetsItLacksSorted) {
     EXPECT_EQ(address->grid.startY, 0);
     EXPECT_EQ(catalogue.find("Testmark 999"), nullptr);
     EXPECT_EQ(catalogue.find("Testmark 555"), nullptr);
+    EXPECT_EQ(catalogue.find("Testmark 998"), nullptr);
+    // The two passed over are counted, and the first is named with its fault.
+    const PassedOverFiles& passedOver = catalogue.passedOver();
+    EXPECT_EQ(passedOver.count, 2);
+    EXPECT_EQ(passedOver.first, (folder.path() / "broken-templates.xml").string());
+    EXPECT_EQ(passedOverMessage(passedOver),
+              u8"2 Dateien des Vorlagenkatalogs wurden übergangen, als erste "_cp1252 + passedOver.first +
+                  ": Das XML ist in Zeile 1 fehlerhaft (das Dokument endet vor dem Ende seines Wurzelelements).");
     EXPECT_EQ(catalogue.find("Testmark"), nullptr);
 
     const auto names = [](const std::vector<const Sheet*>& found) {
@@ -185,8 +244,24 @@ TEST_F(SheetCatalogueTest, TheCatalogueWithTheBuiltInSheetsItLacksSorted) {
 TEST_F(SheetCatalogueTest, WithoutACatalogueTheBuiltInSheets) {
     SheetCatalogue catalogue(files, (folder.path() / "nowhere").string());
     EXPECT_EQ(catalogue.sheets(), builtInSheets());
+    EXPECT_EQ(catalogue.passedOver().count, 0);
     ASSERT_NE(catalogue.find("Zweckform 3474"), nullptr);
     EXPECT_EQ(catalogue.find("Zweckform 3474")->grid.labelWidth, 700);
+}
+
+TEST_F(SheetCatalogueTest, AFileTooLargeOrNotReadableIsPassedOverWithItsReason) {
+    const std::string oversized(std::size_t{1} << 21, ' ');
+    SheetCatalogue catalogue = catalogueOf({{"big-templates.xml", oversized}});
+    ASSERT_EQ(mkfifo((folder.path() / "pipe-templates.xml").c_str(), 0600), 0);
+    EXPECT_EQ(passedOverMessage(catalogue.passedOver()),
+              u8"2 Dateien des Vorlagenkatalogs wurden übergangen, als erste "_cp1252 +
+                  (folder.path() / "big-templates.xml").string() + u8": Die Datei ist größer als 1 MiB."_cp1252);
+    SheetCatalogue pipeOnly(files, folder.path().string());
+    std::filesystem::remove(folder.path() / "big-templates.xml");
+    EXPECT_EQ(passedOverMessage(pipeOnly.passedOver()),
+              u8"Eine Datei des Vorlagenkatalogs wurde übergangen: "_cp1252 +
+                  (folder.path() / "pipe-templates.xml").string() +
+                  u8": Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252);
 }
 
 TEST(SheetFormTest, TheGridFillsTheSheetSettingsAndNothingElse) {

@@ -147,5 +147,23 @@ TEST_F(SheetDialogTest, CancelClosingOrNothingFoundLeaveTheFormAsItWas) {
     EXPECT_EQ(program.form, before);
 }
 
+// Files of the catalogue that could not be taken are told of once a run,
+// the first time the list opens; the list shows the sheets of the others.
+TEST_F(SheetDialogTest, PassedOverCatalogueFilesAreToldOnce) {
+    writeFile(catalogue.path() / "broken-templates.xml", "<Glabels-templates>");
+    ui.answerMessageBox(1);
+    openList();
+    EXPECT_EQ(listed().size(), 9u + 20u);
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text,
+              u8"Eine Datei des Vorlagenkatalogs wurde übergangen: "_cp1252 +
+                  (catalogue.path() / "broken-templates.xml").string() +
+                  ": Das XML ist in Zeile 1 fehlerhaft (das Dokument endet vor dem Ende seines Wurzelelements).");
+    ui.pressButton(SheetDialogNumber, SheetControl::Cancel);
+    ui.runUntilIdle();
+    openList();
+    EXPECT_EQ(ui.messageBoxes.size(), 1u);
+}
+
 }  // namespace
 }  // namespace orv::testing

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "file_fixtures.h"
 #include "platform/posix_file_system.h"
 #include "shell/sheet_listing.h"
 #include "temporary_folder.h"
@@ -37,6 +38,23 @@ TEST_F(SheetListingTest, NothingFoundOrATextTheProgramCannotHold) {
     EXPECT_EQ(list("\xFF"), 2);
     EXPECT_NE(errors.str().find("Suchtext"), std::string::npos);
     EXPECT_EQ(out.str(), "");
+}
+
+TEST(SheetListingPassedOverTest, SaysOnceHowManyCatalogueFilesWerePassedOver) {
+    TemporaryFolder folder;
+    for (const char* name : {"a-templates.xml", "b-templates.xml"}) {
+        writeFile(folder.path() / name, "<Glabels-templates><Template/><Glabels-templates/>");
+    }
+    PosixFileSystem files;
+    SheetCatalogue catalogue{files, folder.path().string()};
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(listSheets(catalogue, "3474", out, errors), 0);
+    EXPECT_EQ(out.str(), "Zweckform 3474\tA4\t70\t37\t3\t8\t0\t0\t0\t0.5\tAdress-Etiketten\n");
+    EXPECT_EQ(errors.str(), "orvanti: 2 Dateien des Vorlagenkatalogs wurden \u00FCbergangen, als erste " +
+                                (folder.path() / "a-templates.xml").string() +
+                                ": Das XML ist in Zeile 1 fehlerhaft (das Dokument endet vor dem Ende seines "
+                                "Wurzelelements).\n");
 }
 
 }  // namespace

@@ -187,18 +187,12 @@ void FormDialog::storeDialogToModel() {
     }
     form_.settings[FormSetting::ListOutput] = ui_.isChecked(FormDialogNumber, C::ListOutput) ? FileWord::On : FileWord::Off;
     for (const auto& [edit, text] : SlotEdits) ui_.storeControlText(FormDialogNumber, edit, slot.fieldText[text]);
-    const std::string& angle = slot.fieldText[FieldText::AngleText];
-    slot.fieldFont[FieldFont::Angle] = parseNumber(angle);
-    slot.fieldFont[FieldFont::Pitch] = 2;
     slot.fieldText[FieldText::PrintOnce] = ui_.isChecked(FormDialogNumber, C::PrintOnce) ? FileWord::On : FileWord::Off;
+    slot.fieldText[FieldText::Alignment] = ui_.isChecked(FormDialogNumber, C::AlignRight)     ? FileWord::Right
+                                           : ui_.isChecked(FormDialogNumber, C::AlignCentred) ? FileWord::Centred
+                                                                                              : FileWord::Left;
     // Right and centred alignment exist only for text without an angle.
-    if (ui_.isChecked(FormDialogNumber, C::AlignRight) && angle.empty()) {
-        slot.fieldText[FieldText::Alignment] = FileWord::Right;
-    } else if (ui_.isChecked(FormDialogNumber, C::AlignCentred) && angle.empty()) {
-        slot.fieldText[FieldText::Alignment] = FileWord::Centred;
-    } else {
-        slot.fieldText[FieldText::Alignment] = FileWord::Left;
-    }
+    settleStoredSlot(slot);
 }
 
 void FormDialog::takeSheet(const SheetGrid& grid) {

@@ -1,7 +1,10 @@
 #include "form/form_file.h"
 
+#include <memory>
 #include <string_view>
 
+#include "text/cp1252_literal.h"
+#include "text/file_words.h"
 #include "text/lines.h"
 #include "text/numbers.h"
 
@@ -64,6 +67,26 @@ bool readFormLines(LineReader& lines, FormLayout layout, FormModel& form, std::s
 
 HeldFile heldFormFile(FormModel& form) { return HeldFile{form.formFileName, form.formFileOrigin}; }
 
+void addDesign(ValueLines& out, const FormModel& form) {
+    for (const std::string& setting : form.settings) out.add(setting);
+    for (const FieldDef& slot : form.fields) {
+        for (const std::string& text : slot.fieldText) out.add(text);
+        for (const double number : slot.fieldFont) out.addNumber(number);
+    }
+}
+
+// The lines of the design as a store of the form dialog leaves it: a
+// switch or alignment the user did not touch is no change.
+std::string designLines(const FormModel& form) {
+    FormModel settled = form;
+    std::string& listOutput = settled.settings[FormSetting::ListOutput];
+    listOutput = listOutput == FileWord::On ? FileWord::On : FileWord::Off;
+    for (FieldDef& slot : settled.fields) settleStoredSlot(slot);
+    ValueLines lines;
+    addDesign(lines, settled);
+    return lines.text();
+}
+
 }  // namespace
 
 LoadOutcome loadForm(FileSession& session, FormModel& form, const FileRequest& request) {
@@ -80,7 +103,12 @@ LoadOutcome loadForm(FileSession& session, FormModel& form, const FileRequest& r
         session.refuse(name);
         return LoadOutcome::Refused;
     }
+    if (formChanged(form) &&
+        !session.confirm(u8"Das geänderte Formular ist nicht gespeichert.|Trotzdem laden?"_cp1252)) {
+        return LoadOutcome::Cancelled;
+    }
     loaded.currentField = 1;
+    loaded.savedDesign = designLines(loaded);
     form = std::move(loaded);
     session.takeOver(heldFormFile(form), name, std::move(file.origin));
     session.reservedLineScratch = std::move(scratch);
@@ -92,13 +120,17 @@ SaveOutcome saveForm(FileSession& session, FormModel& form, const SaveTarget& ta
     ValueLines out;
     out.add(NewestFormVersion);
     for (int i = 0; i < ReservedFormLines; ++i) out.add(session.reservedLineScratch);
-    for (const std::string& setting : form.settings) out.add(setting);
-    for (const FieldDef& slot : form.fields) {
-        for (const std::string& text : slot.fieldText) out.add(text);
-        for (const double number : slot.fieldFont) out.addNumber(number);
-    }
-    return session.save(heldFormFile(form), SaveKind{"*.frm", DefaultFormFileName, form.holdsDesign(), nullptr}, target,
-                        out);
+    addDesign(out, form);
+    const SaveOutcome outcome =
+        session.save(heldFormFile(form), SaveKind{"*.frm", DefaultFormFileName, form.holdsDesign(), nullptr},
+                     target, out);
+    if (outcome == SaveOutcome::Done) form.savedDesign = designLines(form);
+    return outcome;
+}
+
+bool formChanged(const FormModel& form) {
+    static const std::string fresh = designLines(*std::make_unique<FormModel>());
+    return designLines(form) != form.savedDesign.value_or(fresh);
 }
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "files/file_origin.h"
@@ -80,12 +81,21 @@ struct FieldDef {
     friend bool operator==(const FieldDef&, const FieldDef&) = default;
 };
 
+// The values a store of the form dialog gives a slot beside what the user
+// typed, from the switches and alignment it holds: "Einmaliger Druck" "an"
+// or "aus"; "rechts" or "zentriert" only for text without an angle, else
+// "links"; the angle the number of its text; the pitch 2.
+void settleStoredSlot(FieldDef& slot);
+
 struct FormModel {
     Table<std::string, FormSettingCount> settings;
     Table<FieldDef, FieldSlotCount> fields;
     int currentField = 1;
     std::string formFileName;
     FileOrigin formFileOrigin;
+    // The settings' and slots' lines as the last load or save of a form
+    // file left them; none before the first.
+    std::optional<std::string> savedDesign;
 
     FormModel() { reset(); }
 

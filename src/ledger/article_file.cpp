@@ -1,8 +1,12 @@
 #include "ledger/article_file.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "ledger/unsaved_bookings.h"
+#include "text/cp1252_literal.h"
+#include "text/file_words.h"
 #include "text/lines.h"
 
 namespace orv {
@@ -29,9 +33,34 @@ void forEachArticleLine(Ledger& ledger, std::string& scratch, Visit visit) {
 
 HeldFile heldArticleFile(Ledger& ledger) { return HeldFile{ledger.articleFileName, ledger.articleFileOrigin}; }
 
+// The lines of the cells the user fills, the reserved lines left empty, as
+// a store of the article dialog leaves them: the journal switch "an" or
+// "aus". "Bestand neu" is left out: showing an account computes it anew.
+std::string cellLines(const Ledger& ledger) {
+    Ledger entered = ledger;
+    entered.journalSwitch = ledger.journalSwitch == FileWord::On ? FileWord::On : FileWord::Off;
+    for (Account& account : entered.accounts) account[AccountField::NewBalance].clear();
+    ValueLines lines;
+    std::string noScratch;
+    forEachArticleLine(entered, noScratch, [&lines](const std::string& cell) { lines.add(cell); });
+    return lines.text();
+}
+
+// Whether the ledger may give way to another file: saved or left on the
+// user's word. Without a saver of its own it saves as "Speichern" does.
+bool mayReplace(FileSession& session, Ledger& ledger, const std::function<SaveOutcome()>& saveFirst) {
+    if (ledger.unsavedBookings) {
+        const auto save = saveFirst ? saveFirst : [&session, &ledger] { return saveArticleFile(session, ledger, SaveTarget::askUser()); };
+        return settleUnsavedBookings(session.ui, ledger, save) == SaveOutcome::Done;
+    }
+    return !articlesChanged(ledger) ||
+           session.confirm(u8"Die geänderten Artikel sind nicht gespeichert.|Trotzdem laden?"_cp1252);
+}
+
 }  // namespace
 
-LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger, const FileRequest& request) {
+LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger, const FileRequest& request,
+                            const std::function<SaveOutcome()>& saveFirst) {
     const std::string name = session.nameToLoad(request, "*.art");
     FileSession::Loaded file = session.readFileToLoad(heldArticleFile(ledger), name);
     if (file.outcome != LoadOutcome::Loaded) return file.outcome;
@@ -47,6 +76,9 @@ LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger, const FileRequ
         session.refuse(name);
         return LoadOutcome::Refused;
     }
+    if (!mayReplace(session, ledger, saveFirst)) return LoadOutcome::Cancelled;
+    loaded.savedCells = cellLines(loaded);
+    loaded.unsavedBookings = false;
     ledger = std::move(loaded);
     session.takeOver(heldArticleFile(ledger), name, std::move(file.origin));
     session.reservedLineScratch = std::move(scratch);
@@ -57,8 +89,19 @@ SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger, const SaveTarg
     ValueLines out;
     out.add(ArticleFileVersion);
     forEachArticleLine(ledger, session.reservedLineScratch, [&out](const std::string& cell) { out.add(cell); });
-    return session.save(heldArticleFile(ledger),
-                        SaveKind{"*.art", DefaultArticleFileName, ledger.holdsEntries(), nullptr}, target, out);
+    const SaveOutcome outcome = session.save(
+        heldArticleFile(ledger), SaveKind{"*.art", DefaultArticleFileName, ledger.holdsEntries(), nullptr}, target,
+        out);
+    if (outcome == SaveOutcome::Done) {
+        ledger.savedCells = cellLines(ledger);
+        ledger.unsavedBookings = false;
+    }
+    return outcome;
+}
+
+bool articlesChanged(const Ledger& ledger) {
+    static const std::string fresh = cellLines(*std::make_unique<Ledger>());
+    return cellLines(ledger) != ledger.savedCells.value_or(fresh);
 }
 
 }  // namespace orv

@@ -2,6 +2,7 @@
 
 #include "ledger/money.h"
 #include "platform/window_numbers.h"
+#include "text/cp1252_literal.h"
 #include "text/file_words.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
@@ -44,9 +45,19 @@ void Booking::runBookingActions() {
         const int start = findText(text, "#Artikel");
         if (start != 0) bookExpression(text, start);
     }
-    if (journal_.appendEntries(journalEntries_)) ledger_ = std::move(*staged_);
+    if (journal_.appendEntries(journalEntries_)) {
+        if (staged_->articles != ledger_.articles || staged_->accounts != ledger_.accounts) {
+            log(u8"Lagerbestand und Konten sind nur im Programm geändert;"_cp1252);
+            log(u8"gespeichert wird mit „Speichern“ im Artikeldialog oder beim Ende."_cp1252);
+        }
+        // The journal holds the entries now; the article file not yet.
+        if (!journalEntries_.text().empty()) staged_->unsavedBookings = true;
+        ledger_ = std::move(*staged_);
+    }
     staged_.reset();
     dialog_.showArticleDialog();
+    if (logLines_ > 0) log("");
+    log(u8"Zum Schließen: Esc, Enter oder ein Mausklick"_cp1252);
     ui_.waitForDismissal(BookingLogWindowNumber);
     ui_.closeWindow(BookingLogWindowNumber);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "files/file_origin.h"
@@ -70,6 +71,12 @@ struct Ledger {
     std::string journalKeyFields;
     std::string articleFileName;
     FileOrigin articleFileOrigin;
+    // The cells' lines as the last load or save of an article file left
+    // them; none before the first.
+    std::optional<std::string> savedCells;
+    // Bookings made since then are in the journal, but not in the article
+    // file: stock and balances of the file and the journal disagree.
+    bool unsavedBookings = false;
     int currentArticle = 1;
     int currentAccount = 1;
     // The booking under way; shared with the article lines of printed forms.

@@ -71,6 +71,10 @@ public:
     [[nodiscard]] virtual bool startDocument(const std::string& name) = 0;
     virtual void endPage() = 0;
     [[nodiscard]] virtual std::optional<std::string> endDocument() = 0;
+    // True once output was lost on the way (a full disk): the document can
+    // no longer come out whole, and endDocument will say why. Only devices
+    // that write as they draw learn it before the end.
+    virtual bool outputLost() const { return false; }
 
     // Lines, rectangles and ellipses use the pen; texts the text colour and,
     // once one has been set, an opaque text background. The pen starts

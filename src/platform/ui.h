@@ -71,6 +71,8 @@ struct DialogDef {
     bool sizeable = true;
     // Esc asks to close the dialog, as its close box does.
     bool escapeCloses = false;
+    // Enter in an edit moves on to the next tab stop, as Tab does.
+    bool enterMovesOn = false;
 };
 
 enum WindowStyle : unsigned {
@@ -112,6 +114,12 @@ struct ControlRef {
 
 // The most a read of a control's text yields.
 constexpr int ControlTextLimit = 254;
+// The most an edit showing a text of the length takes: a read's limit, or
+// the whole text when it is longer, so that typing into a long value keeps
+// every character the user did not delete.
+constexpr std::size_t editLimitFor(std::size_t shownLength) {
+    return std::max(static_cast<std::size_t>(ControlTextLimit), shownLength);
+}
 
 class Ui {
 public:
@@ -133,6 +141,9 @@ public:
     // Visible, keyboard focus on the first tab stop.
     virtual void showDialog(int dialog) = 0;
     virtual void raiseDialog(int dialog) = 0;
+    // The control takes the keyboard focus, at once when its dialog is the
+    // active window, else once the dialog becomes active.
+    virtual void focusControl(int dialog, int id) = 0;
     virtual void setDialogBackground(int dialog, Colour colour) = 0;
     virtual void closeDialog(int dialog) = 0;
     // Where a shown dialog stands, its frame included; nothing for one not shown.
@@ -146,18 +157,14 @@ public:
     // At most ControlTextLimit bytes; the empty text for an empty control.
     // A pasted line break, which the control draws as a blank, is read as
     // one: a value never spans lines of a file.
-    std::string controlText(int dialog, int id) const {
-        std::string text = fullControlText(dialog, id);
-        if (text.size() > static_cast<std::size_t>(ControlTextLimit)) text.resize(ControlTextLimit);
-        std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-        return text;
-    }
+    std::string controlText(int dialog, int id) const { return controlTextUpTo(dialog, id, ControlTextLimit); }
     // True when the control holds exactly the text, however long.
     [[nodiscard]] bool controlHolds(int dialog, int id, const std::string& text) const { return fullControlText(dialog, id) == text; }
-    // Takes the control's text into the value, unless the control still
-    // holds it: a value the user did not edit stays whole, however long.
+    // Takes the text of an edit that showed the value into the value, up to
+    // the edit's limit for it: a value the user did not edit stays as it is,
+    // one the user edited keeps what the edit holds.
     void storeControlText(int dialog, int id, std::string& value) const {
-        if (!controlHolds(dialog, id, value)) value = controlText(dialog, id);
+        if (!controlHolds(dialog, id, value)) value = controlTextUpTo(dialog, id, editLimitFor(value.size()));
     }
     virtual void setChecked(int dialog, int id, bool checked) = 0;
     [[nodiscard]] virtual bool isChecked(int dialog, int id) const = 0;
@@ -193,7 +200,9 @@ public:
     [[nodiscard]] virtual std::unique_ptr<Canvas> windowCanvas(int window) = 0;
 
     // Modal message box: "|" breaks lines, captions separated by "|" keep
-    // their blanks and stand left to right. Returns the button counted from 1.
+    // their blanks and stand left to right. Esc and the close box answer
+    // with "Abbruch", else with "Nein", and do nothing in a box with neither.
+    // Returns the button counted from 1.
     virtual int messageBox(MessageIcon icon, const std::string& text, int defaultButton,
                            const std::string& buttons) = 0;
     // The file dialog "Fileselect": directory and pattern, a proposed name.
@@ -221,6 +230,15 @@ public:
 
 protected:
     virtual std::string fullControlText(int dialog, int id) const = 0;
+
+private:
+    std::string controlTextUpTo(int dialog, int id, std::size_t limit) const {
+        std::string text = fullControlText(dialog, id);
+        if (text.size() > limit) text.resize(limit);
+        std::replace_if(
+            text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        return text;
+    }
 };
 
 }  // namespace orv

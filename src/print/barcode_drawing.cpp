@@ -130,6 +130,7 @@ void drawBarcode(RenderContext& context, const FieldView& field, const BarcodeMa
     const BarcodeEncoding encoding = encodingFor(marker, content);
     if (!encoding.symbol) {
         reportOnce(context, field.slot(), marker, content, encoding.problem);
+        context.state.barcodeReports.countPrintedAsText();
         drawAlignedText(context, field, content, at);
         return;
     }

@@ -5,6 +5,7 @@ namespace orv {
 void BarcodeReports::startRun() {
     shown_.fill(false);
     told_.fill({});
+    printedAsText_ = 0;
 }
 
 void BarcodeReports::startPreviewDrawing() {

@@ -18,10 +18,14 @@ public:
     // Whether the message is to be shown: not when the slot was told
     // anything in this run, nor what it was told at the drawing before.
     [[nodiscard]] bool tell(int slot, const std::string& message);
+    // Each code drawn as its text instead, counted over the run.
+    void countPrintedAsText() { ++printedAsText_; }
+    long long printedAsText() const { return printedAsText_; }
 
 private:
     Table<bool, FieldSlotCount> shown_;        // in this run
     Table<std::string, FieldSlotCount> told_;  // the message last shown
+    long long printedAsText_ = 0;
 };
 
 }  // namespace orv

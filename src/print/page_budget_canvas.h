@@ -15,6 +15,7 @@ public:
     [[nodiscard]] bool startDocument(const std::string& name) override { return device_.startDocument(name); }
     void endPage() override { device_.endPage(); }
     [[nodiscard]] std::optional<std::string> endDocument() override { return device_.endDocument(); }
+    bool outputLost() const override { return device_.outputLost(); }
 
     void setPen(PenStyle style, int width, Colour colour) override { device_.setPen(style, width, colour); }
     void setTextColour(Colour colour) override { device_.setTextColour(colour); }

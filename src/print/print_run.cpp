@@ -23,7 +23,7 @@ void PrintRun::printRange(PositionRange range, int copies) {
     labelCounter_ = 1;
     finished_ = false;
     context_.state.printPosition = range.first;
-    while (!finished_) printPass();
+    while (!finished_ && !stopped_) printPass();
 }
 
 // Every page of a pass through the form shows the labels of its first page;
@@ -32,7 +32,7 @@ void PrintRun::printRange(PositionRange range, int copies) {
 void PrintRun::printPass() {
     const int passPosition = context_.state.printPosition;
     const long long passCounter = labelCounter_;
-    for (int page = 1; page <= pageCount_; ++page) {
+    for (int page = 1; page <= pageCount_ && !stopped_; ++page) {
         context_.state.printPosition = passPosition;
         labelCounter_ = passCounter;
         finished_ = false;
@@ -44,12 +44,22 @@ void PrintRun::printPass() {
     if (progress_) progress_(labelsDone_);
 }
 
+int PrintRun::nextFreePlace() const { return sheetFull() ? 1 : static_cast<int>(place_) + 1; }
+
 bool PrintRun::sheetFull() const { return !sheetBegun_ || place_ >= places_; }
 
 void PrintRun::beginSheet(int page, const std::vector<PageSlot>& slots) {
     PrintState& state = context_.state;
     const bool firstSheet = !sheetBegun_;
-    if (!firstSheet) context_.canvas().endPage();
+    if (!firstSheet) {
+        context_.canvas().endPage();
+        // A sheet is where the device writes: a full disk ends the job at
+        // the first sheet it could not take, not after millions of labels.
+        if (context_.canvas().outputLost()) {
+            stopped_ = true;
+            return;
+        }
+    }
     sheetBegun_ = true;
     state.printedOnce.fill(false);
     state.pageCopies.startPage();
@@ -69,7 +79,7 @@ void PrintRun::skipFirstPlaces(const std::vector<PageSlot>& slots) {
 }
 
 void PrintRun::fillSheet(const std::vector<PageSlot>& slots) {
-    while (!finished_ && place_ < places_) {
+    while (!finished_ && !stopped_ && place_ < places_) {
         const int row = static_cast<int>(place_ / columns_) + 1;
         const int column = static_cast<int>(place_ % columns_) + 1;
         drawLabel(context_, slots, row, column);

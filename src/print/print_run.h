@@ -26,6 +26,12 @@ public:
     // the last sheet is left open for the next range or the end of the
     // document.
     void printRange(PositionRange range, int copies);
+    // The place of the last sheet where the next label would go; 1 when
+    // the sheet is full.
+    [[nodiscard]] int nextFreePlace() const;
+    // The device lost output: nothing more is drawn, and the document
+    // cannot come out whole.
+    bool stopped() const { return stopped_; }
 
 private:
     void printPass();
@@ -52,6 +58,7 @@ private:
     long long totalLabels_ = 0;
     long long labelCounter_ = 1;
     bool finished_ = false;
+    bool stopped_ = false;
     bool sheetBegun_ = false;
     // The place on the open sheet where the next label goes, counted from 0.
     long long place_ = 0;

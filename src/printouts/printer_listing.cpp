@@ -52,6 +52,7 @@ void PrinterListing::write(double tenthsX, const std::string& text) {
 void PrinterListing::writeAtPixel(double x, const std::string& text) { writeAtDevicePixel(x * pixelScaleX_, text); }
 
 void PrinterListing::writeAtDevicePixel(double x, const std::string& text) {
+    if (outputLost_) return;
     printer_.drawText(truncateToInt(x), truncateToInt(y_), exceedsShownLimits(text) ? shownText(text) : text);
 }
 
@@ -67,7 +68,9 @@ void PrinterListing::checkPage() {
 }
 
 void PrinterListing::newSheet() {
+    if (outputLost_) return;
     printer_.endPage();
+    outputLost_ = printer_.outputLost();
     printer_.selectFont(listingFont());
     y_ = ContinuationTop * pixelScaleY_;
 }

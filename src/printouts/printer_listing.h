@@ -35,7 +35,9 @@ public:
     void advancePixels(double pixels) { y_ += pixels * pixelScaleY_; }
     // A new sheet once the line has passed 250 mm.
     void checkPage();
-    // Ejects the sheet; the font is selected again for the next one.
+    // Ejects the sheet; the font is selected again for the next one. Once
+    // the device lost output nothing more is drawn: the printout cannot
+    // come out whole, and its end says so.
     void newSheet();
 
 private:
@@ -48,6 +50,7 @@ private:
     double pixelScaleX_;
     double pixelScaleY_;
     double y_;
+    bool outputLost_ = false;
 };
 
 }  // namespace orv

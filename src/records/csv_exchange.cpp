@@ -17,7 +17,6 @@ namespace orv {
 namespace {
 
 constexpr char CsvPattern[] = "*.csv";
-constexpr char CsvExtension[] = ".csv";
 
 enum Choice { ImportChoice = 1, ExportChoice = 2, DatabaseChoice = 3 };
 
@@ -33,6 +32,16 @@ void CsvExchange::exchangeCsv() {
 
 void CsvExchange::importCsv() {
     const std::string name = session_.ui.chooseFile(FileDialogMode::Open, CsvPattern, CsvPattern);
+    // The store holds far less than such a file; a mail merge reads any.
+    if (const auto identity = name.empty() ? std::nullopt : session_.files.identityOf(name);
+        identity && identity->size > LoadedFileSizeLimit) {
+        constexpr std::size_t Mebibyte = std::size_t{1} << 20;
+        session_.tell("Die Datei|" + name + u8"|ist größer als "_cp1252 +
+                      std::to_string(LoadedFileSizeLimit / Mebibyte) + " MiB und wird nicht importiert." +
+                      u8"|Der Aufruf orvanti --print AUS.pdf --csv DATEI.csv druckt CSV-Dateien"_cp1252 +
+                      u8"|jeder Größe als Serienbrief."_cp1252);
+        return;
+    }
     std::string heldName;
     FileOrigin heldOrigin;
     const FileSession::Loaded file = session_.readFileToLoad(HeldFile{heldName, heldOrigin}, name);
@@ -66,13 +75,13 @@ void CsvExchange::importCsv() {
     if (answer == 1 && session_.formLoaded) session_.formLoaded();
     report.foreignCharacters = table.valuesWithForeignCharacters;
     report.beyondLastRecord += table.valuesInRowsLeftOut;
-    tellWhatDidNotFit(session_, "Datei", name, report);
+    tellImported(session_, "Datei", name, store_.recordCount - kept, report);
 }
 
 void CsvExchange::exportCsv() {
     std::string name = session_.ui.chooseFile(FileDialogMode::Save, CsvPattern, CsvPattern);
     if (name.empty()) return;
-    if (bareFileName(name).find('.') == std::string::npos) name += CsvExtension;
+    name = withExtensionOfPattern(name, CsvPattern);
     // The file dialog does not ask; whatever file of the name there is, the
     // loaded data file among them, is replaced only on the user's word.
     const std::string target = session_.wholePath(name);

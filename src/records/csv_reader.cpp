@@ -2,19 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "platform/ui.h"
 #include "records/record_store.h"
-#include "text/codepage.h"
 
 namespace orv {
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::array<char, 3> SeparatorCandidates = {',', ';', '\t'};
 constexpr char Quote = '"';
-constexpr char ForeignCharacter = '?';
+constexpr char NulCharacter = '\0';
+constexpr char NulStandIn = ' ';
 constexpr std::size_t KeptValues = EditableFieldCount;
 constexpr std::size_t KeptCharacters = ControlTextLimit;
 // A whole file is read in pieces of this size: the rows of one piece are
@@ -23,56 +21,47 @@ constexpr std::size_t CsvPieceSize = 1 << 16;
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// Continuation bytes a lead byte asks for; -1 for a byte that leads none.
-int continuationBytesOf(unsigned char lead) {
-    if (lead < 0x80) return 0;
-    if (lead >= 0xC2 && lead <= 0xDF) return 1;
-    if (lead >= 0xE0 && lead <= 0xEF) return 2;
-    if (lead >= 0xF0 && lead <= 0xF4) return 3;
-    return -1;
-}
-
 }  // namespace
 
 void CsvFormatJudge::read(std::string_view piece) {
     if (!started_) {
         started_ = true;
-        byteOrderMark_ = piece.starts_with(ByteOrderMark);
-        if (byteOrderMark_) piece.remove_prefix(ByteOrderMark.size());
+        byteOrderMark_ = byteOrderMarkAt(piece);
+        if (byteOrderMark_) {
+            piece.remove_prefix(byteOrderMark_->length);
+            if (byteOrderMark_->encoding != CsvEncoding::Utf8WithByteOrderMark)
+                utf16_.emplace(byteOrderMark_->encoding);
+        }
+    }
+    if (utf16_) {
+        for (const char c : piece) utf16_->add(c, [this](char character, bool) { countSeparator(character); });
+        return;
     }
     for (const char c : piece) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (continuationBytesDue_ > 0) {
-            if ((byte & 0xC0) == 0x80) {
-                --continuationBytesDue_;
-            } else {
-                validUtf8_ = false;
-                continuationBytesDue_ = 0;
-            }
-        } else {
-            continuationBytesDue_ = continuationBytesOf(byte);
-            if (continuationBytesDue_ < 0) {
-                validUtf8_ = false;
-                continuationBytesDue_ = 0;
-            }
-        }
-        // The separator: the candidate used most outside quotes in the first line.
-        if (firstLineEnded_) continue;
-        if (c == Quote) firstLineQuoted_ = !firstLineQuoted_;
-        if (firstLineQuoted_) continue;
-        if (isLineEnd(c)) {
-            firstLineEnded_ = true;
-            continue;
-        }
-        for (std::size_t k = 0; k < SeparatorCandidates.size(); ++k) {
-            if (c == SeparatorCandidates[k]) ++uses_[k];
-        }
+        const Utf8Step step = utf8_.add(static_cast<unsigned char>(c));
+        if (step.brokenBytes > 0 || step.kind == Utf8Step::Kind::Malformed) validUtf8_ = false;
+        countSeparator(c);
+    }
+}
+
+void CsvFormatJudge::countSeparator(char c) {
+    if (firstLineEnded_) return;
+    if (c == Quote) firstLineQuoted_ = !firstLineQuoted_;
+    if (firstLineQuoted_) return;
+    if (isLineEnd(c)) {
+        firstLineEnded_ = true;
+        return;
+    }
+    for (std::size_t k = 0; k < SeparatorCandidates.size(); ++k) {
+        if (c == SeparatorCandidates[k]) ++uses_[k];
     }
 }
 
 CsvEncoding CsvFormatJudge::encoding() const {
-    if (byteOrderMark_) return CsvEncoding::Utf8WithByteOrderMark;
-    return validUtf8_ && continuationBytesDue_ == 0 ? CsvEncoding::Utf8 : CsvEncoding::Windows1252;
+    if (byteOrderMark_) return byteOrderMark_->encoding;
+    // A copy: the text may go on in the next piece.
+    Utf8Decoder rest = utf8_;
+    return validUtf8_ && rest.finish() == 0 ? CsvEncoding::Utf8 : CsvEncoding::Windows1252;
 }
 
 char CsvFormatJudge::separator() const {
@@ -83,13 +72,14 @@ char CsvFormatJudge::separator() const {
     return SeparatorCandidates[best];
 }
 
-std::size_t CsvFormatJudge::byteOrderMarkLength() const { return byteOrderMark_ ? ByteOrderMark.size() : 0; }
+std::size_t CsvFormatJudge::byteOrderMarkLength() const { return byteOrderMark_ ? byteOrderMark_->length : 0; }
 
 void CsvRowReader::read(std::string_view piece, std::vector<CsvRow>& rows) {
-    for (const char c : piece) readByte(c, rows);
+    const auto take = [this, &rows](char c, bool foreign) { readCharacter(c, foreign, rows); };
+    for (const char c : piece) characters_.add(c, take);
 }
 
-void CsvRowReader::readByte(char c, std::vector<CsvRow>& rows) {
+void CsvRowReader::readCharacter(char c, bool foreign, std::vector<CsvRow>& rows) {
     if (lineFeedDue_) {
         lineFeedDue_ = false;
         if (c == '\n') return;
@@ -97,7 +87,7 @@ void CsvRowReader::readByte(char c, std::vector<CsvRow>& rows) {
     if (quoteDue_) {
         quoteDue_ = false;
         if (c == Quote) {
-            addByte(Quote);
+            addCharacter(Quote);
             return;
         }
         // What follows the closing quote up to the separator still belongs
@@ -109,10 +99,10 @@ void CsvRowReader::readByte(char c, std::vector<CsvRow>& rows) {
         if (c == Quote) {
             quoteDue_ = true;
         } else if (isLineEnd(c)) {
-            addByte('\n');
+            addCharacter('\n');
             lineFeedDue_ = c == '\r';
         } else {
-            addByte(c);
+            addCharacter(c, foreign);
         }
         return;
     }
@@ -126,72 +116,36 @@ void CsvRowReader::readByte(char c, std::vector<CsvRow>& rows) {
         lineFeedDue_ = c == '\r';
         endRow(rows);
     } else {
-        addByte(c);
+        addCharacter(c, foreign);
         atValueStart_ = false;
         rowHasText_ = true;
     }
 }
 
 // A quote left open runs to the end of the text.
-void CsvRowReader::finish(std::vector<CsvRow>& rows) { endRow(rows); }
-
-void CsvRowReader::addByte(char c) {
-    if (encoding_ == CsvEncoding::Windows1252) {
-        addCharacter(c);
-        return;
-    }
-    const auto byte = static_cast<unsigned char>(c);
-    if (!sequence_.empty()) {
-        if ((byte & 0xC0) == 0x80) {
-            sequence_ += c;
-            if (sequence_.size() == sequenceLength_) {
-                const std::optional<std::string> character = utf8ToCp1252(sequence_);
-                sequence_.clear();
-                if (character) {
-                    for (const char k : *character) addCharacter(k);
-                } else {
-                    addForeignCharacter();
-                }
-            }
-            return;
-        }
-        dropSequence();
-    }
-    const int continuationBytes = continuationBytesOf(byte);
-    if (continuationBytes == 0) {
-        addCharacter(c);
-    } else if (continuationBytes < 0) {
-        addForeignCharacter();
-    } else {
-        sequence_ = c;
-        sequenceLength_ = static_cast<std::size_t>(continuationBytes) + 1;
-    }
+void CsvRowReader::finish(std::vector<CsvRow>& rows) {
+    characters_.finish([this, &rows](char c, bool foreign) { readCharacter(c, foreign, rows); });
+    endRow(rows);
 }
 
 // Only the kept values' characters are kept, only so many of them as a
 // field holds.
-void CsvRowReader::addCharacter(char c) {
+void CsvRowReader::addCharacter(char c, bool foreign) {
     if (c == '\n') valueHasLineBreak_ = true;
+    if (foreign) valueHasForeignCharacter_ = true;
+    if (c == NulCharacter) {
+        valueHasNulCharacter_ = true;
+        c = NulStandIn;
+    }
     if (row_.values.size() < KeptValues && value_.size() < KeptCharacters) value_ += c;
     ++valueLength_;
 }
 
-void CsvRowReader::addForeignCharacter() {
-    valueHasForeignCharacter_ = true;
-    addCharacter(ForeignCharacter);
-}
-
-void CsvRowReader::dropSequence() {
-    const std::size_t bytes = sequence_.size();
-    sequence_.clear();
-    for (std::size_t k = 0; k < bytes; ++k) addForeignCharacter();
-}
-
 void CsvRowReader::endValue() {
-    dropSequence();
     if (row_.values.size() < KeptValues) {
         if (valueLength_ > KeptCharacters) ++row_.valuesCut;
         if (valueHasLineBreak_) ++row_.valuesWithLineBreaks;
+        if (valueHasNulCharacter_) ++row_.valuesWithNulCharacters;
         row_.values.push_back(std::move(value_));
     } else if (valueLength_ > 0) {
         ++row_.valuesLeftOut;
@@ -201,6 +155,7 @@ void CsvRowReader::endValue() {
     valueLength_ = 0;
     valueHasLineBreak_ = false;
     valueHasForeignCharacter_ = false;
+    valueHasNulCharacter_ = false;
     atValueStart_ = true;
 }
 

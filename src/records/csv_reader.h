@@ -1,23 +1,25 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "records/csv_characters.h"
 
 // Comma-separated values as spreadsheets write them: a value in double
 // quotes may hold separators, line breaks and doubled quotes standing for
 // one; lines end in CR LF, LF or CR. Comma, semicolon or tab separates,
 // whichever the first line uses most outside quotes (ties in that order,
 // comma when it uses none). The bytes are UTF-8, with or without a
-// byte-order mark, or Windows-1252 when they are not valid UTF-8.
+// byte-order mark, or Windows-1252 when they are not valid UTF-8, or UTF-16
+// after its byte-order mark.
 // A row keeps only what fields can hold, the first 19 values of at most 254
 // characters each, and counts the rest: memory stays the same whatever a
 // row holds.
 
 namespace orv {
-
-enum class CsvEncoding { Utf8, Utf8WithByteOrderMark, Windows1252 };
 
 // One line of the text. A line break inside a quoted value is one LF,
 // whatever the file's line ends.
@@ -30,6 +32,9 @@ struct CsvRow {
     int valuesCut = 0;
     // Values of the first 19 with a line break, in the part cut away too.
     int valuesWithLineBreaks = 0;
+    // Values of the first 19 with a NUL character, each of which is a blank
+    // now: no field holds one.
+    int valuesWithNulCharacters = 0;
 
     friend bool operator==(const CsvRow&, const CsvRow&) = default;
 };
@@ -39,8 +44,8 @@ struct CsvTable {
     std::vector<CsvRow> rows;
     char separator = ',';
     CsvEncoding encoding = CsvEncoding::Utf8;
-    // Values of a UTF-8 file holding characters Windows-1252 does not have
-    // (or, after a byte-order mark, bytes that are no UTF-8); every such
+    // Values of a UTF-8 or UTF-16 file holding characters Windows-1252 does
+    // not have (or bytes that are no character of the encoding); every such
     // character is a "?" in the value now, the rest of it stays.
     int valuesWithForeignCharacters = 0;
     // The values that hold something in the rows after the most a table
@@ -67,10 +72,15 @@ public:
     std::size_t byteOrderMarkLength() const;
 
 private:
+    // The separator: the candidate used most outside quotes in the first line.
+    void countSeparator(char c);
+
     bool started_ = false;
-    bool byteOrderMark_ = false;
+    std::optional<CsvByteOrderMark> byteOrderMark_;
+    // The characters of a UTF-16 text, whose bytes are no characters.
+    std::optional<CsvCharacters> utf16_;
     bool validUtf8_ = true;
-    int continuationBytesDue_ = 0;
+    Utf8Decoder utf8_;
     bool firstLineEnded_ = false;
     bool firstLineQuoted_ = false;
     int uses_[3] = {0, 0, 0};
@@ -80,7 +90,7 @@ private:
 // read in the encoding and with the separator judged for the whole text.
 class CsvRowReader {
 public:
-    CsvRowReader(CsvEncoding encoding, char separator) : encoding_(encoding), separator_(separator) {}
+    CsvRowReader(CsvEncoding encoding, char separator) : characters_(encoding), separator_(separator) {}
 
     // Appends the rows that the piece completes.
     void read(std::string_view piece, std::vector<CsvRow>& rows);
@@ -89,17 +99,13 @@ public:
     int valuesWithForeignCharacters() const { return valuesWithForeignCharacters_; }
 
 private:
-    void readByte(char c, std::vector<CsvRow>& rows);
-    // A byte of a value's text, in the text's encoding.
-    void addByte(char c);
-    void addCharacter(char c);
-    void addForeignCharacter();
-    // The bytes of a UTF-8 sequence that breaks off, each one no character.
-    void dropSequence();
+    void readCharacter(char c, bool foreign, std::vector<CsvRow>& rows);
+    // A character of a value's text.
+    void addCharacter(char c, bool foreign = false);
     void endValue();
     void endRow(std::vector<CsvRow>& rows);
 
-    CsvEncoding encoding_;
+    CsvCharacters characters_;
     char separator_;
     int valuesWithForeignCharacters_ = 0;
     CsvRow row_;
@@ -109,9 +115,7 @@ private:
     std::size_t valueLength_ = 0;
     bool valueHasLineBreak_ = false;
     bool valueHasForeignCharacter_ = false;
-    // The start of a UTF-8 sequence waiting for its continuation bytes.
-    std::string sequence_;
-    std::size_t sequenceLength_ = 0;
+    bool valueHasNulCharacter_ = false;
     bool quoted_ = false;
     // A quote inside a quoted value: the next byte tells a doubled quote
     // from the closing one.

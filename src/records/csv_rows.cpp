@@ -24,6 +24,7 @@ void putRow(const CsvRow& row, Fields& fields, FitReport& report) {
     report.beyondLastColumn += row.valuesLeftOut;
     report.cut += row.valuesCut;
     report.lineBreaks += row.valuesWithLineBreaks;
+    report.nulCharacters += row.valuesWithNulCharacters;
 }
 
 std::string valueCount(int count) { return count == 1 ? "1 Wert" : formatNumber(count) + " Werte"; }
@@ -63,6 +64,7 @@ std::string whatDidNotFit(const FitReport& report) {
     addLine(lines, report.beyondLastRecord, u8" nach dem 1000. Datensatz: weggelassen");
     addLine(lines, report.cut, u8" über 254 Zeichen: auf 254 Zeichen gekürzt");
     addLine(lines, report.lineBreaks, u8" mit Zeilenumbruch: Umbrüche durch Leerzeichen ersetzt");
+    addLine(lines, report.nulCharacters, u8" mit Nullzeichen: Nullzeichen durch Leerzeichen ersetzt");
     addLine(lines, report.foreignCharacters,
             u8" mit Zeichen, die das Programm nicht darstellen kann: durch \"?\" ersetzt");
     return lines;

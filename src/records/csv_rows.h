@@ -19,6 +19,7 @@ struct FitReport {
     int beyondLastRecord = 0;
     int cut = 0;
     int lineBreaks = 0;
+    int nulCharacters = 0;
     int foreignCharacters = 0;
 };
 

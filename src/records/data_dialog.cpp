@@ -40,8 +40,9 @@ constexpr ControlRow ButtonRows[] = {
 }  // namespace
 
 void DataDialog::build() {
-    ui_.createDialog(DataDialogNumber,
-                     DialogDef{0, 0, 640, 480, std::string(ProgramTitle) + " Datendialog", "Arial", 13, true});
+    DialogDef dialog{0, 0, 640, 480, std::string(ProgramTitle) + " Datendialog", "Arial", 13, true};
+    dialog.enterMovesOn = true;  // the rows are filled in one after the other
+    ui_.createDialog(DataDialogNumber, dialog);
     ui_.addControl(DataDialogNumber,
                    {ControlKind::LabelCentred, DataControl::Heading, "Dateneingabe", 20, 0, 595, 20});
     for (int k = 1; k <= EditableFieldCount; ++k) {
@@ -73,11 +74,7 @@ void DataDialog::storeEdits() {
         syncScrollBar();
     }
     for (int f = 1; f <= EditableFieldCount; ++f) {
-        // A row the user left as it was keeps its value whole, also beyond
-        // what a row takes; only typing is cut to fit.
-        const int row = DataControl::rowEdit(f);
-        if (ui_.controlHolds(DataDialogNumber, row, store_.field(store_.currentRecord, f))) continue;
-        store_.setField(store_.currentRecord, f, ui_.controlText(DataDialogNumber, row));
+        ui_.storeControlText(DataDialogNumber, DataControl::rowEdit(f), store_.records[store_.currentRecord][f]);
     }
 }
 

@@ -101,6 +101,18 @@ std::string placeOfDataLine(int line) {
 
 HeldFile heldDataFile(DataFileState& file) { return HeldFile{file.dataFileName, file.origin}; }
 
+void addRecords(ValueLines& out, const RecordStore& store) {
+    for (int r = 1; r <= store.recordCount; ++r) {
+        for (const std::string& value : store.records[r]) out.add(value);
+    }
+}
+
+std::string recordLines(const RecordStore& store) {
+    ValueLines lines;
+    addRecords(lines, store);
+    return lines.text();
+}
+
 }  // namespace
 
 std::optional<std::string> linkedFormOf(const FileSystem& files, const std::string& dataName) {
@@ -119,11 +131,16 @@ LoadOutcome loadDataFile(FileSession& session, DataFileState& file, RecordStore&
         session.refuse(name);
         return LoadOutcome::Refused;
     }
+    if (recordsChanged(file, store) &&
+        !session.confirm(u8"Die geänderten Datensätze sind nicht gespeichert.|Trotzdem laden?"_cp1252)) {
+        return LoadOutcome::Cancelled;
+    }
     store.records = std::move(*read.records);
     store.recordCount = read.count;
     session.takeOver(heldDataFile(file), name, std::move(loaded.origin));
     if (read.end != DataFileEnd::Complete) session.tookInPart(file.origin.path);
     file.dataHeaderLine2 = std::move(read.headerLine2);
+    file.savedRecords = recordLines(store);
     session.reservedLineScratch = std::move(read.scratch);
     dialog.rebuildAndShow();
     tellWhatWasLeftOut(session, name, read);
@@ -137,11 +154,16 @@ SaveOutcome saveDataFile(FileSession& session, DataFileState& file, const Record
     out.add(DataFileVersion);
     out.add(file.dataHeaderLine2);
     for (int i = 0; i < ReservedDataLines; ++i) out.add(session.reservedLineScratch);
-    for (int r = 1; r <= store.recordCount; ++r) {
-        for (const std::string& value : store.records[r]) out.add(value);
-    }
-    return session.save(heldDataFile(file),
-                        SaveKind{"*.dat", DefaultDataFileName, store.holdsValues(), placeOfDataLine}, target, out);
+    addRecords(out, store);
+    const SaveOutcome outcome = session.save(
+        heldDataFile(file), SaveKind{"*.dat", DefaultDataFileName, store.holdsValues(), placeOfDataLine}, target,
+        out);
+    if (outcome == SaveOutcome::Done) file.savedRecords = recordLines(store);
+    return outcome;
+}
+
+bool recordsChanged(const DataFileState& file, const RecordStore& store) {
+    return file.savedRecords ? *file.savedRecords != recordLines(store) : store.holdsValues();
 }
 
 }  // namespace orv

@@ -22,11 +22,20 @@ struct DataFileState {
     FileOrigin origin;
     // Line 2 of the last file read, written back as it was.
     std::string dataHeaderLine2;
+    // The records' lines as the last load or save of a data file left them;
+    // none before the first.
+    std::optional<std::string> savedRecords;
 };
+
+// True when the records differ from what the last load or save left (before
+// any, when they hold a value): another load would lose them.
+[[nodiscard]] bool recordsChanged(const DataFileState& file, const RecordStore& store);
 
 // Replaces the records with those of the file the request names or the
 // user chooses, shows the first visible one and offers to load the form
-// file of the same name. A file that ends inside a record keeps the
+// file of the same name. Changed records are replaced by a file that loads
+// only when the user says so; Cancelled when not. A file that ends inside a
+// record keeps the
 // whole records before it, one of more than 1000 records its first 1000;
 // the user is told of both, and the load is LoadedInPart.
 [[nodiscard]] LoadOutcome loadDataFile(FileSession& session, DataFileState& file, RecordStore& store,

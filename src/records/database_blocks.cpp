@@ -2,20 +2,16 @@
 
 #include "platform/ui.h"
 #include "records/database_url.h"
+#include "records/csv_characters.h"
 #include "text/codepage.h"
+#include "text/utf8.h"
 
 namespace orv {
-namespace {
-
-constexpr char ForeignCharacter = '?';
-
-}  // namespace
-
 std::string programText(std::string_view utf8, bool& foreign) {
     std::string text;
     text.reserve(utf8.size());
     for (std::size_t position = 0; position < utf8.size();) {
-        const std::optional<char32_t> character = codepage::decodeUtf8(utf8, position);
+        const std::optional<char32_t> character = decodeUtf8(utf8, position);
         if (!character) ++position;
         const std::optional<unsigned char> byte = character ? unicodeToCp1252(*character) : std::nullopt;
         // A NUL byte (SQLite text may hold one) would end the value in the files.

@@ -115,7 +115,7 @@ void DatabaseImport::importRows() {
     showFirstImported(store_, dialog_, *kept);
     if (answer == 1 && session_.formLoaded) session_.formLoaded();
     report.beyondLastRecord += read.valuesLeftOut;
-    tellWhatDidNotFit(session_, "Datenbank", shown, report);
+    tellImported(session_, "Datenbank", shown, store_.recordCount - *kept, report);
 }
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #include "records/record_import.h"
 
 #include "text/cp1252_literal.h"
+#include "text/numbers.h"
 
 namespace orv {
 namespace {
@@ -21,11 +22,16 @@ void showFirstImported(const RecordStore& store, DataDialog& dialog, int kept) {
     dialog.showPosition(store.filterInForce() ? 1 : kept + 1);
 }
 
-void tellWhatDidNotFit(FileSession& session, const std::string& noun, const std::string& name,
-                       const FitReport& report) {
+void tellImported(FileSession& session, const std::string& noun, const std::string& name, int imported,
+                  const FitReport& report) {
+    const std::string done =
+        (imported == 1 ? std::string("1 Datensatz") : formatNumber(imported) + u8" Datensätze"_cp1252) + " importiert.";
     const std::string lines = whatDidNotFit(report);
-    if (lines.empty()) return;
-    session.tell("Nicht alles aus der " + noun + "|" + name + u8"|passte in die Datensätze:"_cp1252 + lines +
+    if (lines.empty()) {
+        session.ui.messageBox(MessageIcon::Information, done, 1, " Ok ");
+        return;
+    }
+    session.tell(done + "|Nicht alles aus der " + noun + "|" + name + u8"|passte in die Datensätze:"_cp1252 + lines +
                  "|Alles andere ist geladen.");
 }
 

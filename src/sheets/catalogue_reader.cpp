@@ -27,6 +27,8 @@ constexpr int MostLabelsInALine = 1000;
 // rounding, not labels that overlap.
 constexpr double RoundingSlack = 0.5;
 constexpr double TenthsPerMillimetre = 10;
+// The catalogue's files name it or no namespace at all.
+constexpr std::string_view CatalogueNamespace = "http://glabels.org/xmlns/3.0/";
 
 int tenths(double millimetres) { return static_cast<int>(std::lround(millimetres * TenthsPerMillimetre)); }
 
@@ -187,29 +189,34 @@ void CatalogueReader::finishTemplate(OpenTemplate open) {
     templates_.push_back(std::move(open.entry));
 }
 
-bool CatalogueReader::readFile(std::string_view document) {
-    XmlReader reader(document);
+std::optional<std::string> CatalogueReader::readFile(std::string_view document) {
+    const std::size_t papersBefore = papers_.size();
+    const std::size_t templatesBefore = templates_.size();
     std::optional<OpenTemplate> open;
-    while (const auto element = reader.next()) {
-        const std::string& name = element->name;
-        if (element->kind == XmlElement::Kind::End) {
-            if (name == "Template" && open) finishTemplate(std::move(*open));
-            if (name == "Template") open.reset();
-            continue;
-        }
+    XmlElementHandlers handlers;
+    handlers.start = [&](const XmlElement& element) {
+        const std::string& name = element.name;
         if (name == "Paper-size") {
-            addPaper(*element);
+            addPaper(element);
         } else if (name == "Template") {
-            open = openTemplate(*element);
-            if (element->empty && open) finishTemplate(std::move(*open));
-            if (element->empty) open.reset();
+            open = openTemplate(element);
         } else if (open && name.starts_with("Label-")) {
-            readShape(*element, *open);
+            readShape(element, *open);
         } else if (open && name == "Layout") {
-            readLayout(*element, *open);
+            readLayout(element, *open);
         }
+    };
+    handlers.end = [&](std::string_view name) {
+        if (name != "Template") return;
+        if (open) finishTemplate(std::move(*open));
+        open.reset();
+    };
+    auto fault = readXmlElements(document, CatalogueNamespace, handlers);
+    if (fault) {
+        papers_.erase(papers_.begin() + static_cast<std::ptrdiff_t>(papersBefore), papers_.end());
+        templates_.erase(templates_.begin() + static_cast<std::ptrdiff_t>(templatesBefore), templates_.end());
     }
-    return !reader.failed();
+    return fault;
 }
 
 std::string CatalogueReader::paperName(const Template& entry) const {

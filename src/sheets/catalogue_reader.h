@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "sheets/sheet.h"
-#include "sheets/xml_reader.h"
+#include "sheets/xml_elements.h"
 
 // The label-sheet catalogue as the XML files of the catalogue package hold
 // it: <Paper-size> elements naming the papers, and <Template> elements, each
@@ -24,9 +24,9 @@ namespace orv {
 
 class CatalogueReader {
 public:
-    // Takes the papers and templates of one file; a file that is not
-    // well-formed gives what was read before the fault. False then.
-    [[nodiscard]] bool readFile(std::string_view document);
+    // Takes the papers and templates of one well-formed file; of any other
+    // file nothing, and says why not.
+    [[nodiscard]] std::optional<std::string> readFile(std::string_view document);
     // Every sheet of the files read, where one grid describes it: a part
     // named the same as another of its brand ("equiv") has the other's
     // sheet; the first of two parts with the same brand and name counts.

@@ -6,6 +6,8 @@
 #include "sheets/built_in_sheets.h"
 #include "sheets/catalogue_reader.h"
 #include "text/codepage.h"
+#include "text/cp1252_literal.h"
+#include "text/numbers.h"
 
 namespace orv {
 namespace {
@@ -15,6 +17,7 @@ constexpr std::string_view CatalogueFileEnd = ".xml";
 // The package's largest file holds less than 100 KB; ten times that keeps
 // the reader's elements and attributes of a hostile file within a few MB.
 constexpr std::size_t CatalogueFileSizeLimit = 1 << 20;
+constexpr const char* CatalogueFileSizeText = "1 MiB";
 
 // Windows-1252 letters in small type: A-Z, À-Þ but ×, and Š Œ Ž Ÿ.
 unsigned char smallLetter(unsigned char c) {
@@ -55,9 +58,15 @@ void SheetCatalogue::load() {
     if (const auto entries = files_.listDirectory(folder_)) {
         for (const DirectoryEntry& entry : *entries) {
             if (entry.isDirectory || !entry.name.ends_with(CatalogueFileEnd)) continue;
-            const FileContent file = files_.readAll(folder_ + "/" + entry.name, CatalogueFileSizeLimit);
-            // A damaged file still gives the sheets before its fault.
-            if (file.content) static_cast<void>(reader.readFile(*file.content));
+            const std::string path = folder_ + "/" + entry.name;
+            const FileContent file = files_.readAll(path, CatalogueFileSizeLimit);
+            if (file.tooLarge) {
+                passOver(path, std::string(u8"Die Datei ist größer als "_cp1252) + CatalogueFileSizeText + ".");
+            } else if (!file.content) {
+                passOver(path, file.failure);
+            } else if (auto fault = reader.readFile(*file.content)) {
+                passOver(path, std::move(*fault));
+            }
         }
     }
     sheets_ = reader.sheets();
@@ -65,6 +74,24 @@ void SheetCatalogue::load() {
         if (!find(sheetName(builtIn))) sheets_.push_back(std::move(builtIn));
     }
     std::stable_sort(sheets_.begin(), sheets_.end(), sortsBefore);
+}
+
+void SheetCatalogue::passOver(const std::string& path, std::string reason) {
+    if (passedOver_.count++ > 0) return;
+    passedOver_.first = path;
+    passedOver_.reason = std::move(reason);
+}
+
+const PassedOverFiles& SheetCatalogue::passedOver() {
+    if (!loaded_) load();
+    return passedOver_;
+}
+
+std::string passedOverMessage(const PassedOverFiles& passedOver) {
+    const std::string named = passedOver.first + ": " + passedOver.reason;
+    if (passedOver.count == 1) return u8"Eine Datei des Vorlagenkatalogs wurde übergangen: "_cp1252 + named;
+    return formatNumber(passedOver.count) + u8" Dateien des Vorlagenkatalogs wurden übergangen, als erste "_cp1252 +
+           named;
 }
 
 const std::vector<Sheet>& SheetCatalogue::sheets() {

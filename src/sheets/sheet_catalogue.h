@@ -17,6 +17,15 @@ namespace orv {
 // folder.
 std::string sheetCatalogueFolder();
 
+// The catalogue files that gave no sheets because they could not be read,
+// were too large or were not well-formed XML: how many, the first of them
+// and why.
+struct PassedOverFiles {
+    int count = 0;
+    std::string first;
+    std::string reason;
+};
+
 class SheetCatalogue {
 public:
     SheetCatalogue(const FileSystem& files, std::string folder) : files_(files), folder_(std::move(folder)) {}
@@ -28,15 +37,22 @@ public:
     // The sheets whose name (brand and part) or description holds the
     // text, whatever the case; every sheet for the empty text.
     [[nodiscard]] std::vector<const Sheet*> matching(std::string_view text);
+    // The files of the catalogue passed over while it was read.
+    [[nodiscard]] const PassedOverFiles& passedOver();
 
 private:
     void load();
+    void passOver(const std::string& path, std::string reason);
 
     const FileSystem& files_;
     std::string folder_;
     bool loaded_ = false;
     std::vector<Sheet> sheets_;
+    PassedOverFiles passedOver_;
 };
+
+// What the user is told of the passed-over files (Windows-1252).
+[[nodiscard]] std::string passedOverMessage(const PassedOverFiles& passedOver);
 
 // Whether the text holds the part, ignoring the case of letters
 // (Windows-1252).

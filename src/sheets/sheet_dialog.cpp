@@ -68,6 +68,9 @@ void SheetDialog::open() {
     ui_.showDialog(SheetDialogNumber);
     ui_.setDialogBackground(SheetDialogNumber, DialogGrey);
     search();
+    if (toldPassedOver_ || catalogue_.passedOver().count == 0) return;
+    toldPassedOver_ = true;
+    ui_.messageBox(MessageIcon::Exclamation, passedOverMessage(catalogue_.passedOver()), 1, " Ok ");
 }
 
 void SheetDialog::search() {

@@ -19,6 +19,7 @@ public:
         : ui_(ui), catalogue_(catalogue), chosen_(std::move(chosen)) {}
 
     // Opens the list with every sheet, or brings an open one to the top.
+    // The first time it tells of catalogue files that were passed over.
     void open();
     // The search box changed: the list keeps the sheets whose line holds
     // its text, whatever the case.
@@ -33,6 +34,7 @@ private:
     SheetCatalogue& catalogue_;
     Chosen chosen_;
     std::vector<const Sheet*> shown_;
+    bool toldPassedOver_ = false;
 };
 
 }  // namespace orv

@@ -50,6 +50,16 @@ auto numberWithin(const char* option, int least, int most, int CommandLine::*tar
     };
 }
 
+// A place N of the sheet, or "next": the next free place kept for the
+// form's sheet.
+auto firstLabelPlace() {
+    return [](CommandLine& line, const std::string& value) -> Failure {
+        line.nextFreeLabel = value == "next";
+        if (line.nextFreeLabel) return std::nullopt;
+        return numberWithin("--first-label", 1, std::numeric_limits<int>::max(), &CommandLine::firstLabel)(line, value);
+    };
+}
+
 auto positiveNumber(const char* option, std::optional<int> CommandLine::*target) {
     return [=](CommandLine& line, const std::string& value) -> Failure {
         const auto number = wholeNumber(value);
@@ -158,8 +168,8 @@ const std::vector<CommandLineOption>& commandLineOptions() {
          numberWithin("--copies", 1, MostCopies, &CommandLine::copies)},
         {"--dpi", "N", "Auflösung der PDF-Datei in Punkten je Zoll (72 bis 2400)",
          {M::Print, M::FormInfo, M::Ledger, M::Journal}, numberWithin("--dpi", LeastDpi, MostDpi, &CommandLine::dpi)},
-        {"--first-label", "N", "beginnt auf einem angebrochenen Bogen beim Etikett N", {M::Print},
-         numberWithin("--first-label", 1, std::numeric_limits<int>::max(), &CommandLine::firstLabel)},
+        {"--first-label", "N|next", "beginnt beim Etikett N eines angebrochenen Bogens, mit next beim nächsten freien",
+         {M::Print}, firstLabelPlace()},
         {"--csv", "ADRESSEN.csv", "druckt jede Zeile der CSV-Datei als Datensatz (Serienbrief)", {M::Print},
          fileName("--csv", &CommandLine::csvFile)},
         {"--csv-header", "", "nimmt die erste CSV-Zeile als Bezeichnungen der Felder 1 bis 19", {M::Print},

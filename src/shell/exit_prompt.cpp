@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ledger/unsaved_bookings.h"
 #include "platform/window_numbers.h"
 
 namespace orv {
@@ -27,10 +28,12 @@ SaveOutcome saveEach(const ExitSavers& savers) {
 
 bool saveAllFiles(const ExitSavers& savers) { return saveEach(savers) == SaveOutcome::Done; }
 
-void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers) {
+void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers, const Ledger& ledger) {
     state.alertResult = ui.messageBox(MessageIcon::Exclamation,
                                       std::string(50, ' ') + "Wollen Sie noch Daten abspeichern?", 1,
                                       "Nein|Alle|Daten|Formular|Artikel|Abbruch");
+    const bool leavesArticleFile = state.alertResult == No || state.alertResult == Data || state.alertResult == Form;
+    if (leavesArticleFile && settleUnsavedBookings(ui, ledger, savers.saveArticles) != SaveOutcome::Done) return;
     SaveOutcome outcome = SaveOutcome::Done;
     switch (state.alertResult) {
         case All: outcome = saveEach(savers); break;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "files/file_session.h"
+#include "ledger/ledger.h"
 #include "platform/ui.h"
 #include "shell/shell_state.h"
 
@@ -19,10 +20,11 @@ struct ExitSavers {
 // when a save failed (the user has been told) or was cancelled.
 [[nodiscard]] bool saveAllFiles(const ExitSavers& savers);
 
-// Behind the data dialog's "Ende": asks what to save, saves it unattended
-// and ends the program, or returns to it on "Abbruch". A save that fails
-// keeps the program running so that nothing is lost; one the user cancels
-// returns to the program at once.
-void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers);
+// Behind the data dialog's "Ende": asks what to save, saves it under the
+// names the files hold and ends the program, or returns to it on "Abbruch". An answer that leaves
+// the article file as it is first offers to save bookings the journal holds
+// and the file lacks. A save that fails keeps the program running so that
+// nothing is lost; one the user cancels returns to the program at once.
+void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers, const Ledger& ledger);
 
 }  // namespace orv

@@ -83,6 +83,16 @@ MailMergeResult printMailMerge(Program& program, MergeSource& source, const Mail
     if (const std::string lines = whatDidNotFit(source.report()); !lines.empty()) {
         tell(report, "Nicht alles aus der " + named + " passte in die Felder:", lines);
     }
+    // Each slot's first failure was told as it happened; how many labels
+    // lack their code is said at the end.
+    const long long asText = program.printEngine().state().barcodeReports.printedAsText();
+    if (result.outcome != PrintOutcome::NotPrinted && asText > 0) {
+        tell(report,
+             asText == 1
+                 ? "1 Strichcode konnte nicht erzeugt werden und ist als Text gedruckt."
+                 : std::to_string(asText) + " Strichcodes konnten nicht erzeugt werden und sind als Text gedruckt.",
+             {});
+    }
     return result;
 }
 

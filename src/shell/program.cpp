@@ -158,7 +158,8 @@ LoadOutcome Program::loadFile(FileKind kind, const FileRequest& request) {
             break;
         case FileKind::Data: outcome = loadDataFile(fileSession_, dataFile, records, dataDialog_, form, request); break;
         case FileKind::Articles:
-            outcome = loadArticleFile(fileSession_, ledger, request);
+            // Bookings the journal holds are saved, on "Ja", as at the end.
+            outcome = loadArticleFile(fileSession_, ledger, request, exitSavers_.saveArticles);
             // Before the article dialog is built, showing it only computes
             // the current account's consolidated balance.
             if (wasLoaded(outcome)) articleDialog_.showArticleDialog();

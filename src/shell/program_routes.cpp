@@ -68,7 +68,8 @@ void Program::addDataDialogRoutes() {
     button(DataControl::Save, true, [this] { saveDataFile(fileSession_, dataFile, records, SaveTarget::askUser()); });
     button(DataControl::Print, true, [this] { printEngine_.printForm(); });
     button(DataControl::FormDialog, true, [this] { openFormDialog(); });
-    button(DataControl::End, false, [this, &ui] { runExitPrompt(ui, shell, exitSavers_); });
+    // What the rows show is what "Alle" and "Daten" save.
+    button(DataControl::End, true, [this, &ui] { runExitPrompt(ui, shell, exitSavers_, ledger); });
     button(DataControl::NewRecord, true, [this, &ui] { newRecord(ui, records, dataDialog_); });
     button(DataControl::Book, true, [this] { booking_.runBookingActions(); });
     button(DataControl::Sort, true, [this] { recordSearch_.sortRecords(); });
@@ -120,7 +121,7 @@ void Program::addSheetDialogRoutes() {
 void Program::addArticleDialogRoutes() {
     const auto button = buttonsOf(routes_, ArticleDialogNumber);
     button(ArticleControl::Load, false, [this] {
-        if (!wasLoaded(loadArticleFile(fileSession_, ledger, FileRequest::askUser()))) return;
+        if (!wasLoaded(loadFile(FileKind::Articles, FileRequest::askUser()))) return;
         articleDialog_.setArticleScrollBars();
         articleDialog_.showArticleDialog();
     });

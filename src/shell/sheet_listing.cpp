@@ -14,6 +14,9 @@ int listSheets(SheetCatalogue& catalogue, const std::string& terminalText, std::
         return 2;
     }
     const auto found = catalogue.matching(*text);
+    if (catalogue.passedOver().count > 0) {
+        errors << "orvanti: " << forTerminal(cp1252ToUtf8(passedOverMessage(catalogue.passedOver()))) << "\n";
+    }
     if (found.empty()) {
         errors << "orvanti: " << forTerminal("Kein Etikettenbogen passt zu \"" + terminalText + "\".") << "\n";
         return 1;

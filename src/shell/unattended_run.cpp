@@ -50,6 +50,7 @@ PrintRequest requestOf(const CommandLine& line) {
     PrintRequest request;
     request.copies = line.copies;
     request.firstLabel = line.firstLabel;
+    request.nextFreeLabel = line.nextFreeLabel;
     if (line.range) {
         request.choice = PrintChoice::PageRange;
         request.from = line.range->first;
@@ -152,25 +153,45 @@ int saveIfAsked(const CommandLine& line, Program& program) {
     return 1;
 }
 
-// What the loaded form and records make of --first-label and --range where
-// they do not print what the line says.
+// A position after the last one of the visible list stands for the last.
+void warnOfPositionBeyondTheLast(const std::string& option, int position, int visible, const std::string& done) {
+    if (visible < 1 || position <= visible) return;
+    const std::string last = std::to_string(visible);
+    warn(option + " " + std::to_string(position) + " liegt hinter der letzten Position " + last + "; " + done +
+         " wird die Position " + last + ".");
+}
+
+// What the loaded form and records make of --first-label, --range and
+// --selection where they do not print what the line says.
 void warnOfClampedPlaces(const CommandLine& line, Program& program) {
-    if (line.firstLabel > 1) {
+    if (line.firstLabel > 1 || line.nextFreeLabel) {
         const int places = firstLabelPlaces(program.form, pageCountOf(program.form));
         if (places == 1) {
             warn("Die Option --first-label wirkt nur bei einem Etikettenbogen einer Seite und wird übergangen.");
-        } else if (line.firstLabel > places) {
+        } else if (!line.nextFreeLabel && line.firstLabel > places) {
             warn("--first-label " + std::to_string(line.firstLabel) + " liegt hinter dem letzten der " +
                  std::to_string(places) + " Plätze des Bogens; gedruckt wird ab Platz " + std::to_string(places) + ".");
         }
     }
     const int visible = program.records.visibleCount;
-    if (line.range && line.csvFile.empty() && visible > 0 && line.range->second > visible) {
+    if (line.range && line.csvFile.empty() && visible > 0) {
         const std::string range = std::to_string(line.range->first) + "-" + std::to_string(line.range->second);
         const std::string last = std::to_string(visible);
-        warn("--range " + range + " reicht hinter die letzte Position " + last + "; gedruckt wird " +
-             (line.range->first > visible ? "nur die Position " : "bis zur Position ") + last + ".");
+        if (line.range->second > visible) {
+            warn("--range " + range + " reicht hinter die letzte Position " + last + "; gedruckt wird " +
+                 (line.range->first > visible ? "nur die Position " : "bis zur Position ") + last + ".");
+        }
+        if (line.range->first < 1) {
+            warn("--range " + range + " beginnt vor der ersten Position 1; gedruckt wird " +
+                 (line.range->second < 1 ? "nur die Position 1." : "ab der Position 1."));
+        }
     }
+    if (line.selection) warnOfPositionBeyondTheLast("--selection", *line.selection, visible, "gedruckt");
+}
+
+// The preview shows the last position for one beyond it.
+void warnOfClampedRecord(const CommandLine& line, const Program& program) {
+    if (line.record) warnOfPositionBeyondTheLast("--record", *line.record, program.records.visibleCount, "gezeigt");
 }
 
 // Status 2 for an output that would replace an input.
@@ -245,6 +266,7 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
     if (!run.findNamedSheet(line)) return 2;
     if (!run.loadNamedFiles(line)) return 1;
     if (const auto refused = refusedByTheForm(line, run.program())) return *refused;
+    warnOfClampedRecord(line, run.program());
     if (line.record) run.program().dataDialog().showPosition(*line.record);
     // Drawn once: counters and messages of the form come once per preview.
     run.program().preview().openPreviewAt(line.scrollX, line.scrollY);

@@ -24,46 +24,6 @@ inline constexpr std::array<char32_t, 32> HighControlRange = {
 };
 inline constexpr unsigned char HighControlFirst = 0x80;
 
-// Decodes one UTF-8 sequence at position and advances past it; nothing for
-// a malformed, overlong or truncated sequence, a surrogate or a value
-// beyond U+10FFFF.
-template <typename Char>
-[[nodiscard]] constexpr std::optional<char32_t> decodeUtf8(std::basic_string_view<Char> text, std::size_t& position) {
-    const auto lead = static_cast<unsigned char>(text[position]);
-    if (lead < 0x80) {
-        ++position;
-        return lead;
-    }
-    int continuation = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        continuation = 1;
-        codePoint = lead & 0x1F;
-        smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        continuation = 2;
-        codePoint = lead & 0x0F;
-        smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        continuation = 3;
-        codePoint = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() - position <= static_cast<std::size_t>(continuation)) return std::nullopt;
-    for (int i = 1; i <= continuation; ++i) {
-        const auto next = static_cast<unsigned char>(text[position + static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return std::nullopt;
-    position += static_cast<std::size_t>(continuation) + 1;
-    return codePoint;
-}
-
 }  // namespace codepage
 
 constexpr char32_t cp1252ToUnicode(unsigned char byte) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "text/codepage.h"
+#include "text/utf8.h"
 
 // The program's own texts are written in the sources as UTF-8 and held as
 // Windows-1252 bytes. A literal is converted by the compiler:
@@ -24,7 +25,7 @@ struct Cp1252Literal {
         const std::u8string_view text(utf8, Size - 1);
         std::size_t length = 0;
         for (std::size_t position = 0; position < text.size();) {
-            const auto codePoint = codepage::decodeUtf8(text, position);
+            const auto codePoint = decodeUtf8(text, position);
             const auto byte = codePoint ? unicodeToCp1252(*codePoint) : std::nullopt;
             if (!byte) notWindows1252();
             bytes[length++] = static_cast<char>(*byte);

@@ -1,5 +1,7 @@
 #include "text/terminal_text.h"
 
+#include "text/utf8.h"
+
 namespace orv {
 namespace {
 
@@ -14,36 +16,10 @@ void appendEscaped(std::string& out, unsigned char byte) {
 // The length of the valid UTF-8 sequence at the start of text, 0 when there
 // is none; codePoint gets its value.
 std::size_t sequenceAt(std::string_view text, char32_t& codePoint) {
-    const auto lead = static_cast<unsigned char>(text[0]);
     std::size_t length = 0;
-    char32_t least = 0;
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        least = 0x80;
-        codePoint = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        least = 0x800;
-        codePoint = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        least = 0x10000;
-        codePoint = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    return codePoint < least || codePoint > 0x10FFFF || surrogate ? 0 : length;
+    const auto decoded = decodeUtf8(text, length);
+    if (decoded) codePoint = *decoded;
+    return length;
 }
 
 bool isControl(char32_t codePoint) {

@@ -4,7 +4,10 @@
 # refused default.dat is saved at "Ende" only under a name the user gives and
 # after a question, and cancelling the name returns to the program; typing
 # into a store without records makes record 1; a CSV import appends to the
-# records when asked and renames only the fields its header row has.
+# records when asked and renames only the fields its header row has; a long
+# value keeps what the user did not delete; "Ende" saves what the rows show;
+# "Laden" asks before it replaces changed records; bookings that are only in
+# the journal are saved into the article file on the question at "Ende".
 # Usage: data_safety_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
 program=$1
 examples=$2
@@ -123,7 +126,7 @@ expect_records 1
 expect_data_line 6 "Bert Erster"
 
 # 7. A CSV import appends after the last record, with the header row as the
-# designations of its columns.
+# designations of its columns, and says how many records it took.
 cp "$examples/default.dat" default.dat
 printf 'Name,Strasse\r\nCarla Csv,Weg 7\r\nDora Csv,Weg 8\r\n' >neu.csv
 start_program_in "$folder"
@@ -132,6 +135,7 @@ answer_message Return # "Import"
 choose_file "$folder/neu.csv"
 answer_message Return # "Anhängen", the default
 answer_message Return # the first line names the fields: "Ja"
+answer_message Return # "2 Datensätze importiert."
 quit_with Alle
 expect_program_ends_well
 expect_records 32
@@ -142,4 +146,81 @@ expect_designation 4 "PLZ"
 expect_data_line $((5 + 30 * 20 + 1)) "Carla Csv"
 expect_data_line $((5 + 31 * 20 + 2)) "Weg 8"
 cmp -s <(head -c 200 default.dat) <(head -c 200 "$examples/default.dat") || fail "the first records changed"
+
+# 8. A value of 300 characters from the file, its first letter replaced and
+# one more typed at its end: every other character is saved, nothing more.
+long=$(printf 'A%.0s' $(seq 150))$(printf 'B%.0s' $(seq 150))
+cp "$examples/default.dat" default.dat
+LC_ALL=C sed -i "6s/.*/$long\r/" default.dat
+start_program_in "$folder"
+click_control "DataControl::rowEdit(1)"
+keys Home Delete
+type_text Z
+keys End
+type_text x
+click_control DataControl::NewRecord # stores the row
+quit_with Daten
+expect_program_ends_well
+expect_data_line 6 "Z${long:1}"
+
+# 9. "Ende" saves what the rows show on "Daten"; "Nein" leaves the file.
+cp "$examples/default.dat" default.dat
+start_program_in "$folder"
+replace_text "DataControl::rowEdit(1)" "Nicht gespeichert"
+quit_with Nein
+expect_program_ends_well
+cmp -s default.dat "$examples/default.dat" || fail "\"Nein\" changed default.dat"
+start_program_in "$folder"
+replace_text "DataControl::rowEdit(1)" "Getippt vor dem Ende"
+quit_with Daten
+expect_program_ends_well
+expect_data_line 6 "Getippt vor dem Ende"
+
+# 10. "Laden" of another file after a change asks; "Nein", the default, keeps
+# the changed records, "Ja" loads the other file.
+cp "$examples/default.dat" default.dat
+LC_ALL=C sed "6s/.*/Anders Erster\r/" default.dat >anders.dat
+start_program_in "$folder"
+replace_text "DataControl::rowEdit(1)" "Geaendert"
+click_control DataControl::NewRecord
+click_control DataControl::Load
+choose_file "$folder/anders.dat"
+answer_message Return # "Nein"
+quit_with Daten
+expect_program_ends_well
+expect_records 31
+expect_data_line 6 "Geaendert"
+start_program_in "$folder"
+replace_text "DataControl::rowEdit(1)" "Verworfen"
+click_control DataControl::NewRecord
+click_control DataControl::Load
+choose_file "$folder/anders.dat"
+answer_message shift+Tab space # "Ja"
+quit_with Daten # saves anders.dat, which is loaded now
+expect_program_ends_well
+expect_data_line 6 "Geaendert"
+[ "$(LC_ALL=C sed -n 6p anders.dat | tr -d '\r')" = "Anders Erster" ] || fail "anders.dat did not stay as loaded"
+
+# 11. A booking is in the journal at once; "Ende" -> "Daten" asks whether to
+# save the article file, and "Ja", the default, saves it: the article file
+# and the journal agree on the stock.
+cp "$examples/default.dat" default.dat
+cp "$examples/default.art" default.art
+sed -i '2s/^aus\r$/an\r/' default.art
+rm -f default.jou
+start_program_in "$folder"
+click_control DataControl::Book # record 1 books 2 of article 1 and 4 of article 3
+wait_window '^Buchungsaktionen$'
+keys Escape
+wait_window_gone '^Buchungsaktionen$'
+quit_with Daten
+wait_until 20 eval '! box_open "$window"' || fail "the exit prompt stayed open"
+answer_message Return # "Ja"
+expect_program_ends_well
+# The stock of an article in the article file and what the journal booked
+# of it: line 20 holds the stock of article 1.
+article_line() { LC_ALL=C sed -n "$1p" default.art | tr -d '\r'; }
+booked=$(LC_ALL=C sed -n 's/^[0-9.]* \([0-9]*\) Versandetiketten 70 x 37 mm, 100 Blatt je .*/\1/p' default.jou | tr -d '\r')
+[ "$booked" = 2 ] || fail "the journal books \"$booked\" of article 1, expected 2"
+[ "$(article_line 20)" = $((42 - booked)) ] || fail "the article file holds stock $(article_line 20) of article 1, the journal booked $booked of 42"
 echo "PASS"

@@ -108,6 +108,26 @@ for mode in --print --preview --form-info --ledger --journal; do
     run "$mode over the journal" 2 'zugleich die Eingabe default\.jou' $mode default.jou
 done
 [ "$(cat default.jou)" = $' Meier\r\n01.01.26 1 Etiketten je 1 an Kasse\r' ] || fail "the journal was replaced"
+# A disk that fills up on the way (here a file size limit): the first write
+# that fails ends the run, a merge of a million rows too; the file that was
+# there stays, and no temporary is left beside it.
+awk 'BEGIN { for (r = 1; r <= 1000000; r++) printf "Firma %d GmbH;Frau Test %d;Weg %d\r\n", r, r, r }' >million.csv
+for output in "--print full.pdf --csv million.csv" "--print full.pdf --range 1-30 --copies 999" "--preview full.png"; do
+    target=${output#* }
+    target=${target%% *}
+    echo before >"$target"
+    status=0
+    # shellcheck disable=SC2086  # the options and their values
+    timeout -k 2 10 prlimit --as=$MemoryLimit --fsize=4096 "$program" $output 2>"$scratch/err" ||
+        status=$?
+    [ "$status" -ne 124 ] && [ "$status" -ne 137 ] || fail "$output onto a full disk: still running after 10 s"
+    [ "$status" -eq 1 ] || fail "$output onto a full disk: status $status: $(tail -n 3 "$scratch/err")"
+    grep -q 'Die Datei wird zu groß' "$scratch/err" || fail "$output onto a full disk: no reason: $(cat "$scratch/err")"
+    [ "$(cat "$target")" = before ] || fail "$output onto a full disk: the old $target was replaced"
+    ! compgen -G ".$target.orvanti-*" >/dev/null || fail "$output onto a full disk: a temporary is left"
+    rm "$target"
+done
+rm million.csv
 # Nor is a picture or a text file the form reads.
 printf 'BM' >bild.bmp
 printf 'Zeile\r\n' >zeile.txt
@@ -215,6 +235,14 @@ run "first label of a list" 0 'first-label wirkt nur bei einem Etikettenbogen' -
     --form liste.frm
 run "a range beyond the records" 0 'reicht hinter die letzte Position 30; gedruckt wird nur die Position 30' \
     --print c.pdf --range 100-200
+run "a range before the first record" 0 'range 0-3 beginnt vor der ersten Position 1; gedruckt wird ab der Position 1' \
+    --print c.pdf --range 0-3
+run "a selection beyond the records" 0 \
+    'selection 31 liegt hinter der letzten Position 30; gedruckt wird die Position 30' --print c.pdf --selection 31
+run "a preview beyond the records" 0 'record 99 liegt hinter der letzten Position 30; gezeigt wird die Position 30' \
+    --preview c.png --record 99
+run "positions within the records" 0 '' --print c.pdf --selection 30
+! grep -q Warnung "$scratch/err" || fail "a warning for a position within the records: $(cat "$scratch/err")"
 run "--record without a preview" 0 'record' --print c.pdf --record 3
 run "--help" 0 '' --help
 grep -q -- '--copies' "$scratch/out" || fail "--help lists no --copies"

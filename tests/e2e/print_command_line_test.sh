@@ -37,6 +37,14 @@ expect_text invoice.pdf 1 'Summe netto: +54\.8 EUR'
 expect_text invoice.pdf 1 'Rechnungsbetrag: +65\.21 EUR'
 expect_no_text invoice.pdf 2 'Versandetiketten'
 
+# A selection beyond the last record prints the last one and says so.
+print last.pdf --selection 31
+expect_pages last.pdf 1
+expect_text last.pdf 1 'Herrn Jan Petersen'
+expect_no_text last.pdf 1 'Helga Brandt'
+grep -q 'Warnung: --selection 31 liegt hinter der letzten Position 30' "$scratch/messages" ||
+    fail "no warning for --selection 31: $(cat "$scratch/messages")"
+
 # All 30 addresses on one page.
 print list.pdf --form liste.frm
 expect_pages list.pdf 1
@@ -69,10 +77,37 @@ print long.pdf --csv lang.csv --csv-header
 grep -q '^orvanti: Text ragt über das Etikett hinaus: Datensatz 17, Feld [0-9]*$' "$scratch/messages" ||
     fail "the message does not name record 17: $(cat "$scratch/messages")"
 expect_text long.pdf 1 'Sonnenberg'
+
+# UTF-16 with its byte-order mark is text, either end first; a NUL in a
+# value is a blank and said.
+for wide in UTF-16LE UTF-16BE; do
+    { printf '\xef\xbb\xbf'; printf 'Firma;Name\r\nM\xc3\xbcller\0 GmbH;Frau Wei\xc3\x9f\r\n'; } |
+        iconv -f UTF-8 -t "$wide" >breit.csv
+    : >"$scratch/messages"
+    print wide.pdf --csv breit.csv --csv-header
+    expect_text wide.pdf 1 'Müller +GmbH'
+    expect_text wide.pdf 1 'Frau Weiß'
+    grep -q '1 Wert mit Nullzeichen: Nullzeichen durch Leerzeichen ersetzt' "$scratch/messages" ||
+        fail "$wide: the NUL was not said: $(cat "$scratch/messages")"
+done
 status=0
 "$program" --print none.pdf --csv fehlt.csv 2>"$scratch/nocsv" || status=$?
 [ "$status" -eq 1 ] || fail "a missing CSV file gave status $status"
 grep -q 'fehlt\.csv kann nicht gelesen werden' "$scratch/nocsv" || fail "no message about the CSV file: $(cat "$scratch/nocsv")"
+
+# A part-used sheet of 3 x 8: 5 labels from place 6 leave place 11 free,
+# where --first-label next begins; a print from place 1 that fills whole
+# sheets leaves a new sheet.
+words() { pdftotext -bbox "$1" - | grep '<word'; }
+print part.pdf --range 1-5 --first-label 6
+print next.pdf --range 6-8 --first-label next
+print eleven.pdf --range 6-8 --first-label 11
+[ "$(words next.pdf)" = "$(words eleven.pdf)" ] || fail "--first-label next did not begin at place 11"
+print sheet.pdf --range 1-24
+print new.pdf --range 6-8 --first-label next
+print first.pdf --range 6-8
+[ "$(words new.pdf)" = "$(words first.pdf)" ] || fail "--first-label next after a full sheet did not begin at place 1"
+[ "$(words new.pdf)" != "$(words next.pdf)" ] || fail "places 1 and 11 print alike"
 
 # Printing reads the files and writes none of them.
 for file in default.frm default.dat default.art rechnung.frm liste.frm; do

@@ -9,6 +9,7 @@ PrintDialogResult FakePrinting::printDialog(const PrintDialogSetup& setup) {
     PrintDialogResult result;
     result.confirmed = confirm;
     result.request = answer;
+    result.output = answerOutput;
     if (confirm) result.device = device();
     return result;
 }
@@ -31,6 +32,7 @@ std::unique_ptr<Canvas> FakePrinting::device() {
     canvas->failsStart = failDocumentStart;
     canvas->failsWrite = failWrite;
     canvas->measuresTexts = measuresTexts;
+    canvas->losesOutputAfterSheets = loseOutputAfterSheets;
     return canvas;
 }
 

@@ -24,6 +24,7 @@ public:
     bool measuresTexts = false;
     bool confirm = true;
     PrintRequest answer;
+    PrintOutput answerOutput;
     // What the last print dialog offered.
     PrintDialogSetup offered;
     bool hasDefaultPrinter = true;
@@ -33,6 +34,7 @@ public:
     // The devices handed out cannot start a document, or lose it at the end.
     bool failDocumentStart = false;
     bool failWrite = false;
+    std::optional<int> loseOutputAfterSheets;
 
     PrintDialogResult printDialog(const PrintDialogSetup& setup) override;
     std::unique_ptr<Canvas> defaultPrinter(const OutputGuard& guard) override;

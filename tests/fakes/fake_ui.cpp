@@ -45,7 +45,11 @@ void FakeUi::pressOn(int dialog, int id) {
 
 void FakeUi::requestClose(WindowRef target) { queueEvent({EventKind::CloseRequest, 0, target, 0, {}, 0, 0, 0}); }
 
-void FakeUi::type(int dialog, int id, const std::string& text) { mutableControl(dialog, id).def.text = text; }
+void FakeUi::type(int dialog, int id, const std::string& text) {
+    FakeControl& target = mutableControl(dialog, id);
+    target.def.text = text.substr(0, target.maxLength);
+    focus = ControlRef{dialog, id};
+}
 
 void FakeUi::selectRowLater(int dialog, int id, int row) {
     queueStep([this, dialog, id, row]() -> std::optional<Event> {
@@ -148,6 +152,7 @@ void FakeUi::createDialog(int dialog, const DialogDef& def) {
 void FakeUi::addControl(int dialog, const ControlDef& def) {
     FakeControl added;
     added.def = def;
+    added.maxLength = editLimitFor(def.text.size());
     dialogs.at(dialog).controls.push_back(std::move(added));
 }
 
@@ -160,6 +165,15 @@ void FakeUi::showDialog(int dialog) {
     dialogs.at(dialog).visible = true;
     bringToTop(dialog);
     log.push_back(describe("showDialog", dialog));
+    const std::vector<FakeControl>& controls = dialogs.at(dialog).controls;
+    const auto firstStop =
+        std::find_if(controls.begin(), controls.end(), [](const FakeControl& c) { return c.def.tabStop; });
+    if (firstStop != controls.end()) focus = ControlRef{dialog, firstStop->def.id};
+}
+
+void FakeUi::focusControl(int dialog, int id) {
+    static_cast<void>(control(dialog, id));  // it must exist
+    focus = ControlRef{dialog, id};
 }
 
 void FakeUi::raiseDialog(int dialog) {
@@ -183,7 +197,9 @@ std::optional<ScreenRect> FakeUi::dialogFrame(int dialog) const {
 }
 
 void FakeUi::setControlText(int dialog, int id, const std::string& text) {
-    mutableControl(dialog, id).def.text = text;
+    FakeControl& target = mutableControl(dialog, id);
+    target.def.text = text;
+    target.maxLength = editLimitFor(text.size());
 }
 
 void FakeUi::setChecked(int dialog, int id, bool checked) {

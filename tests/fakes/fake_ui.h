@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct ScriptExhausted : std::runtime_error {
 
 struct FakeControl {
     ControlDef def;
+    // What typing into an edit may make its text, as the program last set it.
+    std::size_t maxLength = editLimitFor(0);
     bool checked = false;
     int scrollMin = 0;
     int scrollMax = 0;
@@ -83,7 +86,8 @@ public:
     void requestClose(WindowRef window);
     // A left press with the pointer on a dialog control.
     void pressOn(int dialog, int id);
-    // What the user types into an edit, without an event.
+    // What the user types into an edit, without an event: the text it then
+    // holds, cut to what the edit takes.
     void type(int dialog, int id, const std::string& text);
     // A click on a row of a list box (counted from 1) when the script reaches
     // it, without an event; with a double click it is chosen.
@@ -103,6 +107,9 @@ public:
     std::map<int, FakeWindow> windows;
     CursorShape cursorShape = CursorShape::Arrow;
     Size screenArea{1024, 768};
+    // The control with the keyboard focus: the first tab stop of a dialog
+    // shown, the one the program gives it to, or the edit the user typed in.
+    std::optional<ControlRef> focus;
 
     const FakeControl& control(int dialog, int id) const;
 
@@ -114,6 +121,7 @@ public:
     bool dialogExists(int dialog) const override { return dialogs.count(dialog) != 0; }
     void showDialog(int dialog) override;
     void raiseDialog(int dialog) override;
+    void focusControl(int dialog, int id) override;
     void setDialogBackground(int dialog, Colour colour) override;
     void closeDialog(int dialog) override;
     // A shown dialog stands where it was created.

@@ -51,7 +51,7 @@ bool RecordingCanvas::startDocument(const std::string& name) {
 
 std::optional<std::string> RecordingCanvas::endDocument() {
     log_.push_back("endDocument");
-    if (failsWrite) return std::string(u8"Auf dem Datenträger ist kein Platz mehr."_cp1252);
+    if (failsWrite || outputLost()) return std::string(u8"Auf dem Datenträger ist kein Platz mehr."_cp1252);
     return std::nullopt;
 }
 

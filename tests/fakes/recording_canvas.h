@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,14 +32,21 @@ public:
     bool failsStart = false;
     bool failsWrite = false;
     bool measuresTexts = false;
+    // Output is lost once this many sheets were ended (a disk that fills
+    // up on the way); the end of the document then fails too.
+    std::optional<int> losesOutputAfterSheets;
 
     // Every font selected, in full.
     std::vector<LogicalFont> fonts;
 
     DeviceCaps caps() const override { return caps_; }
     bool startDocument(const std::string& name) override;
-    void endPage() override { log_.push_back("endPage"); }
+    void endPage() override {
+        log_.push_back("endPage");
+        ++sheetsEnded_;
+    }
     std::optional<std::string> endDocument() override;
+    bool outputLost() const override { return losesOutputAfterSheets && sheetsEnded_ >= *losesOutputAfterSheets; }
     void setPen(PenStyle style, int width, Colour colour) override;
     void setTextColour(Colour colour) override;
     void setTextBackground(Colour colour) override;
@@ -63,6 +71,7 @@ private:
     DeviceCaps caps_;
     std::vector<std::string>& log_;
     LogicalFont font_;  // the selected one; height 0 for the default
+    int sheetsEnded_ = 0;
 };
 
 // The log lines that start with the word, e.g. "text" or "line".

@@ -1,5 +1,5 @@
-// The sheet catalogue's reader takes any bytes, and every sheet it gives
-// can be written for the list and the listing.
+// The sheet catalogue's reader takes any bytes through expat, and every
+// sheet it gives can be written for the list and the listing.
 
 #include <cstddef>
 #include <cstdint>

@@ -67,6 +67,7 @@ constexpr ClientLibrary ClientLibraries[] = {
     {"zint.h", "barcodes"},
     {"sqlite3.h", "records"},
     {"libpq-fe.h", "records"},
+    {"expat.h", "sheets"},
 };
 
 struct Include {

@@ -140,6 +140,32 @@ TEST_F(DialogTest, EditKeepsEveryByteAndReadsAreCutTo254WithLineBreaksAsBlanks) 
     EXPECT_EQ(ui_.controlText(Dialog, C::Edit), "");
 }
 
+// A long value typed into keeps what the user did not delete; typing stops
+// at its length, or at 254 for a shorter one.
+TEST_F(DialogTest, AnEditTakesTypingUpToItsValuesLengthOr254) {
+    ui_.addControl(Dialog, {ControlKind::Edit, C::Edit, "", 10, 10, 300, 17, true});
+    show();
+    auto& edit = child<QLineEdit>(0);
+    const std::string loaded(300, 'L');
+    ui_.setControlText(Dialog, C::Edit, loaded);
+    edit.setFocus();
+    edit.end(false);
+    typeInto(edit, QStringLiteral("!"));
+    EXPECT_TRUE(ui_.controlHolds(Dialog, C::Edit, loaded));
+    edit.home(false);
+    edit.del();
+    typeInto(edit, QStringLiteral("Z"));
+    std::string edited = "Z" + loaded.substr(1);
+    EXPECT_TRUE(ui_.controlHolds(Dialog, C::Edit, edited));
+    std::string kept = loaded;
+    ui_.storeControlText(Dialog, C::Edit, kept);
+    EXPECT_EQ(kept, edited);
+
+    ui_.setControlText(Dialog, C::Edit, "kurz");
+    typeInto(edit, QString(300, QLatin1Char('x')));
+    EXPECT_EQ(edit.text().size(), ControlTextLimit);
+}
+
 TEST_F(DialogTest, RadioButtonsOfADialogExcludeEachOtherAndCanAllBeCleared) {
     ui_.addControl(Dialog, {ControlKind::RadioButton, C::LeftRadio, "Links", 10, 10, 100, 20});
     ui_.addControl(Dialog, {ControlKind::RadioButton, C::RightRadio, "Rechts", 10, 40, 100, 20});
@@ -198,6 +224,34 @@ TEST_F(DialogTest, EnterPressesTheDefaultButton) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].controlId, C::Ok);
     EXPECT_EQ(events[0].use, ControlUse::ButtonPressed);
+}
+
+// In a dialog of rows to fill in, Enter goes on from an edit as Tab does,
+// from the last row to the first, and presses no button.
+TEST_F(DialogTest, EnterMovesOnFromAnEditWhereTheDialogAsksForIt) {
+    constexpr int Rows = 8;
+    DialogDef def{30, 40, 400, 300, "Zeilen", "Arial", 13, true};
+    def.enterMovesOn = true;
+    ui_.createDialog(Rows, def);
+    constexpr int FirstRow = C::Edit;
+    constexpr int LastRow = C::Edit + 2;
+    for (int row = FirstRow; row <= LastRow; ++row) {
+        ui_.addControl(Rows, {ControlKind::Edit, row, "", 10, 10 + 20 * (row - FirstRow), 100, 17, true});
+    }
+    ui_.addControl(Rows, {ControlKind::PushButton, C::Button, "Neu", 10, 100, 70, 20});
+    ui_.showDialog(Rows);
+    QWidget& dialog = shownTopLevel(QStringLiteral("Zeilen"));
+    const auto rows = dialog.findChildren<QLineEdit*>();
+    ASSERT_EQ(rows.size(), 3);
+    takeEvents();
+
+    ui_.focusControl(Rows, FirstRow + 1);
+    EXPECT_EQ(QApplication::focusWidget(), rows[1]);
+    QTest::keyClick(rows[1], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), rows[2]);
+    QTest::keyClick(rows[2], Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), rows[0]);
+    EXPECT_TRUE(takeEvents().empty());
 }
 
 TEST_F(DialogTest, AListBoxShowsItsRowsAndTellsTheChosenOne) {

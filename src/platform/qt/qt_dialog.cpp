@@ -79,6 +79,13 @@ QLabel* makeLabel(QWidget* dialog, const ControlDef& def) {
     return label;
 }
 
+// An edit takes no more typing than its text's limit; Windows-1252 text
+// has one UTF-16 unit a character, so the limit counts alike.
+void setEditText(QLineEdit& edit, const QString& text) {
+    edit.setMaxLength(static_cast<int>(editLimitFor(static_cast<std::size_t>(text.size()))));
+    edit.setText(text);
+}
+
 QFrame* makeFrame(QWidget* dialog) {
     auto* frame = new QFrame(dialog);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -92,7 +99,11 @@ QFrame* makeFrame(QWidget* dialog) {
 }  // namespace
 
 QtDialog::QtDialog(int number, const DialogDef& def, EventSink sink)
-    : QWidget(nullptr, Qt::Window), number_(number), sink_(std::move(sink)), escapeCloses_(def.escapeCloses) {
+    : QWidget(nullptr, Qt::Window),
+      number_(number),
+      sink_(std::move(sink)),
+      escapeCloses_(def.escapeCloses),
+      enterMovesOn_(def.enterMovesOn) {
     setWindowTitle(fromCp1252(def.title));
     if (def.fontPixelHeight > 0) setFont(controlFontOf(fromCp1252(def.fontFace), def.fontPixelHeight));
     const bool sizeable = def.sizeable;
@@ -138,7 +149,7 @@ QWidget* QtDialog::createWidget(const ControlDef& def) {
         case ControlKind::Edit:
         case ControlKind::ScrollingEdit: {
             auto* edit = new StorableLineEdit(this);
-            edit->setText(fromCp1252(def.text));
+            setEditText(*edit, fromCp1252(def.text));
             connect(edit, &QLineEdit::textEdited, this, [this, id] {
                 post(EventKind::Control, CommandMessage, id, ControlUse::TextChanged, QCursor::pos());
             });
@@ -222,6 +233,10 @@ void QtDialog::bringToTop() {
     activateWindow();
 }
 
+void QtDialog::focusControl(int id) {
+    if (const Control* control = find(id)) control->widget->setFocus(Qt::OtherFocusReason);
+}
+
 void QtDialog::setBackground(Colour colour) {
     QPalette background = palette();
     background.setColor(QPalette::Window,
@@ -244,7 +259,7 @@ void QtDialog::setText(int id, const QString& text) {
         label->setText(text);
         fitCaption(*label);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control->widget)) {
-        edit->setText(text);
+        setEditText(*edit, text);
         edit->setCursorPosition(0);  // a long value shows its beginning
     } else if (auto* button = qobject_cast<QAbstractButton*>(control->widget)) {
         button->setText(withoutMnemonic(text));
@@ -327,8 +342,13 @@ void QtDialog::closeEvent(QCloseEvent* event) {
 }
 
 void QtDialog::keyPressEvent(QKeyEvent* event) {
-    // Enter presses the focused push button, else the default one.
+    // Enter presses the focused push button, else the default one; in a
+    // dialog of rows to fill in it moves on from an edit instead.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (enterMovesOn_ && qobject_cast<QLineEdit*>(focusWidget())) {
+            focusNextChild();
+            return;
+        }
         auto* button = qobject_cast<QPushButton*>(focusWidget());
         if (!button) button = defaultButton_;
         if (button) {

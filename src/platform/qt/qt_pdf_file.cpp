@@ -33,7 +33,8 @@ void PdfFileDevice::writePending() {
 }
 
 // A failed write is kept by the replacement and said at the end; the
-// writer goes on as if it had succeeded.
+// writer goes on as if it had succeeded, and the job stops at its next
+// sheet (outputLost).
 qint64 PdfFileDevice::writeData(const char* data, qint64 size) {
     pending_.append(data, static_cast<std::size_t>(size));
     if (pending_.size() >= PartSize) writePending();

@@ -26,6 +26,7 @@ public:
     explicit PdfFileDevice(std::string path);
 
     [[nodiscard]] std::optional<std::string> commit();
+    bool failed() const { return replacement_ && replacement_->failed(); }
 
 protected:
     qint64 readData(char* data, qint64 size) override;
@@ -51,6 +52,7 @@ public:
     PdfFileCanvas(std::string path, const QPageLayout& layout, int dpi);
 
     std::optional<std::string> endDocument() override;
+    bool outputLost() const override { return file.failed(); }
 };
 
 }  // namespace orv

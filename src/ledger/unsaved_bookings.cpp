@@ -1,0 +1,24 @@
+#include "ledger/unsaved_bookings.h"
+
+namespace orv {
+namespace {
+
+enum BookingsAnswer : int { Save = 1, Leave = 2, Cancel = 3 };
+
+}  // namespace
+
+SaveOutcome settleUnsavedBookings(Ui& ui, const Ledger& ledger, const std::function<SaveOutcome()>& saveArticles) {
+    if (!ledger.unsavedBookings) return SaveOutcome::Done;
+    const int answer = ui.messageBox(MessageIcon::Question,
+                                     "Die Buchungen seit dem letzten Speichern stehen schon im Journal,|"
+                                     "Lagerbestand und Konten aber noch nicht in der Artikeldatei.|"
+                                     "Artikeldatei jetzt speichern?",
+                                     Save, "Ja|Nein|Abbruch");
+    switch (answer) {
+        case Save: return saveArticles();
+        case Leave: return SaveOutcome::Done;
+        default: return SaveOutcome::Cancelled;
+    }
+}
+
+}  // namespace orv
