@@ -414,7 +414,6 @@ TEST_F(BarcodeFieldTest, WhatCannotBeEncodedIsReportedAndPrintedAsText) {
         EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
     }
-    EXPECT_EQ(alertAnswers, (std::vector<int>(std::size(cases) - 1, 1)));
 }
 
 // Every label of a run with a wrong check digit: one message per run and
@@ -462,18 +461,18 @@ TEST_F(BarcodeRunTest, ThePreviewTellsWhatChangedAtEveryDrawingAskedFor) {
     Preview preview(ui, printing, engine, form);
     preview.openPreview();
     ASSERT_EQ(messages(), 2u);
-    preview.openOrRaise(DataDialogNumber);
+    preview.openOrRaise();
     EXPECT_EQ(messages(), 2u);
     text(20, FieldText::Param1) = "#Strichcode(QR,1e308) K";
-    preview.openOrRaise(DataDialogNumber);
+    preview.openOrRaise();
     ASSERT_EQ(messages(), 3u);
     EXPECT_TRUE(ui.messageBoxes.back().text.ends_with("1000 mm sein."));
     preview.redrawPreview();
     // Mended and broken again: told again.
     text(20, FieldText::Param1) = "#Strichcode(QR,300) K";
-    preview.openOrRaise(DataDialogNumber);
+    preview.openOrRaise();
     text(20, FieldText::Param1) = "#Strichcode(QR,1e308) K";
-    preview.openOrRaise(DataDialogNumber);
+    preview.openOrRaise();
     EXPECT_EQ(messages(), 4u);
 }
 

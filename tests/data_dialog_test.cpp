@@ -229,7 +229,7 @@ TEST_F(DataDialogTest, ThePreviewIsBroughtToTheFrontWhenARecordIsShown) {
     ui.runUntilIdle();
     ui.log.clear();
     program.dataDialog().showRecord();
-    EXPECT_EQ(ui.log.front(), "raiseWindow 2");
+    EXPECT_EQ(ui.log.front(), loggedCall("raiseWindow", PreviewWindowNumber));
 }
 
 }  // namespace

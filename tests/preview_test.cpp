@@ -19,15 +19,13 @@ protected:
     const FakeWindow& previewWindow() const { return ui.windows.at(PreviewWindowNumber); }
     std::vector<std::string> drawn(std::string_view word) const { return callsOf(previewWindow().drawing, word); }
     void scroll(EventKind kind, int thumb = 0) {
-        ui.queueEvent({kind, VerticalScrollMessage, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, 0, 0,
-                       thumb});
+        ui.queueEvent({kind, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {0, 0}, thumb});
         ui.runUntilIdle();
     }
     // A left press at a point of the preview's client area.
     void pressPreviewAt(int x, int y) {
         ui.setCursor({x, y});
-        ui.queueEvent({EventKind::Mouse, LeftButtonDownMessage, WindowRef::window(PreviewWindowNumber), 0,
-                       ControlUse::None, x, y, 0});
+        ui.queueEvent({EventKind::LeftPress, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {x, y}, 0});
         ui.runUntilIdle();
     }
 };
@@ -60,7 +58,7 @@ TEST_F(PreviewTest, OpensOnTheCurrentRecordWithTheRedLabelOutline) {
 
     ui.pressButton(DataDialogNumber, DataControl::Preview);
     ui.runUntilIdle();
-    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "openWindow 2"), 1);
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), loggedCall("openWindow", PreviewWindowNumber)), 1);
 }
 
 // "Anzeigen" and "Setzen" raise an open preview and draw it anew, as an
@@ -77,7 +75,7 @@ TEST_F(PreviewTest, FoundOpenItIsRaisedAndRedrawn) {
     ui.log.clear();
     ui.pressButton(DataDialogNumber, DataControl::Preview);
     ui.runUntilIdle();
-    EXPECT_NE(std::find(ui.log.begin(), ui.log.end(), "raiseWindow 2"), ui.log.end());
+    EXPECT_NE(std::find(ui.log.begin(), ui.log.end(), loggedCall("raiseWindow", PreviewWindowNumber)), ui.log.end());
     ASSERT_EQ(drawn("text").size(), 1u);
     EXPECT_NE(drawn("text")[0].find("Meier"), std::string::npos);
 

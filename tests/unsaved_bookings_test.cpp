@@ -61,8 +61,8 @@ protected:
         ui.pressButton(DataDialogNumber, DataControl::Book);
         ui.queueStep([this, shownLog]() -> std::optional<Event> {
             if (shownLog) *shownLog = ui.windows.at(BookingLogWindowNumber).texts;
-            return Event{EventKind::Mouse, RightButtonDownMessage, WindowRef::window(BookingLogWindowNumber), 0,
-                         ControlUse::None, 60, 60, 0};
+            return Event{
+                EventKind::LeftPress, WindowRef::window(BookingLogWindowNumber), 0, ControlUse::None, {60, 60}, 0};
         });
         ui.runUntilIdle();
     }

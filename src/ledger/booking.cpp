@@ -58,7 +58,7 @@ void Booking::runBookingActions() {
     dialog_.showArticleDialog();
     if (logLines_ > 0) log("");
     log(u8"Zum Schließen: Esc, Enter oder ein Mausklick"_cp1252);
-    ui_.waitForDismissal(BookingLogWindowNumber);
+    pointer_.waitForDismissal(BookingLogWindowNumber);
     ui_.closeWindow(BookingLogWindowNumber);
 }
 
@@ -95,10 +95,10 @@ void Booking::bookArticle() {
         // binary difference before it was written.
         const std::string& threshold = article[ArticleField::Threshold];
         if (!threshold.empty() && parseNumber(threshold) > parseNumber(article[ArticleField::Stock])) {
-            ui_.messageBox(MessageIcon::Exclamation,
-                           "Der Bestand des Artikels " + article[ArticleField::ArticleName] +
-                               "|ist unter dem Schwellwert. Neubestellung!",
-                           1, " Ok ");
+            prompts_.messageBox(MessageIcon::Exclamation,
+                                "Der Bestand des Artikels " + article[ArticleField::ArticleName] +
+                                    "|ist unter dem Schwellwert. Neubestellung!",
+                                1, " Ok ");
         }
         bookAccounts(article);
         bookLinkedArticles(article);

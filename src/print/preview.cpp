@@ -25,9 +25,8 @@ void drawFourLines(Canvas& canvas, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void Preview::openPreviewAt(int scrollX, int scrollY, int opener) {
-    const Point place =
-        previewPlace(opener != 0 ? ui_.dialogFrame(opener) : std::nullopt, ui_.screenSize(), PreviewSize);
+void Preview::openPreviewAt(int scrollX, int scrollY, std::optional<ScreenRect> opener) {
+    const Point place = previewPlace(opener, ui_.screenSize(), PreviewSize);
     ui_.openWindow(PreviewWindowNumber,
                    WindowDef{place.x, place.y, PreviewSize.width, PreviewSize.height, caption(),
                              WindowCaption | WindowSystemMenu | WindowSizingBorder | WindowMinMaxBoxes |
@@ -45,7 +44,7 @@ void Preview::openPreviewAt(int scrollX, int scrollY, int opener) {
 
 // An open preview is drawn anew, as an uncovered window would be: the
 // record or the form may have changed since.
-void Preview::openOrRaise(int opener) {
+void Preview::openOrRaise(std::optional<ScreenRect> opener) {
     if (open_) {
         ui_.raiseWindow(PreviewWindowNumber);
         drawPreviewAnew();

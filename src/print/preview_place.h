@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/ui.h"
+#include "platform/geometry.h"
 
 // Where the preview window opens: beside the dialog that opened it, so that
 // it never covers the rows the user types in.

@@ -42,13 +42,13 @@ void PrintEngine::openStatusWindow() {
     def.width = 640;
     def.height = 100;
     def.style = WindowThinBorder;
-    services_.ui.openWindow(PrintStatusWindowNumber, def);
-    services_.ui.writeText(PrintStatusWindowNumber, 100, 50,
-                           "Die Daten werden zum Druckermanager geleitet - bitte warten Sie!");
+    services_.windows.openWindow(PrintStatusWindowNumber, def);
+    services_.windows.writeText(PrintStatusWindowNumber, 100, 50,
+                                "Die Daten werden zum Druckermanager geleitet - bitte warten Sie!");
 }
 
 void PrintEngine::closeStatusWindow() {
-    if (services_.ui.windowOpen(PrintStatusWindowNumber)) services_.ui.closeWindow(PrintStatusWindowNumber);
+    if (services_.windows.windowOpen(PrintStatusWindowNumber)) services_.windows.closeWindow(PrintStatusWindowNumber);
 }
 
 PrintOutcome PrintEngine::printForm() { return printRecords(nullptr, {}); }

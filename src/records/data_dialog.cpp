@@ -123,9 +123,8 @@ void DataDialog::showPosition(int position) {
 
 void DataDialog::rebuildAndShow() {
     if (store_.rebuildVisibleList() == RebuildOutcome::FilterMatchedNothing) {
-        ui_.messageBox(MessageIcon::Exclamation,
-                       u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."_cp1252, 1,
-                       "Filter aus");
+        prompts_.messageBox(MessageIcon::Exclamation,
+                            u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."_cp1252, 1, "Filter aus");
     }
     syncScrollBar();
     showRecord();

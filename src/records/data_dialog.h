@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "form/form_model.h"
+#include "platform/dialog_ui.h"
 #include "platform/event.h"
-#include "platform/ui.h"
+#include "platform/prompt_ui.h"
 #include "records/record_store.h"
 
 // The data dialog: 19 labelled edit rows showing fields 1..19 of the current
@@ -16,8 +17,8 @@ namespace orv {
 
 class DataDialog {
 public:
-    DataDialog(Ui& ui, RecordStore& store, const FormModel& form)
-        : ui_(ui), store_(store), form_(form) {}
+    DataDialog(DialogUi& ui, PromptUi& prompts, RecordStore& store, const FormModel& form)
+        : ui_(ui), prompts_(prompts), store_(store), form_(form) {}
 
     // Creates the window and every control; called once at start-up.
     void build();
@@ -42,7 +43,8 @@ public:
     void rebuildAndShow();
 
 private:
-    Ui& ui_;
+    DialogUi& ui_;
+    PromptUi& prompts_;
     RecordStore& store_;
     const FormModel& form_;
     std::function<void()> recordShown_;

@@ -65,23 +65,23 @@ void DirectoryReading::closeDirectoryWindow() {
 void DirectoryReading::readDirectory() {
     if (!store_.field(store_.currentRecord, DirectoryListingField).empty()) {
         openWindow();
-        const int answer = ui_.messageBox(MessageIcon::Exclamation, "Wollen Sie ein neues Direktory einlesen?", 1,
-                                          " Ja |Nein");
+        const int answer =
+            prompts_.messageBox(MessageIcon::Exclamation, "Wollen Sie ein neues Direktory einlesen?", 1, " Ja |Nein");
         closeDirectoryWindow();
         if (answer != Yes) return;
     }
-    const int drive = ui_.messageBox(MessageIcon::Exclamation, "Welches Laufwerk?", 1, " A | B |Abbruch");
+    const int drive = prompts_.messageBox(MessageIcon::Exclamation, "Welches Laufwerk?", 1, " A | B |Abbruch");
     if (drive != 1 && drive != 2) return;
     const char letter = drive == 1 ? 'A' : 'B';
     const std::optional<std::string> folder = files_.driveFolder(letter);
     if (!folder || !files_.isDirectory(*folder)) {
         const std::string name(1, letter);
-        ui_.messageBox(MessageIcon::Exclamation,
-                       u8"Das Laufwerk "_cp1252 + name +
-                           u8": ist nicht eingerichtet oder nicht vorhanden.|Sein Ordner wird in der "
-                                  u8"Einstellungsdatei orvanti/orvanti.conf unter [drives] mit "_cp1252 +
-                           name + "=... oder mit der Umgebungsvariablen ORVANTI_DRIVE_" + name + " festgelegt.",
-                       1, " Ok ");
+        prompts_.messageBox(MessageIcon::Exclamation,
+                            u8"Das Laufwerk "_cp1252 + name +
+                                u8": ist nicht eingerichtet oder nicht vorhanden.|Sein Ordner wird in der "
+                                u8"Einstellungsdatei orvanti/orvanti.conf unter [drives] mit "_cp1252 +
+                                name + "=... oder mit der Umgebungsvariablen ORVANTI_DRIVE_" + name + " festgelegt.",
+                            1, " Ok ");
         return;
     }
     if (store_.recordCount == 0) store_.startFirstRecord();

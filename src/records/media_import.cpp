@@ -53,7 +53,7 @@ void MediaImport::importMediaPaths() {
                                                                               : nullptr;
     ui_.closeDialog(ImportDialogNumber);
     if (!kind || field < 1 || field > EditableFieldCount) return;
-    const std::string folder = folderOf(ui_.chooseFile(FileDialogMode::Open, kind->pattern, ""));
+    const std::string folder = folderOf(prompts_.chooseFile(FileDialogMode::Open, kind->pattern, ""));
     if (folder.empty()) return;
     // The folder is searched where it is: the current folder stays, so the
     // files named relative to it are the same after the import.
@@ -86,10 +86,11 @@ void MediaImport::importMediaPaths() {
         dialog_.showRecord();
     }
     if (skipped > 0) {
-        ui_.messageBox(MessageIcon::Exclamation,
-                       "Nicht importiert: " + (skipped == 1 ? std::string("1 Dateiname") : formatNumber(skipped) + " Dateinamen") +
-                           cp1252(u8" mit Zeilenumbruch oder mit Zeichen,|die das Programm nicht darstellen kann."),
-                       1, " Ok ");
+        prompts_.messageBox(
+            MessageIcon::Exclamation,
+            "Nicht importiert: " + (skipped == 1 ? std::string("1 Dateiname") : formatNumber(skipped) + " Dateinamen") +
+                cp1252(u8" mit Zeilenumbruch oder mit Zeichen,|die das Programm nicht darstellen kann."),
+            1, " Ok ");
     }
 }
 

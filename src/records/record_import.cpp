@@ -10,7 +10,7 @@ enum RecordsChoice { ReplaceRecords = 1, AppendRecords = 2 };
 
 }  // namespace
 
-std::optional<int> askRecordsKept(Ui& ui, const RecordStore& store) {
+std::optional<int> askRecordsKept(PromptUi& ui, const RecordStore& store) {
     const int how = ui.messageBox(MessageIcon::Question, u8"Datensätze ersetzen oder anhängen?"_cp1252, AppendRecords,
                                   u8"Ersetzen|Anhängen|Abbruch"_cp1252);
     if (how != ReplaceRecords && how != AppendRecords) return std::nullopt;

@@ -51,12 +51,18 @@ private:
     std::chrono::steady_clock::time_point lastWritten_;
 };
 
-// A message of the merge, a Windows-1252 reason or list of lines (its "|"
-// breaking them) after the UTF-8 text.
+// A message of the merge, a Windows-1252 list of lines (its "|" breaking
+// them) after the UTF-8 text.
 void tell(std::ostream& report, const std::string& utf8, const std::string& programText) {
     std::string text = cp1252ToUtf8(programText);
     std::replace(text.begin(), text.end(), '|', '\n');
     report << "orvanti: " << forTerminal(utf8 + text) << "\n";
+}
+
+// A source's reason, in Windows-1252, as it stands: a database's may
+// quote a "|" of the query.
+void tellReason(std::ostream& report, const std::string& utf8, const std::string& reason) {
+    report << "orvanti: " << forTerminal(utf8 + cp1252ToUtf8(reason)) << "\n";
 }
 
 }  // namespace
@@ -65,7 +71,7 @@ MailMergeResult printMailMerge(Program& program, MergeSource& source, const Mail
                                bool reportIsTerminal) {
     const std::string named = merge.noun + " " + merge.shownName;
     if (const auto failure = source.open(program.form)) {
-        tell(report, "Die " + named + " kann nicht gelesen werden: ", *failure);
+        tellReason(report, "Die " + named + " kann nicht gelesen werden: ", *failure);
         return {PrintOutcome::NotPrinted, false};
     }
     MailMergeResult result;
@@ -77,7 +83,7 @@ MailMergeResult printMailMerge(Program& program, MergeSource& source, const Mail
             program.printEngine().printMerge(source, [&progress](long long labels) { progress.labelsDone(labels); });
     }
     if (const auto& failure = source.failure()) {
-        tell(report, "Die " + named + " konnte nicht zu Ende gelesen werden: ", *failure);
+        tellReason(report, "Die " + named + " konnte nicht zu Ende gelesen werden: ", *failure);
         result.sourceRead = false;
     }
     if (const std::string lines = whatDidNotFit(source.report()); !lines.empty()) {

@@ -64,7 +64,8 @@ PrintRequest requestOf(const CommandLine& line) {
 class UnattendedProgram {
 public:
     UnattendedProgram(Services real, UnattendedUi& ui, Printing& printing)
-        : program_(Services{ui, real.clock, real.files, real.fonts, printing, real.sound}) {}
+        : program_(Services{ui, ui, ui, real.pointer, real.events, real.clock, real.files, real.fonts, printing,
+                            real.sound}) {}
 
     Program& program() { return program_; }
 
@@ -237,7 +238,7 @@ std::optional<PrintOutcome> printNamedMerge(const CommandLine& line, Program& pr
 
 int print(const CommandLine& line, Platform& platform, const std::string& output) {
     const Services real = platform.services();
-    UnattendedUi ui(real.ui, std::cerr);
+    UnattendedUi ui(real.windows, std::cerr);
     const auto printing = createPdfPrinting(output, line.dpi, requestOf(line));
     UnattendedProgram run(real, ui, *printing);
     run.program().startUp();
@@ -260,7 +261,7 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
 
 int preview(const CommandLine& line, Platform& platform, const std::string& output) {
     const Services real = platform.services();
-    UnattendedUi ui(real.ui, std::cerr, {PreviewWindowNumber});
+    UnattendedUi ui(real.windows, std::cerr, {PreviewWindowNumber});
     UnattendedProgram run(real, ui, real.printing);
     run.program().startUp();
     if (!run.findNamedSheet(line)) return 2;
@@ -281,7 +282,7 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
 // the PDF file.
 int listing(const CommandLine& line, Platform& platform, const std::string& output) {
     const Services real = platform.services();
-    UnattendedUi ui(real.ui, std::cerr);
+    UnattendedUi ui(real.windows, std::cerr);
     const auto printing = createPdfPrinting(output, line.dpi, PrintRequest{});
     UnattendedProgram run(real, ui, *printing);
     Program& program = run.program();
@@ -290,13 +291,13 @@ int listing(const CommandLine& line, Platform& platform, const std::string& outp
     if (const auto refused = refusedByTheForm(line, program)) return *refused;
     const Services services = program.services();
     // Without a journal the printout would be an empty sheet.
-    if (line.mode == RunMode::Journal && !openJournalToPrint(services.ui, services.files, program.ledger)) {
+    if (line.mode == RunMode::Journal && !openJournalToPrint(services.prompts, services.files, program.ledger)) {
         return statusOf(PrintOutcome::NotPrinted, line);
     }
     if (line.mode == RunMode::Journal) ui.queueAnswer(2);  // "Journal" instead of "Übersicht"
-    const PrintOutcome printed = line.mode == RunMode::FormInfo
-                                     ? printFormInfo(program.printEngine(), program.form)
-                                     : printLedger(services.ui, services.files, program.printEngine(), program.ledger);
+    const PrintOutcome printed = line.mode == RunMode::FormInfo ? printFormInfo(program.printEngine(), program.form)
+                                                                : printLedger(services.prompts, services.files,
+                                                                              program.printEngine(), program.ledger);
     return statusOf(printed, line);
 }
 

@@ -10,13 +10,20 @@
 
 #include "platform/canvas.h"
 #include "platform/clock.h"
-#include "platform/ui.h"
+#include "platform/dialog_ui.h"
+#include "platform/event_pump.h"
+#include "platform/pointer_ui.h"
+#include "platform/prompt_ui.h"
+#include "platform/window_ui.h"
 
 // Scripted user-interface services: dialogs and windows kept as plain data,
 // message boxes and file dialogs answered from queues, events fed from a
 // queue, every call recorded. A test reads like a user session.
 
 namespace orv::testing {
+
+// How the log names a call on a numbered dialog or window: "openWindow 3".
+[[nodiscard]] std::string loggedCall(const char* what, int number);
 
 // Thrown when the program waits for something the script did not provide.
 struct ScriptExhausted : std::runtime_error {
@@ -70,7 +77,7 @@ struct FileDialogCall {
     FileDialogMode mode = FileDialogMode::Open;
 };
 
-class FakeUi : public Ui {
+class FakeUi : public DialogUi, public WindowUi, public PromptUi, public PointerUi, public EventPump {
 public:
     // Script.
     void queueEvent(const Event& event);

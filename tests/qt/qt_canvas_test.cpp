@@ -18,6 +18,7 @@
 #include "platform/printing.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/window_numbers.h"
 #include "print/print_engine.h"
 #include "qt/pdf_words.h"
 #include "qt/qt_test_platform.h"
@@ -376,14 +377,15 @@ TEST(PdfPrintingTest, ThePrintEngineLaysOutLabelsInThePdf) {
     const auto printing = createPdfPrinting(pdf.toStdString(), 300, PrintRequest{PrintChoice::All, 0, 0, 2});
     QtSound sound;
     const Services real = services();
-    PrintEngine engine(PrintServices{real.ui, real.clock, real.files, *printing, sound}, form, records, ledger);
+    PrintEngine engine(PrintServices{real.windows, real.prompts, real.clock, real.files, *printing, sound}, form,
+                       records, ledger);
 
     ASSERT_TRUE(printing->defaultPrinterCaps());
     EXPECT_NEAR(printing->defaultPrinterCaps()->widthMm, 210, 0.2);
     EXPECT_FALSE(QFile::exists(pdf));  // measuring writes nothing
 
     EXPECT_EQ(engine.printForm(), PrintOutcome::Printed);
-    EXPECT_FALSE(real.ui.windowOpen(3));
+    EXPECT_FALSE(real.windows.windowOpen(PrintStatusWindowNumber));
     int pages = 0;
     const std::vector<PdfWord> words = wordsOf(pdf, pages);
     EXPECT_EQ(pages, 2);

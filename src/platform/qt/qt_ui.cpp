@@ -88,11 +88,9 @@ void QtUi::postLeftPress(QObject* window, QPoint screen) {
         // A scroll bar reports its press itself, at the release.
         if (qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen)))) return;
         Event press;
-        press.kind = EventKind::Mouse;
-        press.message = LeftButtonDownMessage;
+        press.kind = EventKind::LeftPress;
         press.window = ref;
-        press.cursorX = screen.x();
-        press.cursorY = screen.y();
+        press.cursor = Point{screen.x(), screen.y()};
         post(press);
     };
     for (const auto& [number, dialog] : dialogs_) {

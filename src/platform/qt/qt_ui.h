@@ -6,8 +6,12 @@
 #include <map>
 #include <memory>
 
+#include "platform/dialog_ui.h"
+#include "platform/event_pump.h"
+#include "platform/pointer_ui.h"
+#include "platform/prompt_ui.h"
 #include "platform/qt/qt_lost_window.h"
-#include "platform/ui.h"
+#include "platform/window_ui.h"
 
 // The user-interface services on Qt widgets: the registry of numbered dialogs
 // and windows, and the event pump. Widgets queue the events they produce;
@@ -19,7 +23,7 @@ namespace orv {
 class QtDialog;
 class QtTextWindow;
 
-class QtUi : public QObject, public Ui {
+class QtUi : public QObject, public DialogUi, public WindowUi, public PromptUi, public PointerUi, public EventPump {
 public:
     QtUi();
     ~QtUi() override;
