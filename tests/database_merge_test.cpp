@@ -176,7 +176,7 @@ protected:
     MailMergeResult merge(const std::string& url, const std::string& sql, bool terminal = false) {
         report.str("");
         DatabaseBlocks blocks(url, sql);
-        return printMailMerge(program, blocks, {"Datenbank", shownDatabase(url), 1}, report, terminal);
+        return printMailMerge(program, blocks, {"Datenbank", shownDatabase(url), 1, {}}, report, terminal);
     }
 
     std::ostringstream report;

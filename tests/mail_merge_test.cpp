@@ -212,7 +212,7 @@ protected:
         writeFile("adressen.csv", csv);
         report.str("");
         CsvBlocks blocks(program.services().files, "adressen.csv", true);
-        return printMailMerge(program, blocks, {"Datei", "adressen.csv", 1}, report, terminal);
+        return printMailMerge(program, blocks, {"Datei", "adressen.csv", 1, {}}, report, terminal);
     }
 
     std::ostringstream report;
@@ -247,7 +247,7 @@ TEST_F(MailMergeRunTest, WhatDidNotFitIsCountedAndAFileThatCannotBeReadIsSaid) {
 
     report.str("");
     CsvBlocks missingFile(program.services().files, "fehlt.csv", false);
-    const MailMergeResult missing = printMailMerge(program, missingFile, {"Datei", "fehlt.csv", 1}, report, true);
+    const MailMergeResult missing = printMailMerge(program, missingFile, {"Datei", "fehlt.csv", 1, {}}, report, true);
     EXPECT_EQ(missing.outcome, PrintOutcome::NotPrinted);
     EXPECT_FALSE(missing.sourceRead);
     EXPECT_EQ(report.str(),

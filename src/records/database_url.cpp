@@ -74,9 +74,14 @@ std::optional<std::string> refusedDatabaseUrl(const std::string& url) {
     return std::nullopt;
 }
 
+std::optional<std::string> databaseFileOf(const std::string& url) {
+    if (!url.starts_with(SqlitePrefix) || url.size() == SqlitePrefix.size()) return std::nullopt;
+    return url.substr(SqlitePrefix.size());
+}
+
 StartedQuery startDatabaseQuery(const std::string& url, const std::string& sql) {
     if (auto refused = refusedDatabaseUrl(url)) return {nullptr, std::move(*refused)};
-    if (url.starts_with(SqlitePrefix)) return startSqliteQuery(url.substr(SqlitePrefix.size()), sql);
+    if (const auto file = databaseFileOf(url)) return startSqliteQuery(*file, sql);
     return startPostgresQuery(url, sql);
 }
 

@@ -65,6 +65,29 @@ void tellReason(std::ostream& report, const std::string& utf8, const std::string
     report << "orvanti: " << forTerminal(utf8 + cp1252ToUtf8(reason)) << "\n";
 }
 
+// The source's blocks, each checked for rows that name the output as a
+// file to read; such a block ends the merge as broken, so that the output
+// is not written.
+class CheckedBlocks : public RecordBlocks {
+public:
+    CheckedBlocks(MergeSource& source, const MailMerge& merge) : source_(source), merge_(merge) {}
+
+    bool loadNextBlock(RecordStore& store) override {
+        if (inputWritten_ || !source_.loadNextBlock(store)) return false;
+        if (merge_.inputOfRows) inputWritten_ = merge_.inputOfRows(store);
+        return !inputWritten_;
+    }
+    void rewind() override { source_.rewind(); }
+    bool broken() const override { return source_.broken() || inputWritten_.has_value(); }
+
+    const std::optional<std::string>& inputWritten() const { return inputWritten_; }
+
+private:
+    MergeSource& source_;
+    const MailMerge& merge_;
+    std::optional<std::string> inputWritten_;
+};
+
 }  // namespace
 
 MailMergeResult printMailMerge(Program& program, MergeSource& source, const MailMerge& merge, std::ostream& report,
@@ -72,16 +95,19 @@ MailMergeResult printMailMerge(Program& program, MergeSource& source, const Mail
     const std::string named = merge.noun + " " + merge.shownName;
     if (const auto failure = source.open(program.form)) {
         tellReason(report, "Die " + named + " kann nicht gelesen werden: ", *failure);
-        return {PrintOutcome::NotPrinted, false};
+        return {PrintOutcome::NotPrinted, false, std::nullopt};
     }
     MailMergeResult result;
     {
         const auto rows = source.recordRows();
         MergeProgress progress(report, reportIsTerminal,
                                rows ? std::optional<long long>(*rows * merge.copies) : std::nullopt);
+        CheckedBlocks blocks(source, merge);
         result.outcome =
-            program.printEngine().printMerge(source, [&progress](long long labels) { progress.labelsDone(labels); });
+            program.printEngine().printMerge(blocks, [&progress](long long labels) { progress.labelsDone(labels); });
+        result.inputWritten = blocks.inputWritten();
     }
+    if (result.inputWritten) return result;
     if (const auto& failure = source.failure()) {
         tellReason(report, "Die " + named + " konnte nicht zu Ende gelesen werden: ", *failure);
         result.sourceRead = false;

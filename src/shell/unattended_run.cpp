@@ -116,6 +116,21 @@ public:
         return true;
     }
 
+    // The form a named data file brings along is taken on the run's "Ja";
+    // when it did not load, the run would print through a form the line
+    // did not ask for. A form the line names replaces it anyway.
+    bool linkedFormAccepted(const CommandLine& line) {
+        if (line.dataFile.empty() || !line.formFile.empty()) return true;
+        const FileSystem& files = program_.services().files;
+        const auto linked = linkedFormOf(files, program_.dataFile.origin.path);
+        if (!linked) return true;
+        const auto wanted = files.identityOf(*linked);
+        const auto loaded = files.identityOf(program_.form.formFileOrigin.path);
+        if (wanted && loaded && wanted->inode == loaded->inode && wanted->device == loaded->device) return true;
+        report("Die Datei " + cp1252ToUtf8(*linked) + " wurde nicht geladen; es wird nichts ausgegeben.");
+        return false;
+    }
+
     // The sheet --sheet names; false, with a message, when there is none
     // of that name.
     [[nodiscard]] bool findNamedSheet(const CommandLine& line) {
@@ -135,8 +150,8 @@ public:
         // The form last, so that the form asked for wins over the one that
         // comes with the data file; the sheet's grid wins over the form's.
         using Kind = Program::FileKind;
-        const bool loaded = load(line.dataFile, Kind::Data) && load(line.articleFile, Kind::Articles) &&
-                            load(line.formFile, Kind::Form);
+        const bool loaded = load(line.dataFile, Kind::Data) && linkedFormAccepted(line) &&
+                            load(line.articleFile, Kind::Articles) && load(line.formFile, Kind::Form);
         if (loaded && sheet_) applySheetToForm(sheet_->grid, program_.form);
         return loaded;
     }
@@ -219,21 +234,22 @@ int statusOf(PrintOutcome outcome, const CommandLine& line) {
 }
 
 // The mail merge of the CSV file or the database query the line names;
-// nothing when its rows could not be read to their end, which is said.
-std::optional<PrintOutcome> printNamedMerge(const CommandLine& line, Program& program) {
+// its rows not read to their end are said.
+MailMergeResult printNamedMerge(const CommandLine& line, Program& program) {
     std::unique_ptr<MergeSource> source;
-    MailMerge merge{"Datei", line.csvFile, line.copies};
+    MailMerge merge{"Datei", line.csvFile, line.copies, {}};
     if (line.sqlUrl.empty()) {
         const auto csvPath = programPath(line.csvFile);
-        if (!csvPath) return std::nullopt;
+        if (!csvPath) return {PrintOutcome::NotPrinted, false, std::nullopt};
         source = std::make_unique<CsvBlocks>(program.services().files, *csvPath, line.csvHeader);
     } else {
         source = std::make_unique<DatabaseBlocks>(line.sqlUrl, line.sqlQuery);
-        merge = {"Datenbank", shownDatabase(line.sqlUrl), line.copies};
+        merge = {"Datenbank", shownDatabase(line.sqlUrl), line.copies, {}};
     }
-    const MailMergeResult merged = printMailMerge(program, *source, merge, std::cerr, ::isatty(STDERR_FILENO) == 1);
-    if (!merged.sourceRead) return std::nullopt;
-    return merged.outcome;
+    merge.inputOfRows = [&line, &program](const RecordStore& rows) {
+        return formInputWrittenBy(line, program.services().files, program.form, rows);
+    };
+    return printMailMerge(program, *source, merge, std::cerr, ::isatty(STDERR_FILENO) == 1);
 }
 
 int print(const CommandLine& line, Platform& platform, const std::string& output) {
@@ -251,9 +267,10 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
     if (line.csvFile.empty() && line.sqlUrl.empty()) {
         outcome = run.program().printEngine().printForm();
     } else {
-        const auto merged = printNamedMerge(line, run.program());
-        if (!merged) return 1;
-        outcome = *merged;
+        const MailMergeResult merged = printNamedMerge(line, run.program());
+        if (merged.inputWritten) return refuseOutput(line, *merged.inputWritten);
+        if (!merged.sourceRead) return 1;
+        outcome = merged.outcome;
     }
     if (outcome != PrintOutcome::Printed) return statusOf(outcome, line);
     return saveIfAsked(line, run.program());
