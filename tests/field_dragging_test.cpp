@@ -28,6 +28,7 @@ protected:
         set(Circle, FieldText::PosY, "500");
         set(Circle, FieldText::Param2, "200");  // the corner at (240, 240)
         set(Circle, FieldText::Param3, "200");
+        ui.measuresTexts = true;  // a text's box is known by its extent
         ui.pressButton(DataDialogNumber, DataControl::FormDialog);
         ui.pressButton(FormDialogNumber, FormControl::Preview);
         ui.runUntilIdle();

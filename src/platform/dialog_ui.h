@@ -84,6 +84,8 @@ public:
     virtual void focusControl(int dialog, int id) = 0;
     virtual void setDialogBackground(int dialog, Colour colour) = 0;
     virtual void closeDialog(int dialog) = 0;
+    // Where a shown dialog stands, its frame included; nothing for one not shown.
+    [[nodiscard]] virtual std::optional<ScreenRect> dialogFrame(int dialog) const = 0;
 
     // Controls by dialog and identifier. Where two controls share an
     // identifier the first created answers.

@@ -16,6 +16,13 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
+// A rectangle of the screen.
+struct ScreenRect {
+    int x = 0, y = 0;
+    int width = 0, height = 0;
+};
+
+// A rectangle of a window's client area.
 struct Rect {
     Point topLeft;
     Size size;

@@ -42,6 +42,8 @@ public:
     virtual void setWindowTitle(int window, const std::string& title) = 0;
     virtual void raiseWindow(int window) = 0;
     virtual void closeWindow(int window) = 0;
+    // The part of the screen that windows may take.
+    [[nodiscard]] virtual Size screenSize() const = 0;
     // Fills the client area with white.
     virtual void clearWindow(int window) = 0;
     // Text in the window's font, black on white, top-left at (x, y).

@@ -26,11 +26,12 @@ public:
     void drawText(int x, int y, const std::string& text) override;
     void drawTextInRect(int left, int top, int right, int bottom, const std::string& text,
                         TextAlignment alignment) override;
-    [[nodiscard]] TextExtent textExtent(const std::string& text) override { return device_.textExtent(text); }
     void drawLine(int x1, int y1, int x2, int y2) override;
     void drawRectangle(int left, int top, int right, int bottom) override;
     void drawEllipse(int left, int top, int right, int bottom) override;
     void fillRectangle(int left, int top, int right, int bottom, Colour colour) override;
+    void fillExactRectangle(double left, double top, double right, double bottom, Colour colour) override;
+    [[nodiscard]] TextExtent textExtent(const std::string& text) override { return device_.textExtent(text); }
     // A bitmap left out counts as drawn.
     bool drawBitmap(const std::string& path, int x, int y) override;
     bool drawBitmapStretched(const std::string& path, int left, int top, int width, int height) override;

@@ -7,6 +7,7 @@
 #include "platform/window_numbers.h"
 #include "print/page_layout.h"
 #include "text/cp1252_literal.h"
+#include "print/preview_place.h"
 #include "text/numbers.h"
 
 namespace orv {
@@ -22,6 +23,7 @@ constexpr int WholeSheetItem = 1;
 constexpr int RealSizeItem = 2;
 constexpr int FirstZoomItem = 3;
 constexpr Colour PaperEdge = rgb(128, 128, 128);
+constexpr Size PreviewSize{400, 300};
 
 // An outline drawn as four lines, clockwise from the top-left corner.
 void drawFourLines(Canvas& canvas, int x1, int y1, int x2, int y2) {
@@ -33,15 +35,15 @@ void drawFourLines(Canvas& canvas, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void Preview::openPreviewAt(int scrollX, int scrollY) {
-    openWindow(scrollX, scrollY);
+void Preview::openPreviewAt(int scrollX, int scrollY, std::optional<ScreenRect> opener) {
+    openWindow(scrollX, scrollY, opener);
     engine_.startPreviewRun();
     redrawPreview();
 }
 
 void Preview::openSheetPicture() {
     wholeSheet_ = true;
-    openWindow(0, 0);
+    openWindow(0, 0, std::nullopt);
     const DeviceCaps paper = paperCaps();
     // One pixel more for the paper's right and bottom edge.
     ui_.resizeClient(PreviewWindowNumber, Size{truncateToInt(paper.widthMm * SheetPicturePixelsPerMm) + 1,
@@ -50,11 +52,12 @@ void Preview::openSheetPicture() {
     redrawPreview();
 }
 
-void Preview::openWindow(int scrollX, int scrollY) {
+void Preview::openWindow(int scrollX, int scrollY, std::optional<ScreenRect> opener) {
+    const Point place = previewPlace(opener, ui_.screenSize(), PreviewSize);
     ui_.openWindow(PreviewWindowNumber,
-                   WindowDef{0, 0, 400, 300, "Formular: " + form_.formFileName,
-                              WindowCaption | WindowSystemMenu | WindowSizingBorder | WindowMinMaxBoxes |
-                                  WindowVerticalScroll | WindowHorizontalScroll});
+                   WindowDef{place.x, place.y, PreviewSize.width, PreviewSize.height, caption(),
+                             WindowCaption | WindowSystemMenu | WindowSizingBorder | WindowMinMaxBoxes |
+                                 WindowVerticalScroll | WindowHorizontalScroll});
     scrollX_ = std::clamp(scrollX, 0, PreviewScrollRange);
     scrollY_ = std::clamp(scrollY, 0, PreviewScrollRange);
     ui_.setWindowScrollRange(PreviewWindowNumber, Orientation::Horizontal, 0, PreviewScrollRange);
@@ -66,14 +69,26 @@ void Preview::openWindow(int scrollX, int scrollY) {
 
 // An open preview is drawn anew, as an uncovered window would be: the
 // record or the form may have changed since.
-void Preview::openOrRaise() {
+void Preview::openOrRaise(std::optional<ScreenRect> opener) {
     if (open_) {
         ui_.raiseWindow(PreviewWindowNumber);
         drawPreviewAnew();
     } else {
-        openPreview();
+        openPreviewAt(0, 0, opener);
     }
 }
+
+void Preview::bringToFront() {
+    if (!open_) return;
+    ui_.raiseWindow(PreviewWindowNumber);
+    redrawPreview();
+}
+
+void Preview::followChanges() {
+    if (open_) redrawPreview();
+}
+
+std::string Preview::caption() const { return "Formular: " + form_.formFileName; }
 
 void Preview::drawPreviewAnew() {
     engine_.startPreviewDrawing();
@@ -82,6 +97,7 @@ void Preview::drawPreviewAnew() {
 
 void Preview::redrawPreview() {
     if (!ui_.windowOpen(PreviewWindowNumber)) return;
+    ui_.setWindowTitle(PreviewWindowNumber, caption());
     ui_.clearWindow(PreviewWindowNumber);
     const std::unique_ptr<Canvas> drawing = ui_.windowCanvas(PreviewWindowNumber);
     ViewCanvas canvas(*drawing, viewCaps(drawing->caps()), engine_.state().drawnSlot);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "form/form_model.h"
@@ -30,14 +32,20 @@ public:
     [[nodiscard]] bool previewOpen() const { return open_; }
     // Opens the window and draws it; only when it is not open.
     void openPreview() { openPreviewAt(0, 0); }
-    // The same, scrolled by whole centimetres before the one drawing.
-    void openPreviewAt(int scrollX, int scrollY);
+    // The same, scrolled by whole centimetres before the one drawing; beside
+    // the frame of the dialog that opened it when one is given.
+    void openPreviewAt(int scrollX, int scrollY, std::optional<ScreenRect> opener = std::nullopt);
+    // Opens the preview beside the dialog, or brings it to the top and draws
+    // it anew when it is open.
+    void openOrRaise(std::optional<ScreenRect> opener = std::nullopt);
+    // An open preview comes to the top showing the record and form as they
+    // are now.
+    void bringToFront();
+    // An open preview shows the form and its name as they are now.
+    void followChanges();
     // Opens the whole sheet in a window of the paper's size at
     // SheetPicturePixelsPerMm, for a picture of it.
     void openSheetPicture();
-    // Opens the preview, or brings it to the top and draws it anew when it
-    // is open.
-    void openOrRaise();
     void redrawPreview();
     // A drawing the user asked for after a change, which tells the
     // barcodes' problems again.
@@ -67,7 +75,8 @@ public:
 
 private:
     // The window opened, scrolled, nothing drawn yet.
-    void openWindow(int scrollX, int scrollY);
+    void openWindow(int scrollX, int scrollY, std::optional<ScreenRect> opener);
+    [[nodiscard]] std::string caption() const;
     void drawOutline(Canvas& canvas, const DeviceScale& scale, double offsetX, double offsetY);
     // The paper and every place of the label grid.
     void drawSheetOutline(Canvas& canvas, const DeviceScale& scale);

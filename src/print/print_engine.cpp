@@ -95,6 +95,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     printer_ = std::move(dialog.device);
     state_.textFiles.clear();
     state_.barcodeReports.startRun();
+    state_.textOverflows.startRun();
     state_.pageCopies.startRun();
     if (!startDocument()) return PrintOutcome::DeviceFailed;
     PrintRun run(context, pageCount, dialog.request.nextFreeLabel ? nextFree : dialog.request.firstLabel, progress);
@@ -119,7 +120,10 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
             return PrintOutcome::NotPrinted;
         }
     }
-    if (!endPrinterOutput()) return PrintOutcome::DeviceFailed;
+    const bool printed = endPrinterOutput();
+    // Printed all the same, as asked; the user learns what to mend.
+    if (const std::string overflows = state_.textOverflows.message(); !overflows.empty()) alert(overflows);
+    if (!printed) return PrintOutcome::DeviceFailed;
     keepNextFree(run.nextFreePlace());
     return PrintOutcome::Printed;
 }
@@ -224,6 +228,8 @@ void PrintEngine::beginPreviewOutput(PageBudgetCanvas& budgeted) {
     state_.printedOnce.fill(false);
     state_.pageCopies.startPage();
     state_.textFiles.clear();
+    // Texts that run past their label are framed in the preview.
+    state_.framesOverflows = true;
 }
 
 void PrintEngine::renderFirstLabel(Canvas& canvas, double scrollOffsetX, double scrollOffsetY) {
@@ -233,6 +239,7 @@ void PrintEngine::renderFirstLabel(Canvas& canvas, double scrollOffsetX, double 
     state_.scrollOffsetY = scrollOffsetY;
     RenderContext context = this->context();
     drawLabel(context, slotsOfPage(form_, 1), 1, 1);
+    state_.framesOverflows = false;
     // Printing is never shifted.
     state_.scrollOffsetX = 0;
     state_.scrollOffsetY = 0;
@@ -252,6 +259,7 @@ void PrintEngine::renderFirstSheet(Canvas& canvas) {
         PrintRun run(context, pageCount);
         run.printRange(PositionRange{first, static_cast<int>(last)}, 1);
     }
+    state_.framesOverflows = false;
     state_.output = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "print/view_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orv {
 
@@ -56,6 +57,13 @@ void ViewCanvas::fillRectangle(int left, int top, int right, int bottom, Colour 
     if (sheetEnded_) return;
     note(DeviceBox{left, top, right, bottom});
     window_.fillRectangle(left, top, right, bottom, colour);
+}
+
+void ViewCanvas::fillExactRectangle(double left, double top, double right, double bottom, Colour colour) {
+    if (sheetEnded_) return;
+    note(DeviceBox{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                   static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom))});
+    window_.fillExactRectangle(left, top, right, bottom, colour);
 }
 
 // A bitmap at its own size is known here by its corner alone.

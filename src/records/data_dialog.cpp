@@ -98,7 +98,7 @@ void DataDialog::showRecord() {
     showDesignations();
     ui_.setControlText(DataDialogNumber, DataControl::RecordNumber,
                        "Nummer " + formatNumber(store_.currentRecord));
-    if (windows_.windowOpen(PreviewWindowNumber)) windows_.raiseWindow(PreviewWindowNumber);
+    if (recordShown_) recordShown_();
 }
 
 void DataDialog::scrollRecords(EventKind action, int thumbPosition) {

@@ -14,7 +14,7 @@ namespace orv {
 Program::Program(Services services)
     : services_(services),
       fileSession_{services.prompts, services.files},
-      dataDialog_(services.dialogs, services.windows, services.prompts, records, form),
+      dataDialog_(services.dialogs, services.prompts, records, form),
       formDialog_(services.dialogs, form),
       articleDialog_(services.dialogs, ledger),
       recordSearch_(services.dialogs, services.prompts, services.pointer, services.events, records, dataDialog_,
@@ -31,8 +31,12 @@ Program::Program(Services services)
       booking_(services.windows, services.prompts, services.pointer, ledger, records, journal_, articleDialog_),
       sheets_(services.files, sheetCatalogueFolder()),
       sheetDialog_(services.dialogs, services.prompts, sheets_,
-                   [this](const SheetGrid& grid) { formDialog_.takeSheet(grid); }),
+                   [this](const SheetGrid& grid) {
+                       formDialog_.takeSheet(grid);
+                       preview_.followChanges();
+                   }),
       handler_(search, routes_) {
+    dataDialog_.setRecordShown([this] { preview_.bringToFront(); });
     fileSession_.formLoaded = [this] {
         if (formDialog_.built()) {
             formDialog_.updateFieldScrollBar();
@@ -72,7 +76,7 @@ void Program::guardOutputs() {
 }
 
 void Program::startPlacement() {
-    preview_.openOrRaise();
+    preview_.openOrRaise(services_.dialogs.dialogFrame(FormDialogNumber));
     shell.placementState = PlacementState::AwaitFirstPoint;
     services_.pointer.setCursorShape(CursorShape::Cross);
 }

@@ -35,10 +35,17 @@ void Program::buildRoutes() {
         {ArticleDialogNumber, [this] { articleDialog_.storeArticleDialog(); }},
     };
     routes_.scrollBars = {
-        {{FormDialogNumber, FormControl::FieldScrollBar}, [this](const Event& e) { formDialog_.onFieldScroll(e); }},
-        {{DataDialogNumber, DataControl::RecordScrollBar}, [this](const Event& e) { dataDialog_.scrollRecords(e.kind, e.scrollPos); }},
-        {{ArticleDialogNumber, ArticleControl::ArticleScrollBar}, [this](const Event& e) { articleDialog_.onArticleScroll(e); }},
-        {{ArticleDialogNumber, ArticleControl::AccountScrollBar}, [this](const Event& e) { articleDialog_.onAccountScroll(e); }},
+        {{FormDialogNumber, FormControl::FieldScrollBar},
+         [this](const Event& e) {
+             formDialog_.onFieldScroll(e);
+             preview_.followChanges();
+         }},
+        {{DataDialogNumber, DataControl::RecordScrollBar},
+         [this](const Event& e) { dataDialog_.scrollRecords(e.kind, e.scrollPos); }},
+        {{ArticleDialogNumber, ArticleControl::ArticleScrollBar},
+         [this](const Event& e) { articleDialog_.onArticleScroll(e); }},
+        {{ArticleDialogNumber, ArticleControl::AccountScrollBar},
+         [this](const Event& e) { articleDialog_.onAccountScroll(e); }},
     };
     addDataDialogRoutes();
     addFormDialogRoutes();
@@ -69,7 +76,8 @@ void Program::addDataDialogRoutes() {
     button(DataControl::Book, true, [this] { booking_.runBookingActions(); });
     button(DataControl::Sort, true, [this] { recordSearch_.sortRecords(); });
     button(DataControl::Directory, false, [this] { directoryReading_.readDirectory(); });
-    button(DataControl::Preview, true, [this] { preview_.openOrRaise(); });
+    button(DataControl::Preview, true,
+           [this] { preview_.openOrRaise(services_.dialogs.dialogFrame(DataDialogNumber)); });
     button(DataControl::Journal, true, [this] { journal_.showJournal(); });
     button(DataControl::Import, true, [this] { mediaImport_.openImportDialog(); });
     button(DataControl::Csv, true, [this] { csvExchange_.exchangeCsv(); });
@@ -81,13 +89,21 @@ void Program::addDataDialogRoutes() {
     routes_.dialogCloses.push_back({DatabaseDialogNumber, [this] { databaseImport_.closeDialog(); }});
 }
 
+// Whatever a button of the form dialog changed, an open preview shows.
 void Program::addFormDialogRoutes() {
-    const auto button = buttonsOf(routes_, FormDialogNumber);
+    const auto button = [this, add = buttonsOf(routes_, FormDialogNumber)](int id, bool storeFirst,
+                                                                           std::function<void()> action) {
+        add(id, storeFirst, [this, action = std::move(action)] {
+            action();
+            preview_.followChanges();
+        });
+    };
     button(FormControl::Load, false,
            [this] { static_cast<void>(loadForm(fileSession_, form, FileRequest::askUser())); });
     button(FormControl::Save, true, [this] { saveForm(fileSession_, form, SaveTarget::askUser()); });
     button(FormControl::Print, true, [this] { printEngine_.printForm(); });
-    button(FormControl::Preview, true, [this] { preview_.openOrRaise(); });
+    button(FormControl::Preview, true,
+           [this] { preview_.openOrRaise(services_.dialogs.dialogFrame(FormDialogNumber)); });
     button(FormControl::ArticleDialog, true, [this] { openArticleDialog(); });
     button(FormControl::DataDialog, true, [this] { showDataDialog(); });
     button(FormControl::CalibrationCorner, true, [this] { printEngine_.printCalibrationCorner(); });

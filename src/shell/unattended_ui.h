@@ -40,6 +40,7 @@ public:
     void focusControl(int, int) override {}
     void setDialogBackground(int, Colour) override {}
     void closeDialog(int dialog) override { dialogs_.erase(dialog); }
+    [[nodiscard]] std::optional<ScreenRect> dialogFrame(int) const override { return std::nullopt; }
     void setControlText(int dialog, int id, const std::string& text) override;
     void setChecked(int dialog, int id, bool checked) override;
     [[nodiscard]] bool isChecked(int dialog, int id) const override;
@@ -60,6 +61,7 @@ public:
     void writeText(int window, int x, int y, const std::string& text) override;
     int lineHeight(int window) const override;
     Size clientSize(int window) const override;
+    [[nodiscard]] Size screenSize() const override { return inner_.screenSize(); }
     void resizeClient(int window, Size size) override;
     void setWindowScrollRange(int window, Orientation bar, int minimum, int maximum) override;
     void setWindowScrollPos(int window, Orientation bar, int position) override;

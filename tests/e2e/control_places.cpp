@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     RecordStore store;
     FormModel form;
     Ledger ledger;
-    DataDialog dataDialog(ui, ui, ui, store, form);
+    DataDialog dataDialog(ui, ui, store, form);
     dataDialog.build();
     FormDialog(ui, form).build();
     ArticleDialog(ui, ledger).build();

@@ -180,6 +180,13 @@ void FakeUi::closeDialog(int dialog) {
     log.push_back(loggedCall("closeDialog", dialog));
 }
 
+std::optional<ScreenRect> FakeUi::dialogFrame(int dialog) const {
+    const auto found = dialogs.find(dialog);
+    if (found == dialogs.end() || !found->second.visible) return std::nullopt;
+    const DialogDef& def = found->second.def;
+    return ScreenRect{def.x, def.y, def.width, def.height};
+}
+
 void FakeUi::setControlText(int dialog, int id, const std::string& text) {
     FakeControl& target = mutableControl(dialog, id);
     target.def.text = text;
@@ -250,7 +257,9 @@ void FakeUi::clearWindow(int number) {
 }
 
 std::unique_ptr<Canvas> FakeUi::windowCanvas(int number) {
-    return std::make_unique<RecordingCanvas>(screenCaps, window(number).drawing);
+    auto canvas = std::make_unique<RecordingCanvas>(screenCaps, window(number).drawing);
+    canvas->measuresTexts = measuresTexts;
+    return canvas;
 }
 
 void FakeUi::writeText(int number, int x, int y, const std::string& text) {

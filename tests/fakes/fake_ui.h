@@ -119,6 +119,7 @@ public:
     std::map<int, std::optional<Rect>> windowOutlines;
     // The items of each context menu shown.
     std::vector<std::vector<std::string>> menus;
+    Size screenArea{1024, 768};
     // The control with the keyboard focus: the first tab stop of a dialog
     // shown, the one the program gives it to, or the edit the user typed in.
     std::optional<ControlRef> focus;
@@ -136,6 +137,9 @@ public:
     void focusControl(int dialog, int id) override;
     void setDialogBackground(int dialog, Colour colour) override;
     void closeDialog(int dialog) override;
+    // A shown dialog stands where it was created.
+    [[nodiscard]] std::optional<ScreenRect> dialogFrame(int dialog) const override;
+    [[nodiscard]] Size screenSize() const override { return screenArea; }
     void setControlText(int dialog, int id, const std::string& text) override;
     void setChecked(int dialog, int id, bool checked) override;
     bool isChecked(int dialog, int id) const override { return control(dialog, id).checked; }
@@ -175,7 +179,9 @@ public:
 
     static constexpr int FakeLineHeight = 16;
     // A screen of 4 pixels per millimetre.
-    DeviceCaps screenCaps{320, 240, 1280, 960};
+    DeviceCaps screenCaps{320, 240, 1280, 960, true};
+    // Window canvases give texts their extent (see RecordingCanvas).
+    bool measuresTexts = false;
 
 protected:
     std::string fullControlText(int dialog, int id) const override { return control(dialog, id).def.text; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "text/cp1252_literal.h"
 
@@ -62,26 +63,9 @@ void RecordingCanvas::setTextColour(Colour colour) { log_.push_back("textColour 
 
 void RecordingCanvas::setTextBackground(Colour colour) { log_.push_back("textBackground " + colourText(colour)); }
 
-TextExtent RecordingCanvas::textExtent(const std::string& text) {
-    int lines = 1;
-    std::size_t longest = 0;
-    std::size_t current = 0;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const char c = text[k];
-        if (c != '\r' && c != '\n') {
-            longest = std::max(longest, ++current);
-            continue;
-        }
-        if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
-        ++lines;
-        current = 0;
-    }
-    return TextExtent{static_cast<int>(longest) * fontHeight_ / 2, lines * fontHeight_};
-}
-
 void RecordingCanvas::selectFont(const LogicalFont& font) {
-    fontHeight_ = font.height != 0 ? std::abs(font.height) : DefaultFontHeight;
     fonts.push_back(font);
+    font_ = font;
     log_.push_back("font " + font.face + " " + std::to_string(font.height));
 }
 
@@ -107,6 +91,33 @@ void RecordingCanvas::drawEllipse(int left, int top, int right, int bottom) {
 
 void RecordingCanvas::fillRectangle(int left, int top, int right, int bottom, Colour colour) {
     log_.push_back("fill " + points({left, top, right, bottom}) + " " + colourText(colour));
+}
+
+void RecordingCanvas::fillExactRectangle(double left, double top, double right, double bottom, Colour colour) {
+    std::ostringstream line;
+    line << "fillExact " << left << ',' << top << ',' << right << ',' << bottom << ' ' << colourText(colour);
+    log_.push_back(line.str());
+}
+
+TextExtent RecordingCanvas::textExtent(const std::string& text) {
+    if (!measuresTexts) return {};
+    constexpr int DefaultHeight = 20;
+    const int height = font_.height == 0 ? DefaultHeight : std::abs(font_.height);
+    const int perCharacter = font_.width > 0 ? font_.width : height / 2;
+    int lines = 1;
+    int longest = 0;
+    int current = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            ++lines;
+            current = 0;
+            continue;
+        }
+        longest = std::max(longest, ++current);
+    }
+    return TextExtent{longest * perCharacter, lines * height};
 }
 
 bool RecordingCanvas::drawBitmap(const std::string& path, int x, int y) {

@@ -94,6 +94,40 @@ TEST_F(ImageCanvasTest, FilledRectanglesCoverExactlyTheirAreaInTheirColour) {
     EXPECT_EQ(done.pixelColor(305, 45), QColor(255, 0, 0));
 }
 
+// A screen shades the pixel an edge falls into by the part covered; a
+// printer puts the edge on the nearest whole pixel.
+TEST_F(ImageCanvasTest, ExactRectanglesShadeTheirEdgesWhereTheDeviceShades) {
+    DeviceCaps screen{100, 75, 400, 300, true};
+    QImage shadedImage(400, 300, QImage::Format_RGB32);
+    shadedImage.fill(Qt::white);
+    {
+        QtCanvas shading(shadedImage, screen);
+        shading.fillExactRectangle(20.5, 40, 22.5, 60, rgb(0, 0, 0));
+    }
+    EXPECT_EQ(shadedImage.pixelColor(21, 50), QColor(Qt::black));
+    for (const int edge : {20, 22}) {
+        const int grey = shadedImage.pixelColor(edge, 50).red();
+        EXPECT_GT(grey, 64) << edge;
+        EXPECT_LT(grey, 192) << edge;
+    }
+    EXPECT_EQ(shadedImage.pixelColor(19, 50), QColor(Qt::white));
+    EXPECT_EQ(shadedImage.pixelColor(23, 50), QColor(Qt::white));
+
+    canvas->fillExactRectangle(20.4, 40, 22.6, 60, rgb(0, 0, 0));
+    EXPECT_EQ(ink(), QRect(QPoint(20, 40), QPoint(22, 59)));
+}
+
+// The room a text takes is the room it is drawn in.
+TEST_F(ImageCanvasTest, TheTextExtentIsWhatTheTextCovers) {
+    canvas->selectFont(arial(40));
+    const TextExtent extent = canvas->textExtent("Wasserwerk\r\nAm Hang");
+    canvas->drawTextInRect(10, 10, 390, 290, "Wasserwerk\r\nAm Hang", TextAlignment::Left);
+    const QRect drawn = ink();
+    EXPECT_NEAR(extent.width, drawn.right() + 1 - 10, 4);
+    EXPECT_GE(extent.height, drawn.bottom() + 1 - 10);
+    EXPECT_LE(extent.height, 2 * 40 + 2);
+}
+
 // Coordinates at the ends of an int: the area between them is the whole
 // image, not a width that overflowed to nothing.
 TEST_F(ImageCanvasTest, ExtremeCoordinatesCoverWhatLiesBetweenThem) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include "platform/qt/qt_cp1252.h"
@@ -269,6 +270,20 @@ void QtUi::setDialogBackground(int dialog, Colour colour) {
 
 void QtUi::closeDialog(int dialog) {
     dialogs_.erase(dialog);
+}
+
+std::optional<ScreenRect> QtUi::dialogFrame(int dialog) const {
+    const QtDialog* target = dialogNumbered(dialog);
+    if (!target || !target->isVisible()) return std::nullopt;
+    const QRect frame = target->frameGeometry();
+    return ScreenRect{frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+Size QtUi::screenSize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return Size{};
+    const QRect available = screen->availableGeometry();
+    return Size{available.width(), available.height()};
 }
 
 void QtUi::setControlText(int dialog, int id, const std::string& text) {

@@ -40,6 +40,8 @@ public:
     void focusControl(int dialog, int id) override;
     void setDialogBackground(int dialog, Colour colour) override;
     void closeDialog(int dialog) override;
+    [[nodiscard]] std::optional<ScreenRect> dialogFrame(int dialog) const override;
+    [[nodiscard]] Size screenSize() const override;
 
     void setControlText(int dialog, int id, const std::string& text) override;
     void setChecked(int dialog, int id, bool checked) override;
