@@ -65,6 +65,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     if (dialog.confirmed) {
         lastRequest_ = dialog.request;
         lastOutput_ = dialog.output;
+        lastSheet_ = sheetOf(form_);
     }
     PositionRange range;
     if (!blocks) {
@@ -124,6 +125,9 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     // Printed all the same, as asked; the user learns what to mend.
     if (const std::string overflows = state_.textOverflows.message(); !overflows.empty()) alert(overflows);
     if (!printed) return PrintOutcome::DeviceFailed;
+    // The places up to the last label are used now: the next print on this
+    // sheet begins after them, not where this one began.
+    lastRequest_->firstLabel = run.nextFreePlace();
     keepNextFree(run.nextFreePlace());
     return PrintOutcome::Printed;
 }
@@ -136,6 +140,8 @@ PrintDialogSetup PrintEngine::dialogSetup(int pageCount, int nextFree) const {
     }
     setup.nextFreeLabel = nextFree;
     setup.lastRequest = lastRequest_;
+    // A place chosen on the sheet of another form or grid means nothing here.
+    if (setup.lastRequest && lastSheet_ != sheetOf(form_)) setup.lastRequest->firstLabel = 1;
     setup.lastOutput = lastOutput_;
     return setup;
 }

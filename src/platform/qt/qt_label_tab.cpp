@@ -24,7 +24,7 @@ QtLabelTab::QtLabelTab(const PrintDialogSetup& setup)
     const int places = std::max(1, setup.labelPlaces);
     const bool choosable = places > 1;
     auto* layout = new QFormLayout(this);
-    if (choosable && places <= MostPicturedPlaces) {
+    if (choosable && places <= MostPicturedPlaces && QtSheetPicture::showsPlaces(setup.labelColumns, places)) {
         picture_ = new QtSheetPicture(setup.labelColumns, places, this);
         picture_->setPlaceChosen([this](int place) { placeChosen(place); });
         layout->addRow(picture_);

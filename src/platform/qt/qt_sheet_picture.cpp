@@ -17,6 +17,8 @@ constexpr int Gap = 2;
 constexpr int LeastNumberHeight = 12;
 constexpr int LeastNumberWidth = 16;
 const QColor UsedColour(200, 200, 200);
+// The least width and height of a place that still shows.
+constexpr int LeastPlaceSize = 4;
 
 }  // namespace
 
@@ -29,6 +31,12 @@ QtSheetPicture::QtSheetPicture(int columns, int places, QWidget* parent)
     setToolTip(QStringLiteral("Ein Klick auf einen Platz lässt den Druck dort beginnen."));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+bool QtSheetPicture::showsPlaces(int columns, int places) {
+    const int across = std::max(1, columns);
+    const int down = (std::max(1, places) + across - 1) / across;
+    return across <= SheetWidth / LeastPlaceSize && down <= SheetHeight / LeastPlaceSize;
 }
 
 QSize QtSheetPicture::sizeHint() const { return {SheetWidth + 2 * Margin, SheetHeight + 2 * Margin}; }
