@@ -1,4 +1,5 @@
 #include "form/form_file.h"
+#include "text/translate.h"
 
 #include <memory>
 #include <string_view>
@@ -104,7 +105,7 @@ LoadOutcome loadForm(FileSession& session, FormModel& form, const FileRequest& r
         return LoadOutcome::Refused;
     }
     if (formChanged(form) &&
-        !session.confirm(u8"Das geänderte Formular ist nicht gespeichert.|Trotzdem laden?"_cp1252)) {
+        !session.confirm(tr(u8"Das geänderte Formular ist nicht gespeichert.|Trotzdem laden?"))) {
         return LoadOutcome::Cancelled;
     }
     loaded.currentField = 1;

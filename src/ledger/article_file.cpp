@@ -1,4 +1,5 @@
 #include "ledger/article_file.h"
+#include "text/translate.h"
 
 #include <memory>
 #include <optional>
@@ -54,7 +55,7 @@ bool mayReplace(FileSession& session, Ledger& ledger, const std::function<SaveOu
         return settleUnsavedBookings(session.ui, ledger, save) == SaveOutcome::Done;
     }
     return !articlesChanged(ledger) ||
-           session.confirm(u8"Die geänderten Artikel sind nicht gespeichert.|Trotzdem laden?"_cp1252);
+           session.confirm(tr(u8"Die geänderten Artikel sind nicht gespeichert.|Trotzdem laden?"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ledger/booking.h"
+#include "text/translate.h"
 
 #include "ledger/money.h"
 #include "platform/window_numbers.h"
@@ -33,7 +34,7 @@ void Booking::runBookingActions() {
     // A close box beside the caption, so that the log closes the way every
     // window closes.
     ui_.openWindow(BookingLogWindowNumber,
-                   WindowDef{50, 50, 400, 400, "Buchungsaktionen", WindowCaption | WindowSystemMenu});
+                   WindowDef{50, 50, 400, 400, tr(u8"Buchungsaktionen"), WindowCaption | WindowSystemMenu});
     ui_.clearWindow(BookingLogWindowNumber);
     logLines_ = 0;
     // The booking changes a copy of the ledger and collects its journal
@@ -47,8 +48,8 @@ void Booking::runBookingActions() {
     }
     if (journal_.appendEntries(journalEntries_)) {
         if (staged_->articles != ledger_.articles || staged_->accounts != ledger_.accounts) {
-            log(u8"Lagerbestand und Konten sind nur im Programm geändert;"_cp1252);
-            log(u8"gespeichert wird mit „Speichern“ im Artikeldialog oder beim Ende."_cp1252);
+            log(tr(u8"Lagerbestand und Konten sind nur im Programm geändert;"));
+            log(tr(u8"gespeichert wird mit „Speichern“ im Artikeldialog oder beim Ende."));
         }
         // The journal holds the entries now; the article file not yet.
         if (!journalEntries_.text().empty()) staged_->unsavedBookings = true;
@@ -94,9 +95,9 @@ void Booking::bookArticle() {
         const std::string& threshold = article[ArticleField::Threshold];
         if (!threshold.empty() && parseNumber(threshold) > parseNumber(article[ArticleField::Stock])) {
             ui_.messageBox(MessageIcon::Exclamation,
-                           "Der Bestand des Artikels " + article[ArticleField::ArticleName] +
-                               "|ist unter dem Schwellwert. Neubestellung!",
-                           1, " Ok ");
+                           tr(u8"Der Bestand des Artikels ") + article[ArticleField::ArticleName] +
+                               tr(u8"|ist unter dem Schwellwert. Neubestellung!"),
+                           1, tr(u8" Ok "));
         }
         bookAccounts(article);
         bookLinkedArticles(article);
@@ -119,7 +120,7 @@ void Booking::bookAccounts(const Article& article) {
                 journal_.addEntry(journalEntries_, article, account, link.credit ? " auf Konto " : " weg Konto ",
                                   book().bookingQuantity);
             }
-            log("Verbuchung mit Konto " + formatNumber(wanted) + "  -  neuer Stand: " +
+            log(tr(u8"Verbuchung mit Konto ") + formatNumber(wanted) + tr(u8"  -  neuer Stand: ") +
                 account[AccountField::Balance]);
         }
     }
@@ -132,7 +133,7 @@ void Booking::bookLinkedArticles(const Article& article) {
         for (Article& linked : book().articles) {
             if (!numbered(linked[ArticleField::ArticleNumber], wanted)) continue;
             linked[ArticleField::Stock] = formatNumber(parseNumber(linked[ArticleField::Stock]) + book().bookingQuantity);
-            log("Verbuchung mit Artikel: " + formatNumber(wanted) + " neuer Stand: " + linked[ArticleField::Stock]);
+            log(tr(u8"Verbuchung mit Artikel: ") + formatNumber(wanted) + tr(u8" neuer Stand: ") + linked[ArticleField::Stock]);
         }
     }
 }

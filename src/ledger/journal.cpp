@@ -1,4 +1,5 @@
 #include "ledger/journal.h"
+#include "text/translate.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,7 +24,7 @@ void appendKeyField(std::string& key, const char* separator, double number, cons
 }
 
 std::string unreadableText(const std::string& name, const std::string& failure) {
-    return "Das Journal " + name + " konnte nicht gelesen werden:|" + failure;
+    return tr(u8"Das Journal ") + name + tr(u8" konnte nicht gelesen werden:|") + failure;
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void Journal::addEntry(ValueLines& entries, const Article& article, const Accoun
     const LocalTime now = clock_.now();
     entries.add(journalKeyLine(ledger_.journalKeyFields, store_));
     entries.add(dateText(now.day, now.month, now.year) + " " + formatNumber(quantity) + " " +
-                article[ArticleField::ArticleName] + " je " + article[ArticleField::UnitPrice] + direction +
+                article[ArticleField::ArticleName] + tr(u8" je ") + article[ArticleField::UnitPrice] + direction +
                 account[AccountField::AccountName]);
 }
 
@@ -67,15 +68,15 @@ bool Journal::appendEntries(const ValueLines& entries) {
     const std::string name = journalPath(ledger_);
     std::optional<std::string> failure;
     if (entries.firstBrokenLine() != 0) {
-        failure = cp1252(u8"Ein Wert der Buchung enthält einen Zeilenumbruch.");
+        failure = tr(u8"Ein Wert der Buchung enthält einen Zeilenumbruch.");
     } else {
         failure = files_.appendToFile(name, entries.text());
     }
     if (!failure) return true;
     ui_.messageBox(MessageIcon::Exclamation,
-                   "Das Journal " + name + " konnte nicht geschrieben werden:|" + *failure +
-                       "|Es wurde nichts gebucht.",
-                   1, " Ok ");
+                   tr(u8"Das Journal ") + name + tr(u8" konnte nicht geschrieben werden:|") + *failure +
+                       tr(u8"|Es wurde nichts gebucht."),
+                   1, tr(u8" Ok "));
     return false;
 }
 
@@ -88,7 +89,7 @@ std::optional<JournalReader> openJournalFile(Ui& ui, const FileSystem& files, co
     }
     JournalReader reader(files, name, keptBytes);
     if (const auto failure = reader.open()) {
-        ui.messageBox(MessageIcon::Exclamation, unreadableText(name, *failure), 1, " Ok ");
+        ui.messageBox(MessageIcon::Exclamation, unreadableText(name, *failure), 1, tr(u8" Ok "));
         return std::nullopt;
     }
     return reader;
@@ -96,13 +97,13 @@ std::optional<JournalReader> openJournalFile(Ui& ui, const FileSystem& files, co
 
 void reportJournalReading(Ui& ui, const std::string& name, const JournalReader& reader) {
     if (reader.failure()) {
-        ui.messageBox(MessageIcon::Exclamation, unreadableText(name, *reader.failure()), 1, " Ok ");
+        ui.messageBox(MessageIcon::Exclamation, unreadableText(name, *reader.failure()), 1, tr(u8" Ok "));
     } else if (reader.firstDamagedLine() != 0) {
         ui.messageBox(
             MessageIcon::Exclamation,
-            "Das Journal " + name + " ist in Zeile " + std::to_string(reader.firstDamagedLine()) +
-                u8" beschädigt:|dort fehlt einer Buchung die Kundenzeile|oder einer Kundenzeile die Buchung."_cp1252,
-            1, " Ok ");
+            tr(u8"Das Journal ") + name + tr(u8" ist in Zeile ") + std::to_string(reader.firstDamagedLine()) +
+                tr(u8" beschädigt:|dort fehlt einer Buchung die Kundenzeile|oder einer Kundenzeile die Buchung."),
+            1, tr(u8" Ok "));
     }
 }
 
@@ -112,17 +113,17 @@ void Journal::showJournal() {
     // Enough of each line to tell the key from a longer one, and to show
     // a booking as far as a line can be shown.
     auto reader = openJournalFile(ui_, files_, name, std::max(key.size(), ShownLineLimit) + 1,
-                                  "Es wurde kein Journal angelegt!", " Ok ");
+                                  tr(u8"Es wurde kein Journal angelegt!"), tr(u8" Ok "));
     if (!reader) return;
     if (key.empty()) {
-        ui_.messageBox(MessageIcon::Exclamation, "Es sind keine Artikelparameter abgespeichert!", 1, " Ok ");
+        ui_.messageBox(MessageIcon::Exclamation, tr(u8"Es sind keine Artikelparameter abgespeichert!"), 1, tr(u8" Ok "));
         return;
     }
     if (ui_.windowOpen(JournalWindowNumber)) {
         ui_.raiseWindow(JournalWindowNumber);
     } else {
         ui_.openWindow(JournalWindowNumber,
-                       WindowDef{0, 0, 640, 200, "Kundenjournal",
+                       WindowDef{0, 0, 640, 200, tr(u8"Kundenjournal"),
                                   WindowCaption | WindowSystemMenu | WindowVerticalScroll});
         const Size client = ui_.clientSize(JournalWindowNumber);
         ui_.resizeClient(JournalWindowNumber,
@@ -135,9 +136,9 @@ void Journal::showJournal() {
         if (entryKey != key) continue;
         if (static_cast<int>(lines_.size()) == JournalListCapacity) {
             ui_.messageBox(MessageIcon::Exclamation,
-                           "Sie haben die maximal Datenmenge|von " + formatNumber(JournalListCapacity) +
-                               u8" Buchungen überschritten!"_cp1252,
-                           1, " Ok ");
+                           tr(u8"Sie haben die maximal Datenmenge|von ") + formatNumber(JournalListCapacity) +
+                               tr(u8" Buchungen überschritten!"),
+                           1, tr(u8" Ok "));
             break;
         }
         lines_.push_back(exceedsShownLimits(booking) ? shownText(booking) : std::move(booking));

@@ -1,4 +1,5 @@
 #include "platform/posix_file_system.h"
+#include "text/translate.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -235,7 +236,7 @@ FileReplacement::FileReplacement(const std::string& path) : target_(realTarget(n
     // The rename needs only the folder's permission: whether this user may
     // write the file itself is asked too. The mode bits stay for root.
     if (replacesFile && ((previous.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || mayNotWrite(target_))) {
-        failure_ = u8"Die Datei ist schreibgeschützt."_cp1252;
+        failure_ = tr(u8"Die Datei ist schreibgeschützt.");
         return;
     }
     // What a replacement that died left of this target goes before the new

@@ -1,4 +1,5 @@
 #include "print/page_layout.h"
+#include "text/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,7 @@ double setting(const FormModel& form, int slot) { return parseNumber(form.settin
 // A page that has drawn its share of copies leaves the rest out.
 void tellCopiesLeftOut(RenderContext& context) {
     if (!context.state.pageCopies.tellLeftOut()) return;
-    context.alert(u8"Zu viele Wiederholungen auf einer Seite:|weitere Kopien werden nicht gedruckt."_cp1252, " Ok ");
+    context.alert(tr(u8"Zu viele Wiederholungen auf einer Seite:|weitere Kopien werden nicht gedruckt."), tr(u8" Ok "));
 }
 
 // The device pixel at which a copy is drawn.

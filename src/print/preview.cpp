@@ -1,4 +1,5 @@
 #include "print/preview.h"
+#include "text/translate.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ void drawFourLines(Canvas& canvas, int x1, int y1, int x2, int y2) {
 
 void Preview::openPreviewAt(int scrollX, int scrollY) {
     ui_.openWindow(PreviewWindowNumber,
-                   WindowDef{0, 0, 400, 300, "Formular: " + form_.formFileName,
+                   WindowDef{0, 0, 400, 300, tr(u8"Formular: ") + form_.formFileName,
                               WindowCaption | WindowSystemMenu | WindowSizingBorder | WindowMinMaxBoxes |
                                   WindowVerticalScroll | WindowHorizontalScroll});
     scrollX_ = std::clamp(scrollX, 0, PreviewScrollRange);

@@ -1,4 +1,5 @@
 #include "records/record_import.h"
+#include "text/translate.h"
 
 #include "text/cp1252_literal.h"
 
@@ -10,8 +11,8 @@ enum RecordsChoice { ReplaceRecords = 1, AppendRecords = 2 };
 }  // namespace
 
 std::optional<int> askRecordsKept(Ui& ui, const RecordStore& store) {
-    const int how = ui.messageBox(MessageIcon::Question, u8"Datensätze ersetzen oder anhängen?"_cp1252, AppendRecords,
-                                  u8"Ersetzen|Anhängen|Abbruch"_cp1252);
+    const int how = ui.messageBox(MessageIcon::Question, tr(u8"Datensätze ersetzen oder anhängen?"), AppendRecords,
+                                  tr(u8"Ersetzen|Anhängen|Abbruch"));
     if (how != ReplaceRecords && how != AppendRecords) return std::nullopt;
     // Records that hold nothing are no loss: an append starts in their place.
     return how == AppendRecords && store.holdsValues() ? store.recordCount : 0;
@@ -25,8 +26,8 @@ void tellWhatDidNotFit(FileSession& session, const std::string& noun, const std:
                        const FitReport& report) {
     const std::string lines = whatDidNotFit(report);
     if (lines.empty()) return;
-    session.tell("Nicht alles aus der " + noun + "|" + name + u8"|passte in die Datensätze:"_cp1252 + lines +
-                 "|Alles andere ist geladen.");
+    session.tell(tr(u8"Nicht alles aus der ") + noun + "|" + name + tr(u8"|passte in die Datensätze:") + lines +
+                 tr(u8"|Alles andere ist geladen."));
 }
 
 }  // namespace orv

@@ -1,4 +1,5 @@
 #include "records/record_operations.h"
+#include "text/translate.h"
 
 #include "text/cp1252_literal.h"
 
@@ -7,7 +8,7 @@ namespace orv {
 void newRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
     dialog.storeEdits();
     if (store.recordCount >= RecordCapacity) {
-        ui.messageBox(MessageIcon::Exclamation, "Maximale Dateneingabe erreicht!", 1, " Ok ");
+        ui.messageBox(MessageIcon::Exclamation, tr(u8"Maximale Dateneingabe erreicht!"), 1, tr(u8" Ok "));
         return;
     }
     store.recordCount += 1;
@@ -18,8 +19,8 @@ void newRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
 }
 
 void deleteRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
-    if (ui.messageBox(MessageIcon::Question, u8"Wollen Sie wirklich diesen Datensatz löschen?"_cp1252, 1,
-                      " Ja |Nein") != 1 ||
+    if (ui.messageBox(MessageIcon::Question, tr(u8"Wollen Sie wirklich diesen Datensatz löschen?"), 1,
+                      tr(u8" Ja |Nein")) != 1 ||
         store.recordCount < 1) {
         return;
     }

@@ -1,4 +1,5 @@
 #include "records/sqlite_query.h"
+#include "text/translate.h"
 
 #include <sqlite3.h>
 
@@ -87,9 +88,9 @@ StartedQuery startSqliteQuery(const std::string& path, const std::string& sql) {
     const int prepare = sqlite3_prepare_v2(database.get(), sql.c_str(), static_cast<int>(sql.size()), &prepared, &rest);
     Statement statement(prepared);
     if (prepare != SQLITE_OK) return {nullptr, sqlite3_errmsg(database.get())};
-    if (!statement) return {nullptr, "Die Abfrage enthält keine Anweisung."};
-    if (rest && !onlyBlanks(rest)) return {nullptr, "Die Abfrage enthält mehr als eine Anweisung."};
-    if (!sqlite3_stmt_readonly(statement.get())) return {nullptr, "Die Anweisung würde die Datenbank ändern."};
+    if (!statement) return {nullptr, tr(u8"Die Abfrage enthält keine Anweisung.")};
+    if (rest && !onlyBlanks(rest)) return {nullptr, tr(u8"Die Abfrage enthält mehr als eine Anweisung.")};
+    if (!sqlite3_stmt_readonly(statement.get())) return {nullptr, tr(u8"Die Anweisung würde die Datenbank ändern.")};
     return {std::make_unique<SqliteQuery>(std::move(database), std::move(statement)), ""};
 }
 

@@ -1,4 +1,5 @@
 #include "sheets/sheet_catalogue.h"
+#include "text/translate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,7 +62,7 @@ void SheetCatalogue::load() {
             const std::string path = folder_ + "/" + entry.name;
             const FileContent file = files_.readAll(path, CatalogueFileSizeLimit);
             if (file.tooLarge) {
-                passOver(path, std::string(u8"Die Datei ist größer als "_cp1252) + CatalogueFileSizeText + ".");
+                passOver(path, std::string(tr(u8"Die Datei ist größer als ")) + CatalogueFileSizeText + ".");
             } else if (!file.content) {
                 passOver(path, file.failure);
             } else if (auto fault = reader.readFile(*file.content)) {
@@ -89,8 +90,8 @@ const PassedOverFiles& SheetCatalogue::passedOver() {
 
 std::string passedOverMessage(const PassedOverFiles& passedOver) {
     const std::string named = passedOver.first + ": " + passedOver.reason;
-    if (passedOver.count == 1) return u8"Eine Datei des Vorlagenkatalogs wurde übergangen: "_cp1252 + named;
-    return formatNumber(passedOver.count) + u8" Dateien des Vorlagenkatalogs wurden übergangen, als erste "_cp1252 +
+    if (passedOver.count == 1) return tr(u8"Eine Datei des Vorlagenkatalogs wurde übergangen: ") + named;
+    return formatNumber(passedOver.count) + tr(u8" Dateien des Vorlagenkatalogs wurden übergangen, als erste ") +
            named;
 }
 

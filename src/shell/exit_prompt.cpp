@@ -1,4 +1,5 @@
 #include "shell/exit_prompt.h"
+#include "text/translate.h"
 
 #include <string>
 
@@ -30,8 +31,8 @@ bool saveAllFiles(const ExitSavers& savers) { return saveEach(savers) == SaveOut
 
 void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers, const Ledger& ledger) {
     state.alertResult = ui.messageBox(MessageIcon::Exclamation,
-                                      std::string(50, ' ') + "Wollen Sie noch Daten abspeichern?", 1,
-                                      "Nein|Alle|Daten|Formular|Artikel|Abbruch");
+                                      std::string(50, ' ') + tr(u8"Wollen Sie noch Daten abspeichern?"), 1,
+                                      tr(u8"Nein|Alle|Daten|Formular|Artikel|Abbruch"));
     const bool leavesArticleFile = state.alertResult == No || state.alertResult == Data || state.alertResult == Form;
     if (leavesArticleFile && settleUnsavedBookings(ui, ledger, savers.saveArticles) != SaveOutcome::Done) return;
     SaveOutcome outcome = SaveOutcome::Done;

@@ -1,4 +1,5 @@
 #include "shell/run_inputs.h"
+#include "text/translate.h"
 
 #include <filesystem>
 #include <system_error>
@@ -93,7 +94,7 @@ std::optional<std::string> formInputWrittenBy(const CommandLine& line, const Fil
 }
 
 std::string outputRefusal(const std::string& output, const std::string& input) {
-    return "Die Ausgabe " + output + " ist zugleich die Eingabe " + input + "; sie wird nicht überschrieben.";
+    return tr(u8"Die Ausgabe ") + output + tr(u8" ist zugleich die Eingabe ") + input + tr(u8"; sie wird nicht überschrieben.");
 }
 
 std::optional<std::string> loadedInputWrittenBy(const std::string& output, const LoadedInputs& loaded,

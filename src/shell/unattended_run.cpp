@@ -1,4 +1,5 @@
 #include "shell/unattended_run.h"
+#include "text/translate.h"
 
 #include <unistd.h>
 
@@ -27,12 +28,12 @@ namespace {
 
 // A message of the run itself on standard error.
 void report(const std::string& utf8) { std::cerr << "orvanti: " << forTerminal(utf8) << "\n"; }
-void warn(const std::string& utf8) { report("Warnung: " + utf8); }
+void warn(const std::string& utf8) { report(trUtf8(u8"Warnung: ") + utf8); }
 
 // The terminal gives UTF-8; the program's file names are Windows-1252.
 std::optional<std::string> programPath(const std::string& terminalPath) {
     auto path = utf8ToCp1252(terminalPath);
-    if (!path) report("Der Dateiname " + terminalPath + " enthält Zeichen, die das Programm nicht speichern kann.");
+    if (!path) report(trUtf8(u8"Der Dateiname ") + terminalPath + trUtf8(u8" enthält Zeichen, die das Programm nicht speichern kann."));
     return path;
 }
 
@@ -75,14 +76,14 @@ public:
         if (!path) return false;
         const FileSystem& files = program_.services().files;
         if (files.isDirectory(*path)) {
-            report("Die Eingabe " + terminalPath + " ist ein Ordner, keine Datei.");
+            report(trUtf8(u8"Die Eingabe ") + terminalPath + trUtf8(u8" ist ein Ordner, keine Datei."));
             return false;
         }
         if (!files.exists(*path)) {
             std::error_code error;
             const bool link = std::filesystem::is_symlink(std::filesystem::symlink_status(terminalPath, error));
-            report("Die Datei " + terminalPath +
-                   (link ? " ist eine symbolische Verknüpfung, die zu keiner Datei führt." : " existiert nicht."));
+            report(trUtf8(u8"Die Datei ") + terminalPath +
+                   (link ? trUtf8(u8" ist eine symbolische Verknüpfung, die zu keiner Datei führt.") : trUtf8(u8" existiert nicht.")));
             return false;
         }
         return accepted(program_.loadFile(kind, FileRequest::named(*path)), terminalPath);
@@ -92,13 +93,13 @@ public:
     // could print from.
     bool accepted(LoadOutcome outcome, const std::string& terminalPath) {
         if (!wasLoaded(outcome)) {
-            report("Die Datei " + terminalPath + " wurde nicht geladen; es wird nichts ausgegeben.");
+            report(trUtf8(u8"Die Datei ") + terminalPath + trUtf8(u8" wurde nicht geladen; es wird nichts ausgegeben."));
             return false;
         }
         // Taken in part before its first record, it gives none of the
         // records the run was asked for.
         if (outcome == LoadOutcome::LoadedInPart && program_.records.recordCount == 0) {
-            report("Die Datei " + terminalPath + " enthält keinen vollständigen Datensatz; es wird nichts ausgegeben.");
+            report(trUtf8(u8"Die Datei ") + terminalPath + trUtf8(u8" enthält keinen vollständigen Datensatz; es wird nichts ausgegeben."));
             return false;
         }
         return true;
@@ -121,7 +122,7 @@ public:
         const auto name = utf8ToCp1252(*line.sheet);
         sheet_ = name ? program_.sheets().find(*name) : nullptr;
         if (!sheet_) {
-            report("Den Etikettenbogen \"" + *line.sheet + "\" gibt es nicht; orvanti --sheets TEXT listet die bekannten.");
+            report(trUtf8(u8"Den Etikettenbogen \"") + *line.sheet + trUtf8(u8"\" gibt es nicht; orvanti --sheets TEXT listet die bekannten."));
         }
         return sheet_ != nullptr;
     }
@@ -148,7 +149,7 @@ private:
 // so that counters the form wrote back persist.
 int saveIfAsked(const CommandLine& line, Program& program) {
     if (!line.save || program.saveAllFiles()) return 0;
-    report("Es konnten nicht alle Dateien gespeichert werden.");
+    report(trUtf8(u8"Es konnten nicht alle Dateien gespeichert werden."));
     return 1;
 }
 
@@ -156,8 +157,8 @@ int saveIfAsked(const CommandLine& line, Program& program) {
 void warnOfPositionBeyondTheLast(const std::string& option, int position, int visible, const std::string& done) {
     if (visible < 1 || position <= visible) return;
     const std::string last = std::to_string(visible);
-    warn(option + " " + std::to_string(position) + " liegt hinter der letzten Position " + last + "; " + done +
-         " wird die Position " + last + ".");
+    warn(option + " " + std::to_string(position) + trUtf8(u8" liegt hinter der letzten Position ") + last + "; " + done +
+         trUtf8(u8" wird die Position ") + last + ".");
 }
 
 // What the loaded form and records make of --first-label, --range and
@@ -166,10 +167,10 @@ void warnOfClampedPlaces(const CommandLine& line, Program& program) {
     if (line.firstLabel > 1) {
         const int places = firstLabelPlaces(program.form, pageCountOf(program.form));
         if (places == 1) {
-            warn("Die Option --first-label wirkt nur bei einem Etikettenbogen einer Seite und wird übergangen.");
+            warn(trUtf8(u8"Die Option --first-label wirkt nur bei einem Etikettenbogen einer Seite und wird übergangen."));
         } else if (line.firstLabel > places) {
-            warn("--first-label " + std::to_string(line.firstLabel) + " liegt hinter dem letzten der " +
-                 std::to_string(places) + " Plätze des Bogens; gedruckt wird ab Platz " + std::to_string(places) + ".");
+            warn("--first-label " + std::to_string(line.firstLabel) + trUtf8(u8" liegt hinter dem letzten der ") +
+                 std::to_string(places) + trUtf8(u8" Plätze des Bogens; gedruckt wird ab Platz ") + std::to_string(places) + ".");
         }
     }
     const int visible = program.records.visibleCount;
@@ -177,12 +178,12 @@ void warnOfClampedPlaces(const CommandLine& line, Program& program) {
         const std::string range = std::to_string(line.range->first) + "-" + std::to_string(line.range->second);
         const std::string last = std::to_string(visible);
         if (line.range->second > visible) {
-            warn("--range " + range + " reicht hinter die letzte Position " + last + "; gedruckt wird " +
-                 (line.range->first > visible ? "nur die Position " : "bis zur Position ") + last + ".");
+            warn("--range " + range + trUtf8(u8" reicht hinter die letzte Position ") + last + trUtf8(u8"; gedruckt wird ") +
+                 (line.range->first > visible ? trUtf8(u8"nur die Position ") : trUtf8(u8"bis zur Position ")) + last + ".");
         }
         if (line.range->first < 1) {
-            warn("--range " + range + " beginnt vor der ersten Position 1; gedruckt wird " +
-                 (line.range->second < 1 ? "nur die Position 1." : "ab der Position 1."));
+            warn("--range " + range + trUtf8(u8" beginnt vor der ersten Position 1; gedruckt wird ") +
+                 (line.range->second < 1 ? trUtf8(u8"nur die Position 1.") : trUtf8(u8"ab der Position 1.")));
         }
     }
     if (line.selection) warnOfPositionBeyondTheLast("--selection", *line.selection, visible, "gedruckt");
@@ -210,8 +211,8 @@ std::optional<int> refusedByTheForm(const CommandLine& line, Program& program) {
 int statusOf(PrintOutcome outcome, const CommandLine& line) {
     switch (outcome) {
         case PrintOutcome::Printed: return 0;
-        case PrintOutcome::NotPrinted: report("Es wurde nichts gedruckt."); break;
-        case PrintOutcome::DeviceFailed: report("Die Datei " + line.output + " wurde nicht geschrieben."); break;
+        case PrintOutcome::NotPrinted: report(trUtf8(u8"Es wurde nichts gedruckt.")); break;
+        case PrintOutcome::DeviceFailed: report(trUtf8(u8"Die Datei ") + line.output + trUtf8(u8" wurde nicht geschrieben.")); break;
     }
     return 1;
 }
@@ -220,14 +221,14 @@ int statusOf(PrintOutcome outcome, const CommandLine& line) {
 // nothing when its rows could not be read to their end, which is said.
 std::optional<PrintOutcome> printNamedMerge(const CommandLine& line, Program& program) {
     std::unique_ptr<MergeSource> source;
-    MailMerge merge{"Datei", line.csvFile, line.copies};
+    MailMerge merge{trUtf8(u8"Datei"), line.csvFile, line.copies};
     if (line.sqlUrl.empty()) {
         const auto csvPath = programPath(line.csvFile);
         if (!csvPath) return std::nullopt;
         source = std::make_unique<CsvBlocks>(program.services().files, *csvPath, line.csvHeader);
     } else {
         source = std::make_unique<DatabaseBlocks>(line.sqlUrl, line.sqlQuery);
-        merge = {"Datenbank", shownDatabase(line.sqlUrl), line.copies};
+        merge = {trUtf8(u8"Datenbank"), shownDatabase(line.sqlUrl), line.copies};
     }
     const MailMergeResult merged = printMailMerge(program, *source, merge, std::cerr, ::isatty(STDERR_FILENO) == 1);
     if (!merged.sourceRead) return std::nullopt;
@@ -270,7 +271,7 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
     // Drawn once: counters and messages of the form come once per preview.
     run.program().preview().openPreviewAt(line.scrollX, line.scrollY);
     if (const auto failure = platform.saveWindowImage(PreviewWindowNumber, output)) {
-        report("Die Datei " + line.output + " konnte nicht geschrieben werden: " + cp1252ToUtf8(*failure));
+        report(trUtf8(u8"Die Datei ") + line.output + trUtf8(u8" konnte nicht geschrieben werden: ") + cp1252ToUtf8(*failure));
         return 1;
     }
     return saveIfAsked(line, run.program());
@@ -292,7 +293,7 @@ int listing(const CommandLine& line, Platform& platform, const std::string& outp
     if (line.mode == RunMode::Journal && !openJournalToPrint(services.ui, services.files, program.ledger)) {
         return statusOf(PrintOutcome::NotPrinted, line);
     }
-    if (line.mode == RunMode::Journal) ui.queueAnswer(2);  // "Journal" instead of "Übersicht"
+    if (line.mode == RunMode::Journal) ui.queueAnswer(2);  // trUtf8(u8"Journal") instead of trUtf8(u8"Übersicht")
     const PrintOutcome printed = line.mode == RunMode::FormInfo
                                      ? printFormInfo(program.printEngine(), program.form)
                                      : printLedger(services.ui, services.files, program.printEngine(), program.ledger);

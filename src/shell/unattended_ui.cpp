@@ -1,4 +1,5 @@
 #include "shell/unattended_ui.h"
+#include "text/translate.h"
 
 #include "text/codepage.h"
 #include "text/terminal_text.h"
@@ -150,7 +151,7 @@ int UnattendedUi::messageBox(MessageIcon, const std::string& text, int defaultBu
 }
 
 std::string UnattendedUi::chooseFile(FileDialogMode, const std::string& directoryAndPattern, const std::string&) {
-    report_ << "orvanti: Dateiauswahl " << shown(directoryAndPattern) << " abgebrochen\n";
+    report_ << trUtf8(u8"orvanti: Dateiauswahl ") << shown(directoryAndPattern) << trUtf8(u8" abgebrochen\n");
     return "";
 }
 

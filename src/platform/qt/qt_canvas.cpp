@@ -1,5 +1,6 @@
 #include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_canvas.h"
+#include "text/translate.h"
 
 #include <QGuiApplication>
 #include <QBuffer>
@@ -160,7 +161,7 @@ std::optional<std::string> QtCanvas::endDocument() {
     const bool handedOver = !painter_.isActive() || painter_.end();
     // Beginning again would start the file or the printer job anew.
     unusable_ = true;
-    if (!handedOver) return cp1252(u8"Der Drucker hat das Dokument nicht angenommen.");
+    if (!handedOver) return orv::tr(u8"Der Drucker hat das Dokument nicht angenommen.");
     return std::nullopt;
 }
 

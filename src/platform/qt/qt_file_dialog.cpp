@@ -1,4 +1,5 @@
 #include "platform/qt/qt_file_dialog.h"
+#include "text/translate.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -36,7 +37,7 @@ public:
         }
         const QFileInfo info = files->fileInfo(mapToSource(index));
         const QLocale german(QLocale::German, QLocale::Germany);
-        if (index.column() == DateColumn) return german.toString(info.lastModified(), QStringLiteral("dd.MM.yy HH:mm"));
+        if (index.column() == DateColumn) return german.toString(info.lastModified(), fromCp1252(orv::tr(u8"dd.MM.yy HH:mm")));
         if (info.isDir()) return QString();
         return german.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat);
     }
@@ -71,7 +72,7 @@ QStringList filtersOf(FileDialogMode mode, const QString& pattern, const QString
     if (mode == FileDialogMode::Open && isPattern(proposed)) offer(proposed);
     offer(pattern);
     if (mode == FileDialogMode::Save && isPattern(proposed)) offer(proposed);
-    filters.append(QStringLiteral("Alle Dateien (*)"));
+    filters.append(fromCp1252(orv::tr(u8"Alle Dateien (*)")));
     return filters;
 }
 
@@ -86,7 +87,7 @@ std::string chooseFileName(FileDialogMode mode, const std::string& directoryAndP
     directory.replace(u'\\', u'/');
     const QString proposed = fromCp1252(proposedName);
 
-    QFileDialog dialog(nullptr, QStringLiteral("Fileselect"), directory.isEmpty() ? QDir::currentPath() : directory);
+    QFileDialog dialog(nullptr, fromCp1252(orv::tr(u8"Fileselect")), directory.isEmpty() ? QDir::currentPath() : directory);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(filtersOf(mode, pattern, proposed));
     if (mode == FileDialogMode::Open) {
@@ -103,7 +104,7 @@ std::string chooseFileName(FileDialogMode mode, const std::string& directoryAndP
 
     const QString path = dialog.selectedFiles().constFirst();
     if (!firstUnstorable(path).isEmpty()) {
-        showNotice(QStringLiteral("Der Dateiname enthält Zeichen, die das Programm nicht speichern kann."));
+        showNotice(fromCp1252(orv::tr(u8"Der Dateiname enthält Zeichen, die das Programm nicht speichern kann.")));
         return {};
     }
     QDir::setCurrent(QFileInfo(path).absolutePath());

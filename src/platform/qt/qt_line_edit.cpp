@@ -1,4 +1,5 @@
 #include "platform/qt/qt_line_edit.h"
+#include "text/translate.h"
 
 #include <QValidator>
 
@@ -20,8 +21,8 @@ public:
         QMetaObject::invokeMethod(
             parent(),
             [refused] {
-                showNotice(QStringLiteral("Das Zeichen \"") + refused +
-                           QStringLiteral("\" kann nicht gespeichert werden."));
+                showNotice(fromCp1252(orv::tr(u8"Das Zeichen \"")) + refused +
+                           fromCp1252(orv::tr(u8"\" kann nicht gespeichert werden.")));
             },
             Qt::QueuedConnection);
         return Invalid;

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_printing.h"
+#include "text/translate.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -34,8 +35,8 @@ bool refusedByGuard(const OutputGuard& guard, const QString& file) {
 class PdfFileDialog : public QFileDialog {
 public:
     explicit PdfFileDialog(const OutputGuard& guard)
-        : QFileDialog(nullptr, QStringLiteral("Drucken in eine PDF-Datei"), QString(),
-                      QStringLiteral("PDF-Dateien (*.pdf)")),
+        : QFileDialog(nullptr, fromCp1252(orv::tr(u8"Drucken in eine PDF-Datei")), QString(),
+                      fromCp1252(orv::tr(u8"PDF-Dateien (*.pdf)"))),
           guard_(guard) {
         setOption(QFileDialog::DontUseNativeDialog);
         setAcceptMode(QFileDialog::AcceptSave);
@@ -117,7 +118,7 @@ PrintDialogResult QtPrinting::printDialog(const PrintDialogSetup& setup) {
     // The dialog takes the copies from the printer when it is built.
     printer->setCopyCount(1);
     QPrintDialog dialog(printer.get());
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    dialog.setWindowTitle(fromCp1252(orv::tr(u8"Drucken")));
     // PDF output stays offered: without a label printer it is how one prints.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintSelection |
                       QAbstractPrintDialog::PrintPageRange);
