@@ -59,7 +59,7 @@ void Journal::addEntry(ValueLines& entries, const Article& article, const Accoun
     const LocalTime now = clock_.now();
     entries.add(journalKeyLine(ledger_.journalKeyFields, store_));
     entries.add(dateText(now.day, now.month, now.year) + " " + formatNumber(quantity) + " " +
-                article[ArticleField::ArticleName] + tr(u8" je ") + article[ArticleField::UnitPrice] + direction +
+                article[ArticleField::ArticleName] + " je " + article[ArticleField::UnitPrice] + direction +
                 account[AccountField::AccountName]);
 }
 

@@ -12,8 +12,11 @@
 namespace orv {
 
 struct LanguageSources {
-    std::optional<std::string> setting;  // [ui] language
-    std::optional<std::string> languageList, lcAll, lcMessages, lang;
+    std::optional<std::string> setting = {};  // [ui] language
+    std::optional<std::string> languageList = {};
+    std::optional<std::string> lcAll = {};
+    std::optional<std::string> lcMessages = {};
+    std::optional<std::string> lang = {};
 };
 
 [[nodiscard]] LanguageSources languageSourcesOfProcess();

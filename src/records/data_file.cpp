@@ -71,7 +71,7 @@ RecordsRead readRecords(std::string_view content) {
 void tellWhatWasLeftOut(FileSession& session, const std::string& name, const RecordsRead& read) {
     if (read.end == DataFileEnd::InsideRecord) {
         session.tell(tr(u8"Die Datei|") + name + tr(u8"|endet mitten im Datensatz ") + formatNumber(read.count + 1) +
-                     u8".|Geladen sind nur die vollständigen Datensätze davor."_cp1252);
+                     tr(u8".|Geladen sind nur die vollständigen Datensätze davor."));
     } else if (read.end == DataFileEnd::BeyondCapacity) {
         session.tell(tr(u8"Die Datei|") + name + tr(u8"|enthält mehr als 1000 Datensätze.|") +
                      tr(u8"Geladen sind die ersten 1000."));

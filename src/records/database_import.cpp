@@ -27,7 +27,8 @@ constexpr ControlRow DatabaseDialogRows[] = {
     {ControlKind::PushButton, C::Cancel, trKey(u8"Abbrechen"), 455, 75, 85, 22, true},
 };
 // Esc closes it as "Abbrechen" does.
-const DialogDef DatabaseDialogDef{60, 40, 560, 145, tr(u8"Datenbank"), "Arial", 13, false, true};
+// Built when shown, so that its title is in the language chosen at the start.
+DialogDef databaseDialogDefinition() { return {60, 40, 560, 145, tr(u8"Datenbank"), "Arial", 13, false, true}; }
 
 // The rows of a query: the first a store holds, and the values of those
 // after them, which are left out.
@@ -65,7 +66,7 @@ void DatabaseImport::openDialog() {
         ui.raiseDialog(DatabaseDialogNumber);
         return;
     }
-    ui.createDialog(DatabaseDialogNumber, DatabaseDialogDef);
+    ui.createDialog(DatabaseDialogNumber, databaseDialogDefinition());
     addControls(ui, DatabaseDialogNumber, DatabaseDialogRows);
     ui.setControlText(DatabaseDialogNumber, C::Url, url_);
     ui.setControlText(DatabaseDialogNumber, C::Query, query_);

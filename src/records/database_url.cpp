@@ -37,12 +37,12 @@ std::string withoutPasswordParameter(const std::string& uri) {
 
 std::optional<std::string> refusedDatabaseUrl(const std::string& url) {
     if (url.starts_with(SqlitePrefix)) {
-        if (url.size() == SqlitePrefix.size()) return tr(u8"Nach sqlite: fehlt der Pfad der Datenbankdatei.");
+        if (url.size() == SqlitePrefix.size()) return trUtf8(u8"Nach sqlite: fehlt der Pfad der Datenbankdatei.");
         return std::nullopt;
     }
-    if (!isPostgres(url)) return tr(u8"Die Adresse der Datenbank beginnt weder mit sqlite: noch mit postgresql://.");
+    if (!isPostgres(url)) return trUtf8(u8"Die Adresse der Datenbank beginnt weder mit sqlite: noch mit postgresql://.");
     if (uriHoldsPassword(url)) {
-        return tr(u8"Das Passwort gehört nicht in die Adresse der Datenbank; es wird aus PGPASSWORD oder ~/.pgpass gelesen.");
+        return trUtf8(u8"Das Passwort gehört nicht in die Adresse der Datenbank; es wird aus PGPASSWORD oder ~/.pgpass gelesen.");
     }
     return std::nullopt;
 }

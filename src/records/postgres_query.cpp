@@ -53,7 +53,7 @@ public:
         Result first(PQgetResult(connection_.get()));
         const ExecStatusType status = PQresultStatus(first.get());
         if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK) {
-            if (status == PGRES_COMMAND_OK) return tr(u8"Die Anweisung gibt keine Zeilen.");
+            if (status == PGRES_COMMAND_OK) return trUtf8(u8"Die Anweisung gibt keine Zeilen.");
             return reasonOf(first ? PQresultErrorMessage(first.get()) : PQerrorMessage(connection_.get()));
         }
         for (int c = 0; c < PQnfields(first.get()); ++c) names_.emplace_back(PQfname(first.get(), c));
@@ -122,7 +122,7 @@ StartedQuery startPostgresQuery(const std::string& uri, const std::string& sql) 
                                                  nullptr};
     const std::array<const char*, 5> values = {uri.c_str(), "UTF8", options.c_str(), "orvanti", nullptr};
     Connection connection(PQconnectdbParams(keywords.data(), values.data(), 1));
-    if (!connection) return {nullptr, tr(u8"Kein Speicher für die Verbindung.")};
+    if (!connection) return {nullptr, trUtf8(u8"Kein Speicher für die Verbindung.")};
     if (PQstatus(connection.get()) != CONNECTION_OK) return {nullptr, reasonOf(PQerrorMessage(connection.get()))};
     // Parameters or none, the extended protocol takes one statement only.
     if (!PQsendQueryParams(connection.get(), sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) ||

@@ -24,7 +24,8 @@ constexpr ControlRow SheetDialogRows[] = {
 };
 
 // Esc closes it as "Abbrechen" does.
-const DialogDef SheetDialogDef{60, 40, 560, 420, tr(u8"Etikettenvorlagen"), "Arial", 13, false, true};
+// Built when shown, so that its title is in the language chosen at the start.
+DialogDef sheetDialogDefinition() { return {60, 40, 560, 420, tr(u8"Etikettenvorlagen"), "Arial", 13, false, true}; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -64,7 +65,7 @@ void SheetDialog::open() {
         ui_.raiseDialog(SheetDialogNumber);
         return;
     }
-    ui_.createDialog(SheetDialogNumber, SheetDialogDef);
+    ui_.createDialog(SheetDialogNumber, sheetDialogDefinition());
     addControls(ui_, SheetDialogNumber, SheetDialogRows);
     ui_.showDialog(SheetDialogNumber);
     ui_.setDialogBackground(SheetDialogNumber, DialogGrey);

@@ -306,19 +306,19 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (line.mode == RunMode::Interactive && !given.empty()) {
         return {std::nullopt, trUtf8(u8"Es fehlt die Ausgabe (--print, --preview, --form-info, --ledger, --journal oder --sheets)."), {}};
     }
-    if (line.range && line.selection) return {std::nullopt, "--range und --selection schließen sich aus.", {}};
+    if (line.range && line.selection) return {std::nullopt, trUtf8(u8"--range und --selection schließen sich aus."), {}};
     if (!line.csvFile.empty() &&
         (line.mode != RunMode::Print || line.range || line.selection || !line.dataFile.empty())) {
-        return {std::nullopt, "--csv gilt nur mit --print, ohne --data, --range und --selection.", {}};
+        return {std::nullopt, trUtf8(u8"--csv gilt nur mit --print, ohne --data, --range und --selection."), {}};
     }
-    if (line.csvHeader && line.csvFile.empty()) return {std::nullopt, "--csv-header gilt nur mit --csv.", {}};
+    if (line.csvHeader && line.csvFile.empty()) return {std::nullopt, trUtf8(u8"--csv-header gilt nur mit --csv."), {}};
     // The records of a mail merge are no data file: saving them would put
     // the CSV rows in place of the data file's records.
-    if (line.save && !line.csvFile.empty()) return {std::nullopt, "--save gilt nicht mit --csv.", {}};
-    if (line.sqlUrl.empty() != line.sqlQuery.empty()) return {std::nullopt, "--sql und --query gehören zusammen.", {}};
+    if (line.save && !line.csvFile.empty()) return {std::nullopt, trUtf8(u8"--save gilt nicht mit --csv."), {}};
+    if (line.sqlUrl.empty() != line.sqlQuery.empty()) return {std::nullopt, trUtf8(u8"--sql und --query gehören zusammen."), {}};
     if (!line.sqlUrl.empty() && (line.mode != RunMode::Print || line.range || line.selection ||
                                  !line.dataFile.empty() || !line.csvFile.empty() || line.save)) {
-        return {std::nullopt, "--sql gilt nur mit --print, ohne --csv, --data, --range, --selection und --save.", {}};
+        return {std::nullopt, trUtf8(u8"--sql gilt nur mit --print, ohne --csv, --data, --range, --selection und --save."), {}};
     }
     return {line, "", warningsOf(line, given)};
 }

@@ -94,7 +94,7 @@ std::optional<std::string> formInputWrittenBy(const CommandLine& line, const Fil
 }
 
 std::string outputRefusal(const std::string& output, const std::string& input) {
-    return tr(u8"Die Ausgabe ") + output + tr(u8" ist zugleich die Eingabe ") + input + tr(u8"; sie wird nicht überschrieben.");
+    return trUtf8(u8"Die Ausgabe ") + output + trUtf8(u8" ist zugleich die Eingabe ") + input + trUtf8(u8"; sie wird nicht überschrieben.");
 }
 
 std::optional<std::string> loadedInputWrittenBy(const std::string& output, const LoadedInputs& loaded,

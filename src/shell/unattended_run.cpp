@@ -154,11 +154,12 @@ int saveIfAsked(const CommandLine& line, Program& program) {
 }
 
 // A position after the last one of the visible list stands for the last.
-void warnOfPositionBeyondTheLast(const std::string& option, int position, int visible, const std::string& done) {
+// done: what happens to the last position instead, "; gedruckt wird die Position ".
+void warnOfPositionBeyondTheLast(const std::string& option, int position, int visible, const char8_t* done) {
     if (visible < 1 || position <= visible) return;
     const std::string last = std::to_string(visible);
-    warn(option + " " + std::to_string(position) + trUtf8(u8" liegt hinter der letzten Position ") + last + "; " + done +
-         trUtf8(u8" wird die Position ") + last + ".");
+    warn(option + " " + std::to_string(position) + trUtf8(u8" liegt hinter der letzten Position ") + last +
+         trUtf8(done) + last + ".");
 }
 
 // What the loaded form and records make of --first-label, --range and
@@ -186,12 +187,13 @@ void warnOfClampedPlaces(const CommandLine& line, Program& program) {
                  (line.range->second < 1 ? trUtf8(u8"nur die Position 1.") : trUtf8(u8"ab der Position 1.")));
         }
     }
-    if (line.selection) warnOfPositionBeyondTheLast("--selection", *line.selection, visible, "gedruckt");
+    if (line.selection) warnOfPositionBeyondTheLast("--selection", *line.selection, visible, trKey(u8"; gedruckt wird die Position "));
 }
 
 // The preview shows the last position for one beyond it.
 void warnOfClampedRecord(const CommandLine& line, const Program& program) {
-    if (line.record) warnOfPositionBeyondTheLast("--record", *line.record, program.records.visibleCount, "gezeigt");
+    if (line.record) warnOfPositionBeyondTheLast("--record", *line.record, program.records.visibleCount,
+                                                    trKey(u8"; gezeigt wird die Position "));
 }
 
 // Status 2 for an output that would replace an input.

@@ -46,7 +46,8 @@ const char* lookUp(const char* key) {
 
 std::string tr(const char8_t* german) {
     const char* key = reinterpret_cast<const char*>(german);
-    if (chosenLanguage() == SourceLanguage) return cp1252(german);
+    // The empty key is the catalogue's header, never a text.
+    if (chosenLanguage() == SourceLanguage || !*german) return cp1252(german);
     const char* shown = lookUp(key);
     // gettext hands back the key itself, still UTF-8, when it has no translation.
     if (shown == key) return cp1252(german);

@@ -36,10 +36,16 @@ public:
             return QIdentityProxyModel::data(index, role);
         }
         const QFileInfo info = files->fileInfo(mapToSource(index));
-        const QLocale german(QLocale::German, QLocale::Germany);
-        if (index.column() == DateColumn) return german.toString(info.lastModified(), fromCp1252(orv::tr(u8"dd.MM.yy HH:mm")));
+        // German dates and sizes as the program has always shown them, other
+        // languages as their locale writes them.
+        const bool german = shownLanguage() == "de";
+        const QLocale shown = german ? QLocale(QLocale::German, QLocale::Germany) : QLocale();
+        if (index.column() == DateColumn) {
+            return german ? shown.toString(info.lastModified(), QStringLiteral("dd.MM.yy HH:mm"))
+                          : shown.toString(info.lastModified(), QLocale::ShortFormat);
+        }
         if (info.isDir()) return QString();
-        return german.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat);
+        return shown.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat);
     }
 
 private:

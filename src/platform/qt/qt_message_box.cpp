@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qt/qt_cp1252.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -62,7 +63,7 @@ int runMessageBox(MessageIcon icon, const QString& text, int defaultButton, cons
 }
 
 void showNotice(const QString& text) {
-    runMessageBox(MessageIcon::Exclamation, text, 1, QStringLiteral(" Ok "));
+    runMessageBox(MessageIcon::Exclamation, text, 1, fromCp1252(orv::tr(u8" Ok ")));
 }
 
 }  // namespace orv
