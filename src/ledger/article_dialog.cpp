@@ -21,9 +21,9 @@ namespace C = ArticleControl;
 // are never addressed.
 constexpr ControlRow ArticleDialogRows[] = {
     {K::LabelCentred, C::ArticleHeading, trKey(u8"Artikel"), 10, 20, 600, 20},
-    {K::LabelLeft, C::ArticleNumber, u8"Nr. 1", 360, 20, 60, 17},
+    {K::LabelLeft, C::ArticleNumber, trKey(u8"Nr. 1"), 360, 20, 60, 17},
     {K::LabelCentred, C::AccountHeading, trKey(u8"Konten"), 20, 210, 600, 20},
-    {K::LabelLeft, C::AccountNumber, u8"Nr. 1", 360, 210, 60, 20},
+    {K::LabelLeft, C::AccountNumber, trKey(u8"Nr. 1"), 360, 210, 60, 20},
     {K::LabelLeft, C::ArticleNumberCaption, trKey(u8"Nummer"), 20, 40, 50, 20},
     {K::Edit, C::articleEdit(ArticleField::ArticleNumber), u8"", 80, 40, 50, 17, true},
     {K::LabelLeft, C::ArticleNameCaption, trKey(u8"Artikelname"), 150, 40, 80, 20},
@@ -120,8 +120,8 @@ void ArticleDialog::showArticleDialog() {
         ui_.setControlText(ArticleDialogNumber, C::layoutEdit(k), ledger_.layout[k]);
     }
     for (int k = 1; k <= C::AccountEditCount; ++k) ui_.setControlText(ArticleDialogNumber, C::accountEdit(k), account[k]);
-    ui_.setControlText(ArticleDialogNumber, C::ArticleNumber, "Nr " + formatNumber(ledger_.currentArticle));
-    ui_.setControlText(ArticleDialogNumber, C::AccountNumber, "Nr " + formatNumber(ledger_.currentAccount));
+    ui_.setControlText(ArticleDialogNumber, C::ArticleNumber, tr(u8"Nr ") + formatNumber(ledger_.currentArticle));
+    ui_.setControlText(ArticleDialogNumber, C::AccountNumber, tr(u8"Nr ") + formatNumber(ledger_.currentAccount));
     ui_.setControlText(ArticleDialogNumber, C::JournalKey, ledger_.journalKeyFields);
     ui_.setChecked(ArticleDialogNumber, C::Journal, ledger_.journalSwitch == FileWord::On);
 }

@@ -19,9 +19,9 @@ namespace C = DatabaseControl;
 
 // In the order of creation, which is also the tab order.
 constexpr ControlRow DatabaseDialogRows[] = {
-    {ControlKind::LabelLeft, C::UrlCaption, u8"Adresse:", 10, 13, 60, 17},
+    {ControlKind::LabelLeft, C::UrlCaption, trKey(u8"Adresse:"), 10, 13, 60, 17},
     {ControlKind::ScrollingEdit, C::Url, u8"", 75, 10, 465, 20, true},
-    {ControlKind::LabelLeft, C::QueryCaption, u8"Abfrage:", 10, 43, 60, 17},
+    {ControlKind::LabelLeft, C::QueryCaption, trKey(u8"Abfrage:"), 10, 43, 60, 17},
     {ControlKind::ScrollingEdit, C::Query, u8"", 75, 40, 465, 20, true},
     {ControlKind::DefaultPushButton, C::Ok, trKey(u8"Ok"), 360, 75, 85, 22, true},
     {ControlKind::PushButton, C::Cancel, trKey(u8"Abbrechen"), 455, 75, 85, 22, true},

@@ -60,7 +60,7 @@ void RecordSearch::searchRecords() {
     for (; p <= store_.visibleCount; ++p) {
         if (store_.matchFlags[p] == 1) {
             dialog_.showPosition(p);
-            answer = ui_.messageBox(MessageIcon::Question, "Weitersuchen?", 2, tr(u8" Ja |Nein"));
+            answer = ui_.messageBox(MessageIcon::Question, tr(u8"Weitersuchen?"), 2, tr(u8" Ja |Nein"));
         }
         if (answer != YesAnswer) break;
     }

@@ -27,7 +27,7 @@ session() {
     local folder=$scratch/$1
     cp -r "$examples" "$folder"
     rm -f "$HOME/print.pdf"
-    (cd "$folder" && exec "$program") >>"$scratch/orvanti.log" 2>&1 &
+    (cd "$folder" && LANGUAGE=de exec "$program") >>"$scratch/orvanti.log" 2>&1 &
     program_pid=$!
     at_exit 'program_running && kill "$program_pid"; wait "$program_pid" 2>/dev/null'
     wait_window '^ORVANTI$'

@@ -78,7 +78,7 @@ public:
         connect(colourButton_, &QPushButton::clicked, this, [this] { chooseColour(); });
         showColour();
         auto* colourRow = new QHBoxLayout;
-        colourRow->addWidget(new QLabel(QStringLiteral("Farbe:")));
+        colourRow->addWidget(new QLabel(fromCp1252(orv::tr(u8"Farbe:"))));
         colourRow->addWidget(colourButton_);
         colourRow->addStretch();
 
