@@ -50,6 +50,25 @@ TEST_F(BookingTest, TheLogHasACloseBoxThatDismissesIt) {
     EXPECT_EQ(ui.log, (std::vector<std::string>{"openWindow 1", "waitForDismissal 1", "closeWindow 1"}));
 }
 
+// Below what was booked, the log says how it closes.
+TEST_F(BookingTest, TheLogSaysHowItCloses) {
+    article(1, "5", "Lampe", "10", "10");
+    ledger.articles[1][ArticleField::AddAccount1] = "2";
+    account(1, "2", "Kasse", "100");
+    std::vector<std::string> shown;
+    store.setField(1, 1, "#Artikel(5)");
+    ui.queueStep([&]() -> std::optional<Event> {
+        for (const WrittenText& line : ui.windows.at(BookingLogWindowNumber).texts) shown.push_back(line.text);
+        return Event{
+            EventKind::CloseRequest, 0, WindowRef::window(BookingLogWindowNumber), 0, ControlUse::None, 0, 0, 0};
+    });
+    booking.runBookingActions();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.front(), "Verbuchung mit Konto 2  -  neuer Stand: 110");
+    EXPECT_EQ(std::vector<std::string>(shown.end() - 2, shown.end()),
+              (std::vector<std::string>{"", u8"Zum Schließen: Esc, Enter oder ein Mausklick"_cp1252}));
+}
+
 TEST_F(BookingTest, AccountLinksMoveAmountsCutToHundredths) {
     article(1, "5", "Lampe", "9.99", "10");
     ledger.articles[1][ArticleField::AddAccount1] = "2P10";

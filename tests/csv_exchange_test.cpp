@@ -23,14 +23,16 @@ std::string utf8(std::u8string_view text) { return {reinterpret_cast<const char*
 
 class CsvExchangeTest : public ProgramTest {
 protected:
-    // With reported set the import ends with a message that " Ok " closes.
-    void importCsv(const std::string& path, int designationsAnswer, bool reported = false,
+    // The import ends with a message that " Ok " closes, after the one of
+    // a filter that matches nothing where filterTold is set.
+    void importCsv(const std::string& path, int designationsAnswer, bool filterTold = false,
                    int recordsAnswer = Replace) {
         ui.answerMessageBox(Import);
         ui.answerFileDialog(path);
         ui.answerMessageBox(recordsAnswer);
         ui.answerMessageBox(designationsAnswer);
-        if (reported) ui.answerMessageBox(1);
+        if (filterTold) ui.answerMessageBox(1);
+        ui.answerMessageBox(1);
         pressCsv();
     }
     void exportCsv(const std::string& path, bool reported = false) {
@@ -86,7 +88,7 @@ TEST_F(CsvExchangeTest, ImportReplacesTheRecordsAndTakesTheFirstLineAsDesignatio
     EXPECT_EQ(ui.fileDialogs[0].mode, FileDialogMode::Open);
     EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, "*.csv");
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.csv");
-    ASSERT_EQ(ui.messageBoxes.size(), 3u) << ui.messageBoxes.back().text;
+    ASSERT_EQ(ui.messageBoxes.size(), 4u) << ui.messageBoxes.back().text;
     EXPECT_EQ(ui.messageBoxes[1].icon, MessageIcon::Question);
     EXPECT_EQ(ui.messageBoxes[1].text, u8"Datensätze ersetzen oder anhängen?"_cp1252);
     EXPECT_EQ(ui.messageBoxes[1].defaultButton, Append);
@@ -94,6 +96,9 @@ TEST_F(CsvExchangeTest, ImportReplacesTheRecordsAndTakesTheFirstLineAsDesignatio
     EXPECT_EQ(ui.messageBoxes[2].icon, MessageIcon::Question);
     EXPECT_EQ(ui.messageBoxes[2].text, u8"Erste Zeile als Feldbezeichnungen übernehmen?"_cp1252);
     EXPECT_EQ(ui.messageBoxes[2].buttons, " Ja |Nein");
+    EXPECT_EQ(ui.messageBoxes[3].icon, MessageIcon::Information);
+    EXPECT_EQ(ui.messageBoxes[3].text, u8"2 Datensätze importiert."_cp1252);
+    EXPECT_EQ(ui.messageBoxes[3].buttons, " Ok ");
 
     ASSERT_EQ(store().recordCount, 2);
     EXPECT_EQ(store().visibleCount, 2);
@@ -118,7 +123,8 @@ TEST_F(CsvExchangeTest, NoKeepsTheFirstLineAsARecordAndTheDesignations) {
     setDesignation(1, "Alt");
     writeFile("zwei.csv", "a,b\nc,d\n");
     importCsv("zwei.csv", No);
-    EXPECT_EQ(ui.messageBoxes.size(), 3u);
+    ASSERT_EQ(ui.messageBoxes.size(), 4u);
+    EXPECT_EQ(ui.messageBoxes[3].text, u8"2 Datensätze importiert."_cp1252);
     ASSERT_EQ(store().recordCount, 2);
     EXPECT_EQ(store().field(1, 1), "a");
     EXPECT_EQ(store().field(2, 2), "d");
@@ -129,9 +135,10 @@ TEST_F(CsvExchangeTest, NoKeepsTheFirstLineAsARecordAndTheDesignations) {
 TEST_F(CsvExchangeTest, AFilterThatMatchesNothingIsToldOnce) {
     program.records.filterTerms[1] = "nirgends";
     writeFile("zwei.csv", "Name,Ort\nAnna,Kiel\n");
-    importCsv("zwei.csv", 1, true);  // the "Filter aus" message
-    ASSERT_EQ(ui.messageBoxes.size(), 4u);
+    importCsv("zwei.csv", 1, true);
+    ASSERT_EQ(ui.messageBoxes.size(), 5u);
     EXPECT_EQ(ui.messageBoxes[3].buttons, "Filter aus");
+    EXPECT_EQ(ui.messageBoxes[4].text, "1 Datensatz importiert.");
     EXPECT_EQ(store().recordCount, 1);
     EXPECT_EQ(store().field(1, 1), "Anna");
 }
@@ -164,7 +171,8 @@ TEST_F(CsvExchangeTest, ExportWritesFieldsOneToNineteenAndImportsBackTheSame) {
     program.form.reset();
     fillRecords(1);
     importCsv("liste.csv", Yes);
-    EXPECT_EQ(ui.messageBoxes.size(), 4u);
+    ASSERT_EQ(ui.messageBoxes.size(), 5u);
+    EXPECT_EQ(ui.messageBoxes[4].text, u8"3 Datensätze importiert."_cp1252);
     ASSERT_EQ(store().recordCount, 3);
     for (int r = 1; r <= 3; ++r) {
         for (int f = 1; f <= 19; ++f) EXPECT_EQ(store().field(r, f), exported[r - 1][f]) << r << "." << f;
@@ -184,19 +192,20 @@ TEST_F(CsvExchangeTest, WhatDoesNotFitIsCutOrLeftOutAndReportedInOneMessage) {
     csv += "z1,z2,\r\n";
     writeFile("gross.csv", csv);
 
-    importCsv("gross.csv", Yes, true);
+    importCsv("gross.csv", Yes);
     ASSERT_EQ(ui.messageBoxes.size(), 4u);
     const MessageBoxCall& report = ui.messageBoxes[3];
     EXPECT_EQ(report.icon, MessageIcon::Exclamation);
     EXPECT_EQ(report.buttons, " Ok ");
-    EXPECT_EQ(report.text, u8"Nicht alles aus der Datei|gross.csv|passte in die Datensätze:"
-                                  u8"|4 Werte nach Spalte 19: weggelassen"
-                                  u8"|2 Werte nach dem 1000. Datensatz: weggelassen"
-                                  u8"|1 Wert über 254 Zeichen: auf 254 Zeichen gekürzt"
-                                  u8"|1 Wert mit Zeilenumbruch: Umbrüche durch Leerzeichen ersetzt"
-                                  u8"|1 Wert mit Zeichen, die das Programm nicht darstellen kann: "
-                                  u8"durch \"?\" ersetzt"
-                                  u8"|Alles andere ist geladen."_cp1252);
+    EXPECT_EQ(report.text,
+              u8"1000 Datensätze importiert.|Nicht alles aus der Datei|gross.csv|passte in die Datensätze:"
+              u8"|4 Werte nach Spalte 19: weggelassen"
+              u8"|2 Werte nach dem 1000. Datensatz: weggelassen"
+              u8"|1 Wert über 254 Zeichen: auf 254 Zeichen gekürzt"
+              u8"|1 Wert mit Zeilenumbruch: Umbrüche durch Leerzeichen ersetzt"
+              u8"|1 Wert mit Zeichen, die das Programm nicht darstellen kann: "
+              u8"durch \"?\" ersetzt"
+              u8"|Alles andere ist geladen."_cp1252);
     ASSERT_EQ(store().recordCount, 1000);
     EXPECT_EQ(designation(19), "h19");
     EXPECT_EQ(store().field(1, 19), "");
@@ -218,7 +227,7 @@ TEST_F(CsvExchangeTest, UTF16IsReadAsTextAndNulCharactersAreReported) {
     importCsv("breit.csv", Yes, true);
     ASSERT_EQ(ui.messageBoxes.size(), 4u);
     EXPECT_EQ(ui.messageBoxes[3].text,
-              u8"Nicht alles aus der Datei|breit.csv|passte in die Datensätze:"
+              u8"2 Datensätze importiert.|Nicht alles aus der Datei|breit.csv|passte in die Datensätze:"
               u8"|1 Wert mit Nullzeichen: Nullzeichen durch Leerzeichen ersetzt"
               u8"|Alles andere ist geladen."_cp1252);
     EXPECT_EQ(designation(2), "Ort");
@@ -231,13 +240,14 @@ TEST_F(CsvExchangeTest, UTF16IsReadAsTextAndNulCharactersAreReported) {
 TEST_F(CsvExchangeTest, AHugeRowOrAnOpenQuoteIsCutToWhatTheFieldsHold) {
     writeFile("riesig.csv", std::string(5'000'000, 'y') + std::string(2'000'000, ',') + "z\r\n\"offen\r\n" +
                                 std::string(1'000'000, 'w'));
-    importCsv("riesig.csv", No, true);
+    importCsv("riesig.csv", No);
     ASSERT_EQ(ui.messageBoxes.size(), 4u);
-    EXPECT_EQ(ui.messageBoxes[3].text, u8"Nicht alles aus der Datei|riesig.csv|passte in die Datensätze:"
-                                       u8"|1 Wert nach Spalte 19: weggelassen"
-                                       u8"|2 Werte über 254 Zeichen: auf 254 Zeichen gekürzt"
-                                       u8"|1 Wert mit Zeilenumbruch: Umbrüche durch Leerzeichen ersetzt"
-                                       u8"|Alles andere ist geladen."_cp1252);
+    EXPECT_EQ(ui.messageBoxes[3].text,
+              u8"2 Datensätze importiert.|Nicht alles aus der Datei|riesig.csv|passte in die Datensätze:"
+              u8"|1 Wert nach Spalte 19: weggelassen"
+              u8"|2 Werte über 254 Zeichen: auf 254 Zeichen gekürzt"
+              u8"|1 Wert mit Zeilenumbruch: Umbrüche durch Leerzeichen ersetzt"
+              u8"|Alles andere ist geladen."_cp1252);
     ASSERT_EQ(store().recordCount, 2);
     EXPECT_EQ(store().field(1, 1), std::string(254, 'y'));
     for (int f = 2; f <= 19; ++f) EXPECT_EQ(store().field(1, f), "") << f;
@@ -252,17 +262,16 @@ TEST_F(CsvExchangeTest, AHeaderLineMakesRoomForOneMoreRecord) {
         int answer;
         const char* firstValue;
         const char* lastValue;
-        std::size_t messages;
+        bool leftOut;
     };
-    for (const Case& c : {Case{No, "v1", "v1000", 4}, Case{Yes, "v2", "v1001", 3}}) {
+    for (const Case& c : {Case{No, "v1", "v1000", true}, Case{Yes, "v2", "v1001", false}}) {
         SCOPED_TRACE(c.answer);
         ui.messageBoxes.clear();
-        importCsv("voll.csv", c.answer, c.messages == 4);
-        ASSERT_EQ(ui.messageBoxes.size(), c.messages);
-        if (c.messages == 4) {
-            EXPECT_NE(ui.messageBoxes[3].text.find("|1 Wert nach dem 1000. Datensatz: weggelassen|"),
-                      std::string::npos);
-        }
+        importCsv("voll.csv", c.answer);
+        ASSERT_EQ(ui.messageBoxes.size(), 4u);
+        EXPECT_TRUE(ui.messageBoxes[3].text.starts_with(u8"1000 Datensätze importiert."_cp1252));
+        EXPECT_EQ(ui.messageBoxes[3].text.find("|1 Wert nach dem 1000. Datensatz: weggelassen|") != std::string::npos,
+                  c.leftOut);
         ASSERT_EQ(store().recordCount, 1000);
         EXPECT_EQ(store().field(1, 1), c.firstValue);
         EXPECT_EQ(store().field(1000, 1), c.lastValue);
@@ -276,7 +285,7 @@ TEST_F(CsvExchangeTest, AppendFollowsTheLastRecordAndAbbruchChangesNothing) {
     setDesignation(3, "Ort");
     writeFile("neu.csv", "Name,Strasse\nAnna,Weg 1\nBert,Weg 2\nCarl,Weg 3\n");
 
-    importCsv("neu.csv", Yes, true, Append);
+    importCsv("neu.csv", Yes, false, Append);
     ASSERT_EQ(store().recordCount, 1000);
     EXPECT_EQ(store().field(1, 1), "erster");
     EXPECT_EQ(store().field(998, 1), "letzter");
@@ -285,6 +294,7 @@ TEST_F(CsvExchangeTest, AppendFollowsTheLastRecordAndAbbruchChangesNothing) {
     EXPECT_EQ(designation(2), "Strasse");
     EXPECT_EQ(designation(3), "Ort");
     ASSERT_EQ(ui.messageBoxes.size(), 4u);
+    EXPECT_TRUE(ui.messageBoxes[3].text.starts_with(u8"2 Datensätze importiert.|"_cp1252));  // of the 3 rows
     EXPECT_NE(ui.messageBoxes[3].text.find("|2 Werte nach dem 1000. Datensatz: weggelassen|"), std::string::npos);
     EXPECT_EQ(shown(DataControl::rowEdit(1)), "Anna");
 

@@ -49,7 +49,7 @@ TEST_F(DatabaseImportTest, TheFirstRowsReplaceTheRecordsAndTheColumnsNameTheFiel
     EXPECT_EQ(ui.messageBoxes[1].text, u8"Datensätze ersetzen oder anhängen?"_cp1252);
     EXPECT_EQ(ui.messageBoxes[2].text, u8"Spaltennamen als Feldbezeichnungen übernehmen?"_cp1252);
     EXPECT_EQ(ui.messageBoxes[3].text,
-              u8"Nicht alles aus der Datenbank|sqlite:kunden.db|passte in die Datensätze:|2500 Werte nach dem 1000. "
+              u8"1000 Datensätze importiert.|Nicht alles aus der Datenbank|sqlite:kunden.db|passte in die Datensätze:|2500 Werte nach dem 1000. "
               u8"Datensatz: weggelassen|Alles andere ist geladen."_cp1252);
 }
 
@@ -59,7 +59,7 @@ TEST_F(DatabaseImportTest, AppendedRowsFollowTheRecordsAndAFailureChangesNothing
     program.records.setField(1, 1, "Anna");
     program.records.setField(2, 1, "Bert");
     program.form.fields[1].fieldText[FieldText::Designation] = "Kunde";
-    importRows("sqlite:kunden.db", "SELECT name FROM kunden ORDER BY nr", {Append, No});
+    importRows("sqlite:kunden.db", "SELECT name FROM kunden ORDER BY nr", {Append, No, Ok});
     ASSERT_EQ(program.records.recordCount, 5);
     EXPECT_EQ(program.records.field(2, 1), "Bert");
     EXPECT_EQ(program.records.field(3, 1), "Name 1");

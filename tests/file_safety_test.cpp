@@ -192,6 +192,39 @@ TEST_F(FileSafetyTest, SavesAndTheJournalWriteBackIntoTheFolderEachFileCameFrom)
     EXPECT_FALSE(fs::exists(inFolder("lager.art")));
 }
 
+// A name typed without extension is saved with the extension of the dialog's
+// pattern, so that the load dialog lists the file; any extension is kept.
+TEST_F(FileSafetyTest, ANameWithoutExtensionIsSavedWithTheDialogsOwn) {
+    struct Case {
+        int dialog;
+        int saveButton;
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {DataDialogNumber, DataControl::Save, "adressen", "adressen.dat"},
+        {DataDialogNumber, DataControl::Save, "ordner.neu/kunden", "ordner.neu/kunden.dat"},
+        {DataDialogNumber, DataControl::Save, "kunden.txt", "kunden.txt"},
+        {FormDialogNumber, FormControl::Save, "etiketten", "etiketten.frm"},
+        {FormDialogNumber, FormControl::Save, "etiketten.alt", "etiketten.alt"},
+        {ArticleDialogNumber, ArticleControl::Save, "lager", "lager.art"},
+    };
+    fs::create_directory(inFolder("ordner.neu"));
+    startUp();
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
+    ui.pressButton(FormDialogNumber, FormControl::ArticleDialog);
+    ui.runUntilIdle();
+    for (const Case& c : cases) {
+        ui.answerFileDialog(inFolder(c.typed));
+        ui.pressButton(c.dialog, c.saveButton);
+        ui.runUntilIdle();
+        EXPECT_TRUE(fs::is_regular_file(inFolder(c.written))) << c.typed;
+        if (std::string(c.typed) != c.written) {
+            EXPECT_FALSE(fs::exists(inFolder(c.typed))) << c.typed;
+        }
+    }
+}
+
 // The start folder's default file stays the model's file when it was
 // missing or refused at the start, after a dialog moved the current folder.
 TEST_F(FileSafetyTest, ADefaultFileMissingOrRefusedAtTheStartIsProposedInTheStartFolder) {

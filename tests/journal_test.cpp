@@ -72,7 +72,7 @@ TEST_F(JournalViewerTest, TenLinesFitAndDoNotScroll) {
     entries(10, 3);
     journal.showJournal();
     const FakeWindow& viewer = ui.windows.at(JournalWindowNumber);
-    EXPECT_EQ(viewer.def.title, "Kundenjournal");
+    EXPECT_EQ(viewer.def.title, "Kundenjournal: Kunde");
     EXPECT_EQ(viewer.client.height, 10 * FakeUi::FakeLineHeight);
     EXPECT_EQ(viewer.verticalMax, 0);
     EXPECT_EQ(shownLines().size(), 10u);
@@ -92,6 +92,18 @@ TEST_F(JournalViewerTest, ElevenLinesScrollByOneAndClamp) {
     EXPECT_EQ(shownLines().front(), "Buchung 1");
     EXPECT_EQ(shownLines()[1], "Buchung 2");
     EXPECT_EQ(ui.windows.at(JournalWindowNumber).texts[1].y, FakeUi::FakeLineHeight);
+}
+
+// The caption names the customer, and the open viewer shown again for
+// another customer follows.
+TEST_F(JournalViewerTest, TheCaptionNamesTheCustomerWhoseBookingsItShows) {
+    entries(2, 3);
+    journal.showJournal();
+    EXPECT_EQ(ui.windows.at(JournalWindowNumber).def.title, "Kundenjournal: Kunde");
+    store.setField(1, 1, "Andere");
+    journal.showJournal();
+    EXPECT_EQ(ui.windows.at(JournalWindowNumber).def.title, "Kundenjournal: Andere");
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{"fremd", "fremd", "fremd"}));
 }
 
 TEST_F(JournalViewerTest, MessagesForAMissingJournalOrKey) {

@@ -78,6 +78,8 @@ TEST_F(RecordOperationsTest, NewRecordStoresTheRowsAndJoinsAFilteredList) {
     EXPECT_EQ(program.records.currentPosition, 3);
     EXPECT_EQ(shown(DataControl::RecordNumber), "Nummer 5");
     EXPECT_EQ(shown(DataControl::rowEdit(2)), "");
+    // The new record is typed from row 1, not on from where the user was.
+    EXPECT_EQ(ui.focus, (ControlRef{DataDialogNumber, DataControl::rowEdit(1)}));
 
     deleteCurrent();
     EXPECT_EQ(program.records.visibleCount, 2);

@@ -126,9 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UnsavedBookingsTest, TheLogSaysWhereStockAndAccountsAreSaved) {
     std::vector<WrittenText> log;
     book(&log);
-    ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(log[log.size() - 2].text, u8"Lagerbestand und Konten sind nur im Programm geändert;"_cp1252);
-    EXPECT_EQ(log.back().text, u8"gespeichert wird mit „Speichern“ im Artikeldialog oder beim Ende."_cp1252);
+    // The last lines say how the log closes; the two before them where the booking is kept.
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[log.size() - 4].text, u8"Lagerbestand und Konten sind nur im Programm geändert;"_cp1252);
+    EXPECT_EQ(log[log.size() - 3].text, u8"gespeichert wird mit „Speichern“ im Artikeldialog oder beim Ende."_cp1252);
 }
 
 TEST_F(UnsavedBookingsTest, NothingIsAskedOnceTheArticleFileIsSavedOrWithoutAJournal) {

@@ -34,6 +34,12 @@ std::string bareFileName(std::string_view path) {
     return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
 
+std::string withExtensionOfPattern(const std::string& name, std::string_view pattern) {
+    const std::string bareName = bareFileName(name);
+    if (bareName.empty() || bareName.find('.') != std::string::npos || !pattern.starts_with("*.")) return name;
+    return name + std::string(pattern.substr(1));
+}
+
 std::string nameInItsFolder(const std::string& name, const FileOrigin& origin) {
     const std::string cameFrom = nameInFolder(origin.path);
     const std::string bareName = bareFileName(name);
@@ -131,6 +137,7 @@ SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const SaveTar
         const std::string proposal = named ? bareName : heldName ? kind.defaultName : kind.pattern;
         name = ui.chooseFile(FileDialogMode::Save, folder + "/" + kind.pattern, proposal);
         if (name.empty()) return SaveOutcome::Cancelled;
+        name = withExtensionOfPattern(name, kind.pattern);
         path = wholePath(name);
     }
     if (const std::optional<std::string> reason = reasonNotToWrite(lines, kind)) {

@@ -183,6 +183,10 @@ struct FileSession {
 
 // The part of a path after its last backslash or slash.
 std::string bareFileName(std::string_view path);
+// A name chosen without extension gets the extension of the file dialog's
+// pattern ("*.frm": ".frm"), so that a load with that pattern lists the file;
+// a name with any extension is kept.
+std::string withExtensionOfPattern(const std::string& name, std::string_view pattern);
 // The name of a model's file in the folder it came from: the name the file
 // has there when it is the file of the model's name, whatever backslashes
 // that holds; else the bare name.

@@ -57,6 +57,8 @@ void Booking::runBookingActions() {
     }
     staged_.reset();
     dialog_.showArticleDialog();
+    if (logLines_ > 0) log("");
+    log(tr(u8"Zum Schließen: Esc, Enter oder ein Mausklick"));
     ui_.waitForDismissal(BookingLogWindowNumber);
     ui_.closeWindow(BookingLogWindowNumber);
 }

@@ -23,6 +23,13 @@ void appendKeyField(std::string& key, const char* separator, double number, cons
     key += store.field(store.currentRecord, field);
 }
 
+// The viewer's caption names the customer by the key its bookings are
+// filed under, without the key line's leading blank.
+std::string viewerCaption(const std::string& key) {
+    const std::size_t first = key.find_first_not_of(' ');
+    return tr(u8"Kundenjournal: ") + shownText(first == std::string::npos ? std::string() : key.substr(first));
+}
+
 std::string unreadableText(const std::string& name, const std::string& failure) {
     return tr(u8"Das Journal ") + name + tr(u8" konnte nicht gelesen werden:|") + failure;
 }
@@ -120,11 +127,11 @@ void Journal::showJournal() {
         return;
     }
     if (ui_.windowOpen(JournalWindowNumber)) {
+        ui_.setWindowTitle(JournalWindowNumber, viewerCaption(key));
         ui_.raiseWindow(JournalWindowNumber);
     } else {
-        ui_.openWindow(JournalWindowNumber,
-                       WindowDef{0, 0, 640, 200, tr(u8"Kundenjournal"),
-                                  WindowCaption | WindowSystemMenu | WindowVerticalScroll});
+        ui_.openWindow(JournalWindowNumber, WindowDef{0, 0, 640, 200, viewerCaption(key),
+                                                      WindowCaption | WindowSystemMenu | WindowVerticalScroll});
         const Size client = ui_.clientSize(JournalWindowNumber);
         ui_.resizeClient(JournalWindowNumber,
                          Size{client.width, JournalViewerRows * ui_.lineHeight(JournalWindowNumber)});

@@ -65,6 +65,8 @@ struct DialogDef {
     bool sizeable = true;
     // Esc asks to close the dialog, as its close box does.
     bool escapeCloses = false;
+    // Enter in an edit moves on to the next tab stop, as Tab does.
+    bool enterMovesOn = false;
 };
 
 enum WindowStyle : unsigned {
@@ -133,6 +135,9 @@ public:
     // Visible, keyboard focus on the first tab stop.
     virtual void showDialog(int dialog) = 0;
     virtual void raiseDialog(int dialog) = 0;
+    // The control takes the keyboard focus, at once when its dialog is the
+    // active window, else once the dialog becomes active.
+    virtual void focusControl(int dialog, int id) = 0;
     virtual void setDialogBackground(int dialog, Colour colour) = 0;
     virtual void closeDialog(int dialog) = 0;
 
@@ -185,7 +190,9 @@ public:
     [[nodiscard]] virtual std::unique_ptr<Canvas> windowCanvas(int window) = 0;
 
     // Modal message box: "|" breaks lines, captions separated by "|" keep
-    // their blanks and stand left to right. Returns the button counted from 1.
+    // their blanks and stand left to right. Esc and the close box answer
+    // with "Abbruch", else with "Nein", and do nothing in a box with neither.
+    // Returns the button counted from 1.
     virtual int messageBox(MessageIcon icon, const std::string& text, int defaultButton,
                            const std::string& buttons) = 0;
     // The file dialog "Fileselect": directory and pattern, a proposed name.

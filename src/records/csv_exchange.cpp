@@ -18,7 +18,6 @@ namespace orv {
 namespace {
 
 constexpr char CsvPattern[] = "*.csv";
-constexpr char CsvExtension[] = ".csv";
 
 enum Choice { ImportChoice = 1, ExportChoice = 2, DatabaseChoice = 3 };
 
@@ -77,13 +76,13 @@ void CsvExchange::importCsv() {
     if (answer == 1 && session_.formLoaded) session_.formLoaded();
     report.foreignCharacters = table.valuesWithForeignCharacters;
     report.beyondLastRecord += table.valuesInRowsLeftOut;
-    tellWhatDidNotFit(session_, tr(u8"Datei"), name, report);
+    tellImported(session_, tr(u8"Datei"), name, store_.recordCount - kept, report);
 }
 
 void CsvExchange::exportCsv() {
     std::string name = session_.ui.chooseFile(FileDialogMode::Save, CsvPattern, CsvPattern);
     if (name.empty()) return;
-    if (bareFileName(name).find('.') == std::string::npos) name += CsvExtension;
+    name = withExtensionOfPattern(name, CsvPattern);
     // The file dialog does not ask; whatever file of the name there is, the
     // loaded data file among them, is replaced only on the user's word.
     const std::string target = session_.wholePath(name);

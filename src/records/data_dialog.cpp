@@ -41,8 +41,9 @@ constexpr ControlRow ButtonRows[] = {
 }  // namespace
 
 void DataDialog::build() {
-    ui_.createDialog(DataDialogNumber,
-                     DialogDef{0, 0, 640, 480, std::string(ProgramTitle) + tr(u8" Datendialog"), "Arial", 13, true});
+    DialogDef dialog{0, 0, 640, 480, std::string(ProgramTitle) + tr(u8" Datendialog"), "Arial", 13, true};
+    dialog.enterMovesOn = true;  // the rows are filled in one after the other
+    ui_.createDialog(DataDialogNumber, dialog);
     ui_.addControl(DataDialogNumber,
                    {ControlKind::LabelCentred, DataControl::Heading, tr(u8"Dateneingabe"), 20, 0, 595, 20});
     for (int k = 1; k <= EditableFieldCount; ++k) {

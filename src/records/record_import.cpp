@@ -2,6 +2,7 @@
 #include "text/translate.h"
 
 #include "text/cp1252_literal.h"
+#include "text/numbers.h"
 
 namespace orv {
 namespace {
@@ -22,11 +23,16 @@ void showFirstImported(const RecordStore& store, DataDialog& dialog, int kept) {
     dialog.showPosition(store.filterInForce() ? 1 : kept + 1);
 }
 
-void tellWhatDidNotFit(FileSession& session, const std::string& noun, const std::string& name,
-                       const FitReport& report) {
+void tellImported(FileSession& session, const std::string& noun, const std::string& name, int imported,
+                  const FitReport& report) {
+    const std::string done =
+        (imported == 1 ? tr(u8"1 Datensatz") : formatNumber(imported) + tr(u8" Datensätze")) + tr(u8" importiert.");
     const std::string lines = whatDidNotFit(report);
-    if (lines.empty()) return;
-    session.tell(tr(u8"Nicht alles aus der ") + noun + "|" + name + tr(u8"|passte in die Datensätze:") + lines +
+    if (lines.empty()) {
+        session.ui.messageBox(MessageIcon::Information, done, 1, tr(u8" Ok "));
+        return;
+    }
+    session.tell(done + tr(u8"|Nicht alles aus der ") + noun + "|" + name + tr(u8"|passte in die Datensätze:") + lines +
                  tr(u8"|Alles andere ist geladen."));
 }
 

@@ -22,7 +22,9 @@ namespace orv {
 // filter, else the one after the kept records.
 void showFirstImported(const RecordStore& store, DataDialog& dialog, int kept);
 
+// The import ends by saying how many records it wrote, and what did not fit;
 // noun: what the message calls the source ("Datei", "Datenbank").
-void tellWhatDidNotFit(FileSession& session, const std::string& noun, const std::string& name, const FitReport& report);
+void tellImported(FileSession& session, const std::string& noun, const std::string& name, int imported,
+                  const FitReport& report);
 
 }  // namespace orv

@@ -1,6 +1,8 @@
 #include "records/record_operations.h"
 #include "text/translate.h"
 
+#include "platform/window_numbers.h"
+#include "records/data_controls.h"
 #include "text/cp1252_literal.h"
 
 namespace orv {
@@ -16,6 +18,8 @@ void newRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
     store.appendVisible(store.recordCount);
     dialog.syncScrollBar();
     dialog.showRecord();
+    // The new record is typed from its first row, wherever the user was.
+    ui.focusControl(DataDialogNumber, DataControl::rowEdit(1));
 }
 
 void deleteRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {

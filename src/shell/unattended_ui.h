@@ -35,6 +35,7 @@ public:
     [[nodiscard]] bool dialogExists(int dialog) const override { return dialogs_.count(dialog) != 0; }
     void showDialog(int) override {}
     void raiseDialog(int) override {}
+    void focusControl(int, int) override {}
     void setDialogBackground(int, Colour) override {}
     void closeDialog(int) override {}
     void setControlText(int dialog, int id, const std::string& text) override;

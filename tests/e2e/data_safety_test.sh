@@ -126,7 +126,7 @@ expect_records 1
 expect_data_line 6 "Bert Erster"
 
 # 7. A CSV import appends after the last record, with the header row as the
-# designations of its columns.
+# designations of its columns, and says how many records it took.
 cp "$examples/default.dat" default.dat
 printf 'Name,Strasse\r\nCarla Csv,Weg 7\r\nDora Csv,Weg 8\r\n' >neu.csv
 start_program_in "$folder"
@@ -135,6 +135,7 @@ answer_message Return # "Import"
 choose_file "$folder/neu.csv"
 answer_message Return # "Anhängen", the default
 answer_message Return # the first line names the fields: "Ja"
+answer_message Return # "2 Datensätze importiert."
 quit_with Alle
 expect_program_ends_well
 expect_records 32

@@ -64,7 +64,7 @@ wait_window_gone '^Buchungsaktionen$'
 
 # The viewer's height is the program's: so many lines of its font.
 click_control DataControl::Journal
-expect_frame '^Kundenjournal$' 0 0
+expect_frame '^Kundenjournal: ' 0 0
 
 click_control DataControl::Directory
 wait_window '^ORVANTI$' # which drive

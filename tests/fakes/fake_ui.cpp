@@ -48,6 +48,7 @@ void FakeUi::requestClose(WindowRef target) { queueEvent({EventKind::CloseReques
 void FakeUi::type(int dialog, int id, const std::string& text) {
     FakeControl& target = mutableControl(dialog, id);
     target.def.text = text.substr(0, target.maxLength);
+    focus = ControlRef{dialog, id};
 }
 
 void FakeUi::selectRowLater(int dialog, int id, int row) {
@@ -164,6 +165,15 @@ void FakeUi::showDialog(int dialog) {
     dialogs.at(dialog).visible = true;
     bringToTop(dialog);
     log.push_back(describe("showDialog", dialog));
+    const std::vector<FakeControl>& controls = dialogs.at(dialog).controls;
+    const auto firstStop =
+        std::find_if(controls.begin(), controls.end(), [](const FakeControl& c) { return c.def.tabStop; });
+    if (firstStop != controls.end()) focus = ControlRef{dialog, firstStop->def.id};
+}
+
+void FakeUi::focusControl(int dialog, int id) {
+    static_cast<void>(control(dialog, id));  // it must exist
+    focus = ControlRef{dialog, id};
 }
 
 void FakeUi::raiseDialog(int dialog) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -105,6 +106,9 @@ public:
     std::map<int, FakeDialog> dialogs;
     std::map<int, FakeWindow> windows;
     CursorShape cursorShape = CursorShape::Arrow;
+    // The control with the keyboard focus: the first tab stop of a dialog
+    // shown, the one the program gives it to, or the edit the user typed in.
+    std::optional<ControlRef> focus;
 
     const FakeControl& control(int dialog, int id) const;
 
@@ -116,6 +120,7 @@ public:
     bool dialogExists(int dialog) const override { return dialogs.count(dialog) != 0; }
     void showDialog(int dialog) override;
     void raiseDialog(int dialog) override;
+    void focusControl(int dialog, int id) override;
     void setDialogBackground(int dialog, Colour colour) override;
     void closeDialog(int dialog) override;
     void setControlText(int dialog, int id, const std::string& text) override;

@@ -55,6 +55,37 @@ TEST_F(MessageBoxTest, NeitherEscapeNorTheCloseBoxEndItWithoutAnAnswer) {
     EXPECT_EQ(caption, QStringLiteral(" Ok "));
 }
 
+// Escape, and the close box as well, answer with the button that changes
+// nothing: "Abbruch" before "Nein", whatever the default button.
+TEST_F(MessageBoxTest, EscapeAndTheCloseBoxAnswerAbbruchElseNein) {
+    struct Case {
+        const char* buttons;
+        bool closeBox;
+        int answer;
+    };
+    const Case cases[] = {
+        {" Ja |Nein", false, 2},
+        {"Ja|Nein", true, 2},
+        {"Nein|Alle|Daten|Formular|Artikel|Abbruch", false, 6},
+        {"Nein|Alle|Daten|Formular|Artikel|Abbruch", true, 6},
+        {"Import|Export|Abbruch", false, 3},
+        {" Ok |Abbruch", true, 2},
+    };
+    for (const Case& c : cases) {
+        onNextMessageBox([&c](QMessageBox& box) {
+            if (c.closeBox) {
+                box.close();
+            } else {
+                QTest::keyClick(&box, Qt::Key_Escape);
+            }
+            QApplication::processEvents();
+            if (box.isVisible()) buttonsLeftToRight(box).at(0)->click();  // it did not answer
+        });
+        EXPECT_EQ(ui_.messageBox(MessageIcon::Question, "?", 1, c.buttons), c.answer)
+            << c.buttons << (c.closeBox ? " (close box)" : " (Escape)");
+    }
+}
+
 TEST_F(MessageBoxTest, AnAmpersandInACaptionShowsAsItself) {
     QString caption;
     onNextMessageBox([&](QMessageBox& box) {

@@ -226,6 +226,34 @@ TEST_F(DialogTest, EnterPressesTheDefaultButton) {
     EXPECT_EQ(events[0].use, ControlUse::ButtonPressed);
 }
 
+// In a dialog of rows to fill in, Enter goes on from an edit as Tab does,
+// from the last row to the first, and presses no button.
+TEST_F(DialogTest, EnterMovesOnFromAnEditWhereTheDialogAsksForIt) {
+    constexpr int Rows = 8;
+    DialogDef def{30, 40, 400, 300, "Zeilen", "Arial", 13, true};
+    def.enterMovesOn = true;
+    ui_.createDialog(Rows, def);
+    constexpr int FirstRow = C::Edit;
+    constexpr int LastRow = C::Edit + 2;
+    for (int row = FirstRow; row <= LastRow; ++row) {
+        ui_.addControl(Rows, {ControlKind::Edit, row, "", 10, 10 + 20 * (row - FirstRow), 100, 17, true});
+    }
+    ui_.addControl(Rows, {ControlKind::PushButton, C::Button, "Neu", 10, 100, 70, 20});
+    ui_.showDialog(Rows);
+    QWidget& dialog = shownTopLevel(QStringLiteral("Zeilen"));
+    const auto rows = dialog.findChildren<QLineEdit*>();
+    ASSERT_EQ(rows.size(), 3);
+    takeEvents();
+
+    ui_.focusControl(Rows, FirstRow + 1);
+    EXPECT_EQ(QApplication::focusWidget(), rows[1]);
+    QTest::keyClick(rows[1], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), rows[2]);
+    QTest::keyClick(rows[2], Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), rows[0]);
+    EXPECT_TRUE(takeEvents().empty());
+}
+
 TEST_F(DialogTest, AListBoxShowsItsRowsAndTellsTheChosenOne) {
     ui_.addControl(Dialog, {ControlKind::ListBox, C::List, "", 10, 10, 300, 200, true});
     ui_.addControl(Dialog, {ControlKind::DefaultPushButton, C::Ok, "Ok", 10, 220, 70, 20, true});

@@ -99,7 +99,11 @@ QFrame* makeFrame(QWidget* dialog) {
 }  // namespace
 
 QtDialog::QtDialog(int number, const DialogDef& def, EventSink sink)
-    : QWidget(nullptr, Qt::Window), number_(number), sink_(std::move(sink)), escapeCloses_(def.escapeCloses) {
+    : QWidget(nullptr, Qt::Window),
+      number_(number),
+      sink_(std::move(sink)),
+      escapeCloses_(def.escapeCloses),
+      enterMovesOn_(def.enterMovesOn) {
     setWindowTitle(fromCp1252(def.title));
     if (def.fontPixelHeight > 0) setFont(controlFontOf(fromCp1252(def.fontFace), def.fontPixelHeight));
     const bool sizeable = def.sizeable;
@@ -229,6 +233,10 @@ void QtDialog::bringToTop() {
     activateWindow();
 }
 
+void QtDialog::focusControl(int id) {
+    if (const Control* control = find(id)) control->widget->setFocus(Qt::OtherFocusReason);
+}
+
 void QtDialog::setBackground(Colour colour) {
     QPalette background = palette();
     background.setColor(QPalette::Window,
@@ -334,8 +342,13 @@ void QtDialog::closeEvent(QCloseEvent* event) {
 }
 
 void QtDialog::keyPressEvent(QKeyEvent* event) {
-    // Enter presses the focused push button, else the default one.
+    // Enter presses the focused push button, else the default one; in a
+    // dialog of rows to fill in it moves on from an edit instead.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (enterMovesOn_ && qobject_cast<QLineEdit*>(focusWidget())) {
+            focusNextChild();
+            return;
+        }
         auto* button = qobject_cast<QPushButton*>(focusWidget());
         if (!button) button = defaultButton_;
         if (button) {

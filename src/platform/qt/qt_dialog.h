@@ -24,6 +24,7 @@ public:
     // Visible, on top, keyboard focus on the first tab-stop control.
     void showAndFocus();
     void bringToTop();
+    void focusControl(int id);
     void setBackground(Colour colour);
 
     void setText(int id, const QString& text);
@@ -59,6 +60,7 @@ private:
     std::vector<Control> controls_;
     QPushButton* defaultButton_ = nullptr;
     bool escapeCloses_ = false;
+    bool enterMovesOn_ = false;
 };
 
 }  // namespace orv

@@ -15,15 +15,43 @@ namespace {
 
 constexpr qsizetype TextLimit = 1000;
 
-// Neither the close box nor Escape may end the box without an answer.
+// Escape and the close box answer with the button that leaves everything as
+// it is: "Abbruch", else "Nein". A box without one stays open until a button
+// is clicked, so that neither ends it with an answer that changes data.
 class ChoiceBox : public QMessageBox {
+public:
+    void answerOnEscape(QPushButton* button) { escapeAnswer_ = button; }
+
 protected:
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (escapeAnswer_) escapeAnswer_->click();
+    }
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->matches(QKeySequence::Cancel)) return;
+        if (event->matches(QKeySequence::Cancel)) {
+            if (escapeAnswer_) escapeAnswer_->click();
+            return;
+        }
         QMessageBox::keyPressEvent(event);
     }
+
+private:
+    QPushButton* escapeAnswer_ = nullptr;
 };
+
+// The captions that leave everything as it is, the surest first, as the
+// chosen language shows them.
+constexpr const char8_t* EscapeCaptions[] = {orv::trKey(u8"Abbruch"), orv::trKey(u8"Nein")};
+
+QPushButton* escapeAnswerOf(const std::vector<QPushButton*>& buttons) {
+    for (const char8_t* caption : EscapeCaptions) {
+        const QString shown = fromCp1252(orv::tr(caption));
+        for (QPushButton* button : buttons) {
+            if (captionOf(button->text()).trimmed() == shown) return button;
+        }
+    }
+    return nullptr;
+}
 
 QMessageBox::Icon iconOf(MessageIcon icon) {
     switch (icon) {
@@ -53,6 +81,7 @@ int runMessageBox(MessageIcon icon, const QString& text, int defaultButton, cons
     if (defaultButton >= 1 && defaultButton <= static_cast<int>(buttons.size())) {
         box.setDefaultButton(buttons[static_cast<std::size_t>(defaultButton - 1)]);
     }
+    box.answerOnEscape(escapeAnswerOf(buttons));
 
     for (;;) {
         box.exec();

@@ -181,6 +181,10 @@ void QtUi::raiseDialog(int dialog) {
     if (QtDialog* target = dialogNumbered(dialog)) target->bringToTop();
 }
 
+void QtUi::focusControl(int dialog, int id) {
+    if (QtDialog* target = dialogNumbered(dialog)) target->focusControl(id);
+}
+
 void QtUi::setDialogBackground(int dialog, Colour colour) {
     if (QtDialog* target = dialogNumbered(dialog)) target->setBackground(colour);
 }

@@ -32,6 +32,7 @@ public:
     [[nodiscard]] bool dialogExists(int dialog) const override;
     void showDialog(int dialog) override;
     void raiseDialog(int dialog) override;
+    void focusControl(int dialog, int id) override;
     void setDialogBackground(int dialog, Colour colour) override;
     void closeDialog(int dialog) override;
 
