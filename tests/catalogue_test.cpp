@@ -108,7 +108,9 @@ TEST_F(ShownLanguageTest, EnglishArrivesInWindows1252AndGermanIsTheKeyItself) {
     // Curved quotes of the translation are Windows-1252 bytes, and so is a
     // text the catalogue does not hold.
     EXPECT_EQ(tr(u8"Die Art „"), "The barcode type \x93");
-    EXPECT_EQ(tr(u8"Grüße, nicht im Katalog"), "Gr\xFC\xDF" "e, nicht im Katalog");
+    EXPECT_EQ(tr(u8"Grüße, nicht im Katalog"),
+              "Gr\xFC\xDF"
+              "e, nicht im Katalog");
     EXPECT_EQ(trCp1252("L\xF6schen"), "Delete");
     EXPECT_EQ(tr(u8""), "");
     EXPECT_EQ(trCp1252(""), "");

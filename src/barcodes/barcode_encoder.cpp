@@ -1,5 +1,4 @@
 #include "barcodes/barcode_encoder.h"
-#include "text/translate.h"
 
 #include <zint.h>
 
@@ -8,7 +7,7 @@
 #include <string_view>
 
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -160,8 +159,7 @@ std::string gs1Problem(std::string_view reason) {
 std::string libraryProblem(int result) {
     switch (result) {
         case ZINT_ERROR_TOO_LONG: return tr(u8"Der Inhalt ist zu lang.");
-        case ZINT_ERROR_INVALID_DATA:
-            return tr(u8"Der Inhalt enthält Zeichen, die diese Art nicht darstellen kann.");
+        case ZINT_ERROR_INVALID_DATA: return tr(u8"Der Inhalt enthält Zeichen, die diese Art nicht darstellen kann.");
         case ZINT_ERROR_INVALID_CHECK: return tr(u8"Die Prüfziffer ist falsch.");
         default: return tr(u8"Der Inhalt passt nicht zu dieser Art.");
     }

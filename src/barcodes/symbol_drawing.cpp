@@ -1,12 +1,11 @@
 #include "barcodes/symbol_drawing.h"
-#include "text/translate.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 

@@ -1,10 +1,9 @@
 #include "fields/barcode_marker.h"
-#include "text/translate.h"
 
 #include <string_view>
 
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 

@@ -1,11 +1,10 @@
 #include "files/file_session.h"
-#include "text/translate.h"
 
 #include <filesystem>
 
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {

@@ -1,5 +1,4 @@
 #include "form/form_dialog.h"
-#include "text/translate.h"
 
 #include <algorithm>
 #include <array>
@@ -9,10 +8,10 @@
 #include "form/form_sheet.h"
 #include "platform/control_table.h"
 #include "platform/window_numbers.h"
-#include "text/cp1252_literal.h"
 #include "text/file_words.h"
 #include "text/numbers.h"
 #include "text/program_version.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -22,7 +21,8 @@ namespace C = FormControl;
 
 // In the order of creation, which is also the tab order. Texts in Windows-1252.
 constexpr ControlRow FormDialogRows[] = {
-    {K::LabelLeft, C::Title, trKey(u8"Etiketten und Formulareinstellungen - alle Eingaben in 1/10 mm eingeben!"), 10, 10, 620, 20},
+    {K::LabelLeft, C::Title, trKey(u8"Etiketten und Formulareinstellungen - alle Eingaben in 1/10 mm eingeben!"), 10,
+     10, 620, 20},
     {K::LabelLeft, C::CalibrationXCaption, trKey(u8"x - Kalibrierung"), 20, 40, 90, 20},
     {K::LabelLeft, C::CalibrationYCaption, trKey(u8"y - Kalibrierung"), 20, 60, 100, 20},
     {K::Edit, C::settingEdit(FormSetting::CalibrationX), u8"123", 120, 40, 30, 17, true},
@@ -148,7 +148,8 @@ int pageRightFrom(int slot) {
 }  // namespace
 
 void FormDialog::build() {
-    ui_.createDialog(FormDialogNumber, DialogDef{0, 0, 640, 480, std::string(ProgramTitle) + tr(u8" Formulardialog"), "Arial", 13, true});
+    ui_.createDialog(FormDialogNumber,
+                     DialogDef{0, 0, 640, 480, std::string(ProgramTitle) + tr(u8" Formulardialog"), "Arial", 13, true});
     addControls(ui_, FormDialogNumber, FormDialogRows);
     built_ = true;
 }

@@ -1,5 +1,4 @@
 #include "ledger/article_dialog.h"
-#include "text/translate.h"
 
 #include <algorithm>
 
@@ -10,6 +9,7 @@
 #include "text/file_words.h"
 #include "text/numbers.h"
 #include "text/program_version.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -93,7 +93,8 @@ constexpr int PageStep = 10;
 }  // namespace
 
 void ArticleDialog::build() {
-    ui_.createDialog(ArticleDialogNumber, DialogDef{0, 0, 640, 480, std::string(ProgramTitle) + tr(u8" Artikeldialog"), "Arial", 13, true});
+    ui_.createDialog(ArticleDialogNumber,
+                     DialogDef{0, 0, 640, 480, std::string(ProgramTitle) + tr(u8" Artikeldialog"), "Arial", 13, true});
     addControls(ui_, ArticleDialogNumber, ArticleDialogRows);
     built_ = true;
 }

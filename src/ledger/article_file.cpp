@@ -1,14 +1,13 @@
 #include "ledger/article_file.h"
-#include "text/translate.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "ledger/unsaved_bookings.h"
-#include "text/cp1252_literal.h"
 #include "text/file_words.h"
 #include "text/lines.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {

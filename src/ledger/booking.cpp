@@ -1,12 +1,11 @@
 #include "ledger/booking.h"
-#include "text/translate.h"
 
 #include "ledger/money.h"
 #include "platform/window_numbers.h"
-#include "text/cp1252_literal.h"
 #include "text/file_words.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -135,7 +134,8 @@ void Booking::bookLinkedArticles(const Article& article) {
         for (Article& linked : book().articles) {
             if (!numbered(linked[ArticleField::ArticleNumber], wanted)) continue;
             linked[ArticleField::Stock] = formatNumber(parseNumber(linked[ArticleField::Stock]) + book().bookingQuantity);
-            log(tr(u8"Verbuchung mit Artikel: ") + formatNumber(wanted) + tr(u8" neuer Stand: ") + linked[ArticleField::Stock]);
+            log(tr(u8"Verbuchung mit Artikel: ") + formatNumber(wanted) + tr(u8" neuer Stand: ") +
+                linked[ArticleField::Stock]);
         }
     }
 }

@@ -1,16 +1,15 @@
 #include "ledger/journal.h"
-#include "text/translate.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "files/file_session.h"
 #include "platform/window_numbers.h"
-#include "text/cp1252_literal.h"
 #include "text/date_time_text.h"
 #include "text/numbers.h"
 #include "text/shown_text.h"
 #include "text/text_primitives.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -123,7 +122,8 @@ void Journal::showJournal() {
                                   tr(u8"Es wurde kein Journal angelegt!"), tr(u8" Ok "));
     if (!reader) return;
     if (key.empty()) {
-        ui_.messageBox(MessageIcon::Exclamation, tr(u8"Es sind keine Artikelparameter abgespeichert!"), 1, tr(u8" Ok "));
+        ui_.messageBox(MessageIcon::Exclamation, tr(u8"Es sind keine Artikelparameter abgespeichert!"), 1,
+                       tr(u8" Ok "));
         return;
     }
     if (ui_.windowOpen(JournalWindowNumber)) {

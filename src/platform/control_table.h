@@ -24,8 +24,8 @@ struct ControlRow {
 
 inline void addControls(Ui& ui, int dialog, std::span<const ControlRow> rows) {
     for (const ControlRow& row : rows) {
-        ui.addControl(dialog, ControlDef{row.kind, row.id, tr(row.text), row.x, row.y, row.width,
-                                          row.height, row.tabStop});
+        ui.addControl(dialog,
+                      ControlDef{row.kind, row.id, tr(row.text), row.x, row.y, row.width, row.height, row.tabStop});
     }
 }
 

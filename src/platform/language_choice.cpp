@@ -43,8 +43,8 @@ std::string programFolder() {
 }  // namespace
 
 LanguageSources languageSourcesOfProcess() {
-    return {settingOf("ui", "language"), environment("LANGUAGE"), environment("LC_ALL"),
-            environment("LC_MESSAGES"), environment("LANG")};
+    return {settingOf("ui", "language"), environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"),
+            environment("LANG")};
 }
 
 std::vector<std::string> wantedLanguages(const LanguageSources& sources) {

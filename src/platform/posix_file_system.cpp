@@ -1,5 +1,4 @@
 #include "platform/posix_file_system.h"
-#include "text/translate.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,7 +19,7 @@
 #include "platform/regular_file.h"
 #include "platform/settings_file.h"
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {

@@ -1,5 +1,4 @@
 #include "platform/regular_file.h"
-#include "text/translate.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +9,7 @@
 #include <cstring>
 
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -30,7 +29,6 @@ int readUpTo(int descriptor, std::size_t limit, std::string& content) {
     }
     return 0;
 }
-
 
 // The system's reason in the program's language.
 std::string systemReason(int error) {

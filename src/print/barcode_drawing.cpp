@@ -1,5 +1,4 @@
 #include "print/barcode_drawing.h"
-#include "text/translate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include "print/field_font.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
+#include "text/translate.h"
 
 namespace orv {
 

@@ -1,5 +1,4 @@
 #include "print/page_layout.h"
-#include "text/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +9,9 @@
 #include "print/field_drawing.h"
 #include "print/field_font.h"
 #include "print/shapes.h"
-#include "text/cp1252_literal.h"
 #include "text/file_words.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 

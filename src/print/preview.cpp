@@ -1,10 +1,10 @@
 #include "print/preview.h"
-#include "text/translate.h"
 
 #include <algorithm>
 
 #include "platform/window_numbers.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -27,8 +27,8 @@ void drawFourLines(Canvas& canvas, int x1, int y1, int x2, int y2) {
 void Preview::openPreviewAt(int scrollX, int scrollY) {
     ui_.openWindow(PreviewWindowNumber,
                    WindowDef{0, 0, 400, 300, tr(u8"Formular: ") + form_.formFileName,
-                              WindowCaption | WindowSystemMenu | WindowSizingBorder | WindowMinMaxBoxes |
-                                  WindowVerticalScroll | WindowHorizontalScroll});
+                             WindowCaption | WindowSystemMenu | WindowSizingBorder | WindowMinMaxBoxes |
+                                 WindowVerticalScroll | WindowHorizontalScroll});
     scrollX_ = std::clamp(scrollX, 0, PreviewScrollRange);
     scrollY_ = std::clamp(scrollY, 0, PreviewScrollRange);
     ui_.setWindowScrollRange(PreviewWindowNumber, Orientation::Horizontal, 0, PreviewScrollRange);

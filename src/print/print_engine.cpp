@@ -1,5 +1,4 @@
 #include "print/print_engine.h"
-#include "text/translate.h"
 
 #include <algorithm>
 
@@ -8,8 +7,8 @@
 #include "print/media.h"
 #include "print/page_layout.h"
 #include "print/print_run.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -122,7 +121,9 @@ bool PrintEngine::startDocument() {
     if (!printer_->startDocument(DocumentName)) {
         printer_.reset();
         closeStatusWindow();
-        alert(tr(u8"Das Dokument kann auf diesem Drucker oder in dieser Datei nicht begonnen werden.|Es wird nichts gedruckt."));
+        alert(
+            tr(u8"Das Dokument kann auf diesem Drucker oder in dieser Datei nicht begonnen werden.|Es wird nichts "
+               u8"gedruckt."));
         return false;
     }
     budgeted_.emplace(*printer_, state_.pageCopies);

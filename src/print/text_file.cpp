@@ -1,11 +1,10 @@
 #include "print/text_file.h"
-#include "text/translate.h"
 
 #include <optional>
 
 #include "print/field_font.h"
 #include "print/finished_text.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 

@@ -1,15 +1,13 @@
 #include "printouts/form_info.h"
-#include "text/translate.h"
 
 #include "form/field_type.h"
-#include "printouts/printer_listing.h"
 #include "print/print_engine.h"
-#include "text/cp1252_literal.h"
+#include "printouts/printer_listing.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
-
 
 void writeSettings(PrinterListing& listing, const FormModel& form) {
     const auto setting = [&form](int slot) { return form.setting(slot); };

@@ -1,10 +1,9 @@
 #include "printouts/ledger_printout.h"
-#include "text/translate.h"
 
-#include "printouts/printer_listing.h"
 #include "ledger/journal.h"
-#include "text/cp1252_literal.h"
+#include "printouts/printer_listing.h"
 #include "text/shown_text.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -96,7 +95,8 @@ PrintOutcome printArticleOverview(PrintEngine& engine, const Ledger& ledger) {
     // The accounts always begin on a sheet of their own.
     listing.newSheet();
     listing.write(100, tr(u8"Konten"));
-    listing.writePairs({{400, tr(u8"Journal"), ledger.journalSwitch}, {700, tr(u8"Parameter"), ledger.journalKeyFields}});
+    listing.writePairs(
+        {{400, tr(u8"Journal"), ledger.journalSwitch}, {700, tr(u8"Parameter"), ledger.journalKeyFields}});
     listing.advance(90);
     for (const Account& account : ledger.accounts) {
         if (!account[AccountField::AccountNumber].empty()) writeAccount(listing, account);
@@ -121,7 +121,8 @@ PrintOutcome printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engi
 
 std::optional<JournalReader> openJournalToPrint(Ui& ui, const FileSystem& files, const Ledger& ledger) {
     // A line is printed as far as a line can be shown.
-    return openJournalFile(ui, files, journalPath(ledger), ShownLineLimit + 1, tr(u8"Keine Journaldatei gefunden!"), tr(u8"Ok"));
+    return openJournalFile(ui, files, journalPath(ledger), ShownLineLimit + 1, tr(u8"Keine Journaldatei gefunden!"),
+                           tr(u8"Ok"));
 }
 
 }  // namespace orv

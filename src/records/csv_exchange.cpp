@@ -1,5 +1,4 @@
 #include "records/csv_exchange.h"
-#include "text/translate.h"
 
 #include <algorithm>
 #include <memory>
@@ -11,8 +10,8 @@
 #include "records/csv_rows.h"
 #include "records/csv_writer.h"
 #include "records/record_import.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -63,9 +62,8 @@ void CsvExchange::importCsv() {
     putRecords(table.rows, 0, store_, report, kept);
     store_.rebuildVisibleList();  // a filter that matches nothing is told once, below
     showFirstImported(store_, dialog_, kept);
-    const int answer = session_.ui.messageBox(MessageIcon::Question,
-                                              tr(u8"Erste Zeile als Feldbezeichnungen übernehmen?"), 1,
-                                              tr(u8" Ja |Nein"));
+    const int answer = session_.ui.messageBox(
+        MessageIcon::Question, tr(u8"Erste Zeile als Feldbezeichnungen übernehmen?"), 1, tr(u8" Ja |Nein"));
     if (answer == 1) {
         report = FitReport{};
         takeDesignations(table.rows.front(), form_, report);

@@ -1,10 +1,9 @@
 #include "records/csv_rows.h"
-#include "text/translate.h"
 
 #include <algorithm>
 
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {

@@ -1,15 +1,14 @@
 #include "records/data_dialog.h"
-#include "text/translate.h"
 
 #include <array>
 #include <string>
 
 #include "platform/control_table.h"
-#include "records/data_controls.h"
 #include "platform/window_numbers.h"
-#include "text/cp1252_literal.h"
+#include "records/data_controls.h"
 #include "text/numbers.h"
 #include "text/program_version.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -124,9 +123,8 @@ void DataDialog::showPosition(int position) {
 
 void DataDialog::rebuildAndShow() {
     if (store_.rebuildVisibleList() == RebuildOutcome::FilterMatchedNothing) {
-        ui_.messageBox(MessageIcon::Exclamation,
-                       tr(u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."), 1,
-                       tr(u8"Filter aus"));
+        ui_.messageBox(MessageIcon::Exclamation, tr(u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."),
+                       1, tr(u8"Filter aus"));
     }
     syncScrollBar();
     showRecord();

@@ -1,14 +1,13 @@
 #include "records/data_file.h"
-#include "text/translate.h"
 
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "form/form_file.h"
-#include "text/cp1252_literal.h"
 #include "text/lines.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {

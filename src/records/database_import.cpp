@@ -1,5 +1,4 @@
 #include "records/database_import.h"
-#include "text/translate.h"
 
 #include <vector>
 
@@ -10,7 +9,7 @@
 #include "records/database_url.h"
 #include "records/record_import.h"
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -88,12 +87,13 @@ void DatabaseImport::importRows() {
     const std::string shown = programText(shownDatabase(url));
     const QueryRows read = readRows(url, cp1252ToUtf8(query_));
     if (!read.failure.empty()) {
-        session_.tell(tr(u8"Die Datenbank|") + shown + tr(u8"|kann nicht gelesen werden:|") + programText(read.failure) +
-                      tr(u8"|Die Datensätze bleiben unverändert."));
+        session_.tell(tr(u8"Die Datenbank|") + shown + tr(u8"|kann nicht gelesen werden:|") +
+                      programText(read.failure) + tr(u8"|Die Datensätze bleiben unverändert."));
         return;
     }
     if (read.rows.empty()) {
-        session_.tell(tr(u8"Die Abfrage ergibt keine Zeile.|") + std::string(tr(u8"Die Datensätze bleiben unverändert.")));
+        session_.tell(tr(u8"Die Abfrage ergibt keine Zeile.|") +
+                      std::string(tr(u8"Die Datensätze bleiben unverändert.")));
         return;
     }
     const std::optional<int> kept = askRecordsKept(ui, store_);
@@ -106,8 +106,8 @@ void DatabaseImport::importRows() {
     putRecords(rows, 0, store_, report, *kept);
     store_.rebuildVisibleList();  // a filter that matches nothing is told once, below
     showFirstImported(store_, dialog_, *kept);
-    const int answer =
-        ui.messageBox(MessageIcon::Question, tr(u8"Spaltennamen als Feldbezeichnungen übernehmen?"), 1, tr(u8" Ja |Nein"));
+    const int answer = ui.messageBox(MessageIcon::Question, tr(u8"Spaltennamen als Feldbezeichnungen übernehmen?"), 1,
+                                     tr(u8" Ja |Nein"));
     if (answer == 1) {
         DatabaseRow names(read.names.begin(), read.names.end());
         FitReport ignored;

@@ -1,10 +1,10 @@
 #include "records/database_url.h"
-#include "text/translate.h"
 
 #include <algorithm>
 
 #include "records/postgres_query.h"
 #include "records/sqlite_query.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -40,9 +40,11 @@ std::optional<std::string> refusedDatabaseUrl(const std::string& url) {
         if (url.size() == SqlitePrefix.size()) return trUtf8(u8"Nach sqlite: fehlt der Pfad der Datenbankdatei.");
         return std::nullopt;
     }
-    if (!isPostgres(url)) return trUtf8(u8"Die Adresse der Datenbank beginnt weder mit sqlite: noch mit postgresql://.");
+    if (!isPostgres(url))
+        return trUtf8(u8"Die Adresse der Datenbank beginnt weder mit sqlite: noch mit postgresql://.");
     if (uriHoldsPassword(url)) {
-        return trUtf8(u8"Das Passwort gehört nicht in die Adresse der Datenbank; es wird aus PGPASSWORD oder ~/.pgpass gelesen.");
+        return trUtf8(
+            u8"Das Passwort gehört nicht in die Adresse der Datenbank; es wird aus PGPASSWORD oder ~/.pgpass gelesen.");
     }
     return std::nullopt;
 }

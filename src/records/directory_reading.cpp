@@ -1,5 +1,4 @@
 #include "records/directory_reading.h"
-#include "text/translate.h"
 
 #include <algorithm>
 #include <string_view>
@@ -8,8 +7,8 @@
 #include "form/field_type.h"
 #include "platform/window_numbers.h"
 #include "records/directory_search.h"
-#include "text/cp1252_literal.h"
 #include "text/shown_text.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -38,8 +37,8 @@ std::vector<std::string> lastLinesOf(std::string_view listing, std::size_t count
 
 void DirectoryReading::openWindow() {
     if (ui_.windowOpen(RecordTextWindowNumber)) ui_.closeWindow(RecordTextWindowNumber);
-    ui_.openWindow(RecordTextWindowNumber,
-                   WindowDef{100, 40, 320, 400, tr(u8"Direktory"), WindowCaption | WindowSystemMenu | WindowSizingBorder});
+    ui_.openWindow(RecordTextWindowNumber, WindowDef{100, 40, 320, 400, tr(u8"Direktory"),
+                                                     WindowCaption | WindowSystemMenu | WindowSizingBorder});
     ui_.raiseWindow(RecordTextWindowNumber);
     windowOpen_ = true;
     drawDirectoryWindow();
@@ -79,8 +78,10 @@ void DirectoryReading::readDirectory() {
         const std::string name(1, letter);
         ui_.messageBox(MessageIcon::Exclamation,
                        tr(u8"Das Laufwerk ") + name +
-                           tr(u8": ist nicht eingerichtet oder nicht vorhanden.|Sein Ordner wird in der Einstellungsdatei orvanti/orvanti.conf unter [drives] mit ") +
-                           name + tr(u8"=... oder mit der Umgebungsvariablen ORVANTI_DRIVE_") + name + tr(u8" festgelegt."),
+                           tr(u8": ist nicht eingerichtet oder nicht vorhanden.|Sein Ordner wird in der "
+                              u8"Einstellungsdatei orvanti/orvanti.conf unter [drives] mit ") +
+                           name + tr(u8"=... oder mit der Umgebungsvariablen ORVANTI_DRIVE_") + name +
+                           tr(u8" festgelegt."),
                        1, tr(u8" Ok "));
         return;
     }

@@ -1,5 +1,4 @@
 #include "records/media_import.h"
-#include "text/translate.h"
 
 #include <vector>
 
@@ -7,8 +6,8 @@
 #include "platform/window_numbers.h"
 #include "records/directory_search.h"
 #include "records/import_controls.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -16,7 +15,8 @@ namespace {
 constexpr ControlRow ImportDialogRows[] = {
     {ControlKind::RadioButton, ImportControl::Pictures, trKey(u8"BMP - Bilderpfade"), 20, 40, 250, 20},
     {ControlKind::RadioButton, ImportControl::Sounds, trKey(u8"WAV - Soundpfade"), 20, 70, 250, 20},
-    {ControlKind::LabelLeft, ImportControl::FieldNumberCaption, trKey(u8"Import in Datensatznummer:"), 20, 130, 200, 20},
+    {ControlKind::LabelLeft, ImportControl::FieldNumberCaption, trKey(u8"Import in Datensatznummer:"), 20, 130, 200,
+     20},
     {ControlKind::Edit, ImportControl::FieldNumber, u8"", 210, 130, 40, 20, true},
     {ControlKind::DefaultPushButton, ImportControl::Ok, trKey(u8"Ok"), 115, 180, 70, 20, true},
 };
@@ -87,10 +87,12 @@ void MediaImport::importMediaPaths() {
         dialog_.showRecord();
     }
     if (skipped > 0) {
-        ui_.messageBox(MessageIcon::Exclamation,
-                       tr(u8"Nicht importiert: ") + (skipped == 1 ? std::string(tr(u8"1 Dateiname")) : formatNumber(skipped) + tr(u8" Dateinamen")) +
-                           tr(u8" mit Zeilenumbruch oder mit Zeichen,|die das Programm nicht darstellen kann."),
-                       1, tr(u8" Ok "));
+        ui_.messageBox(
+            MessageIcon::Exclamation,
+            tr(u8"Nicht importiert: ") +
+                (skipped == 1 ? std::string(tr(u8"1 Dateiname")) : formatNumber(skipped) + tr(u8" Dateinamen")) +
+                tr(u8" mit Zeilenumbruch oder mit Zeichen,|die das Programm nicht darstellen kann."),
+            1, tr(u8" Ok "));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "records/postgres_query.h"
+
 #include "text/translate.h"
 
 #include <libpq-fe.h>

@@ -1,8 +1,7 @@
 #include "records/record_import.h"
-#include "text/translate.h"
 
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {

@@ -1,9 +1,8 @@
 #include "records/record_operations.h"
-#include "text/translate.h"
 
 #include "platform/window_numbers.h"
 #include "records/data_controls.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 

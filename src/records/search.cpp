@@ -1,5 +1,4 @@
 #include "records/search.h"
-#include "text/translate.h"
 
 #include <algorithm>
 #include <numeric>
@@ -7,8 +6,8 @@
 
 #include "platform/window_numbers.h"
 #include "records/data_controls.h"
-#include "text/cp1252_literal.h"
 #include "text/text_primitives.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -42,7 +41,8 @@ void RecordSearch::finish() {
 
 void RecordSearch::searchRecords() {
     if (!termEntry(store_.searchTerms,
-                   tr(u8"Geben Sie einen oder mehrere Suchbegriffe|in den Eingabefeldern ein|und suchen Sie mit dem Button Suchen."),
+                   tr(u8"Geben Sie einen oder mehrere Suchbegriffe|in den Eingabefeldern ein|und suchen Sie mit dem "
+                      u8"Button Suchen."),
                    tr(u8"Suchfunktion"))) {
         return;
     }
@@ -72,7 +72,8 @@ void RecordSearch::searchRecords() {
 
 void RecordSearch::filterRecords() {
     if (!termEntry(store_.filterTerms,
-                   tr(u8"Geben Sie einen oder mehrere Filterbegriffe|in den Eingabefeldern ein und|beenden Sie mit dem Button Filter."),
+                   tr(u8"Geben Sie einen oder mehrere Filterbegriffe|in den Eingabefeldern ein und|beenden Sie mit dem "
+                      u8"Button Filter."),
                    tr(u8"Filterfunktion"))) {
         return;
     }

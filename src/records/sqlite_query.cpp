@@ -1,4 +1,5 @@
 #include "records/sqlite_query.h"
+
 #include "text/translate.h"
 
 #include <sqlite3.h>
@@ -90,7 +91,8 @@ StartedQuery startSqliteQuery(const std::string& path, const std::string& sql) {
     if (prepare != SQLITE_OK) return {nullptr, sqlite3_errmsg(database.get())};
     if (!statement) return {nullptr, trUtf8(u8"Die Abfrage enthält keine Anweisung.")};
     if (rest && !onlyBlanks(rest)) return {nullptr, trUtf8(u8"Die Abfrage enthält mehr als eine Anweisung.")};
-    if (!sqlite3_stmt_readonly(statement.get())) return {nullptr, trUtf8(u8"Die Anweisung würde die Datenbank ändern.")};
+    if (!sqlite3_stmt_readonly(statement.get()))
+        return {nullptr, trUtf8(u8"Die Anweisung würde die Datenbank ändern.")};
     return {std::make_unique<SqliteQuery>(std::move(database), std::move(statement)), ""};
 }
 

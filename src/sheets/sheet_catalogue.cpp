@@ -1,5 +1,4 @@
 #include "sheets/sheet_catalogue.h"
-#include "text/translate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,8 +6,8 @@
 #include "sheets/built_in_sheets.h"
 #include "sheets/catalogue_reader.h"
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -91,8 +90,7 @@ const PassedOverFiles& SheetCatalogue::passedOver() {
 std::string passedOverMessage(const PassedOverFiles& passedOver) {
     const std::string named = passedOver.first + ": " + passedOver.reason;
     if (passedOver.count == 1) return tr(u8"Eine Datei des Vorlagenkatalogs wurde übergangen: ") + named;
-    return formatNumber(passedOver.count) + tr(u8" Dateien des Vorlagenkatalogs wurden übergangen, als erste ") +
-           named;
+    return formatNumber(passedOver.count) + tr(u8" Dateien des Vorlagenkatalogs wurden übergangen, als erste ") + named;
 }
 
 const std::vector<Sheet>& SheetCatalogue::sheets() {

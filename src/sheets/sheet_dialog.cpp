@@ -1,12 +1,11 @@
 #include "sheets/sheet_dialog.h"
-#include "text/translate.h"
 
 #include "platform/control_table.h"
 #include "platform/window_numbers.h"
 #include "sheets/sheet_controls.h"
 #include "sheets/sheet_text.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -94,9 +93,9 @@ void SheetDialog::search() {
         if (&sheet == selected) keptRow = static_cast<int>(shown_.size());
     }
     ui_.setListRows(SheetDialogNumber, C::List, lines, keptRow);
-    ui_.setControlText(SheetDialogNumber, C::Count, formatNumber(static_cast<double>(shown_.size())) + tr(u8" von ") +
-                                                           formatNumber(static_cast<double>(catalogue_.sheets().size())) +
-                                                           tr(u8" Vorlagen"));
+    ui_.setControlText(SheetDialogNumber, C::Count,
+                       formatNumber(static_cast<double>(shown_.size())) + tr(u8" von ") +
+                           formatNumber(static_cast<double>(catalogue_.sheets().size())) + tr(u8" Vorlagen"));
 }
 
 void SheetDialog::choose() {

@@ -1,5 +1,4 @@
 #include "sheets/xml_elements.h"
-#include "text/translate.h"
 
 #include <expat.h>
 
@@ -9,8 +8,8 @@
 #include <memory>
 
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -120,8 +119,9 @@ std::optional<std::string> readXmlElements(std::string_view document, std::strin
         last = length == document.size();
         if (XML_Parse(parser.get(), document.data(), static_cast<int>(length), last ? XML_TRUE : XML_FALSE) !=
             XML_STATUS_OK) {
-            return tr(u8"Das XML ist in Zeile ") + formatNumber(static_cast<double>(XML_GetCurrentLineNumber(parser.get()))) +
-                   tr(u8" fehlerhaft (") + reasonOf(XML_GetErrorCode(parser.get())) + ").";
+            return tr(u8"Das XML ist in Zeile ") +
+                   formatNumber(static_cast<double>(XML_GetCurrentLineNumber(parser.get()))) + tr(u8" fehlerhaft (") +
+                   reasonOf(XML_GetErrorCode(parser.get())) + ").";
         }
         document.remove_prefix(length);
     }

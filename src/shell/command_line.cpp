@@ -1,5 +1,4 @@
 #include "shell/command_line.h"
-#include "text/translate.h"
 
 // Messages here go to the terminal, so they are written in UTF-8.
 
@@ -10,6 +9,7 @@
 
 #include "records/database_url.h"
 #include "text/program_version.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -107,7 +107,8 @@ std::string unusedWarning(const CommandLineOption& option) {
         if (k > 0) outputs += k + 1 == option.usedBy.size() ? trUtf8(u8" und ") : ", ";
         outputs += outputOption(option.usedBy[k]);
     }
-    return std::string(trUtf8(u8"Die Option ")) + option.name + trUtf8(u8" wirkt nur bei ") + outputs + trUtf8(u8" und wird übergangen.");
+    return std::string(trUtf8(u8"Die Option ")) + option.name + trUtf8(u8" wirkt nur bei ") + outputs +
+           trUtf8(u8" und wird übergangen.");
 }
 
 const CommandLineOption* optionNamed(const std::string& name) {
@@ -140,55 +141,111 @@ const std::vector<CommandLineOption>& commandLineOptions() {
     using M = RunMode;
     static const std::vector<CommandLineOption> options = {
         {"--print", trKey(u8"AUS.pdf"), trKey(u8"druckt die Datensätze in eine PDF-Datei"), {}, output(M::Print)},
-        {"--preview", trKey(u8"AUS.png"), trKey(u8"schreibt die Vorschau eines Datensatzes in ein PNG-Bild"), {}, output(M::Preview)},
-        {"--form-info", trKey(u8"AUS.pdf"), trKey(u8"druckt den Infodruck des Formulars in eine PDF-Datei"), {}, output(M::FormInfo)},
-        {"--ledger", trKey(u8"AUS.pdf"), trKey(u8"druckt die Artikel- und Kontenübersicht in eine PDF-Datei"), {}, output(M::Ledger)},
-        {"--journal", trKey(u8"AUS.pdf"), trKey(u8"druckt das Kundenjournal in eine PDF-Datei"), {}, output(M::Journal)},
+        {"--preview",
+         trKey(u8"AUS.png"),
+         trKey(u8"schreibt die Vorschau eines Datensatzes in ein PNG-Bild"),
+         {},
+         output(M::Preview)},
+        {"--form-info",
+         trKey(u8"AUS.pdf"),
+         trKey(u8"druckt den Infodruck des Formulars in eine PDF-Datei"),
+         {},
+         output(M::FormInfo)},
+        {"--ledger",
+         trKey(u8"AUS.pdf"),
+         trKey(u8"druckt die Artikel- und Kontenübersicht in eine PDF-Datei"),
+         {},
+         output(M::Ledger)},
+        {"--journal",
+         trKey(u8"AUS.pdf"),
+         trKey(u8"druckt das Kundenjournal in eine PDF-Datei"),
+         {},
+         output(M::Journal)},
         {"--form", trKey(u8"F.frm"), trKey(u8"lädt das Formular"), {}, fileName("--form", &CommandLine::formFile)},
         {"--data", trKey(u8"D.dat"), trKey(u8"lädt die Datensätze"), {}, fileName("--data", &CommandLine::dataFile)},
-        {"--articles", trKey(u8"A.art"), trKey(u8"lädt die Artikel und Konten"), {}, fileName("--articles", &CommandLine::articleFile)},
-        {"--range", trKey(u8"VON-BIS"), trKey(u8"druckt die Positionen VON bis BIS der sichtbaren Liste"), {M::Print},
+        {"--articles",
+         trKey(u8"A.art"),
+         trKey(u8"lädt die Artikel und Konten"),
+         {},
+         fileName("--articles", &CommandLine::articleFile)},
+        {"--range",
+         trKey(u8"VON-BIS"),
+         trKey(u8"druckt die Positionen VON bis BIS der sichtbaren Liste"),
+         {M::Print},
          [](CommandLine& line, const std::string& value) -> Failure {
              line.range = numberPair(value, '-');
              if (!line.range) return invalid("--range", value);
              return std::nullopt;
          }},
-        {"--selection", trKey(u8"POS"), trKey(u8"druckt nur die Position POS"), {M::Print},
+        {"--selection",
+         trKey(u8"POS"),
+         trKey(u8"druckt nur die Position POS"),
+         {M::Print},
          positiveNumber("--selection", &CommandLine::selection)},
-        {"--copies", trKey(u8"N"), trKey(u8"druckt N Exemplare (1 bis 999)"), {M::Print},
+        {"--copies",
+         trKey(u8"N"),
+         trKey(u8"druckt N Exemplare (1 bis 999)"),
+         {M::Print},
          numberWithin("--copies", 1, MostCopies, &CommandLine::copies)},
-        {"--dpi", trKey(u8"N"), trKey(u8"Auflösung der PDF-Datei in Punkten je Zoll (72 bis 2400)"),
-         {M::Print, M::FormInfo, M::Ledger, M::Journal}, numberWithin("--dpi", LeastDpi, MostDpi, &CommandLine::dpi)},
-        {"--first-label", trKey(u8"N"), trKey(u8"beginnt auf einem angebrochenen Bogen beim Etikett N"), {M::Print},
+        {"--dpi",
+         trKey(u8"N"),
+         trKey(u8"Auflösung der PDF-Datei in Punkten je Zoll (72 bis 2400)"),
+         {M::Print, M::FormInfo, M::Ledger, M::Journal},
+         numberWithin("--dpi", LeastDpi, MostDpi, &CommandLine::dpi)},
+        {"--first-label",
+         trKey(u8"N"),
+         trKey(u8"beginnt auf einem angebrochenen Bogen beim Etikett N"),
+         {M::Print},
          numberWithin("--first-label", 1, std::numeric_limits<int>::max(), &CommandLine::firstLabel)},
-        {"--csv", trKey(u8"ADRESSEN.csv"), trKey(u8"druckt jede Zeile der CSV-Datei als Datensatz (Serienbrief)"), {M::Print},
+        {"--csv",
+         trKey(u8"ADRESSEN.csv"),
+         trKey(u8"druckt jede Zeile der CSV-Datei als Datensatz (Serienbrief)"),
+         {M::Print},
          fileName("--csv", &CommandLine::csvFile)},
-        {"--csv-header", u8"", trKey(u8"nimmt die erste CSV-Zeile als Bezeichnungen der Felder 1 bis 19"), {M::Print},
+        {"--csv-header",
+         u8"",
+         trKey(u8"nimmt die erste CSV-Zeile als Bezeichnungen der Felder 1 bis 19"),
+         {M::Print},
          [](CommandLine& line, const std::string&) -> Failure {
              line.csvHeader = true;
              return std::nullopt;
          }},
-        {"--sql", trKey(u8"URL"), trKey(u8"druckt jede Zeile der Abfrage --query (sqlite:PFAD oder postgresql://…)"), {M::Print},
+        {"--sql",
+         trKey(u8"URL"),
+         trKey(u8"druckt jede Zeile der Abfrage --query (sqlite:PFAD oder postgresql://…)"),
+         {M::Print},
          [](CommandLine& line, const std::string& value) -> Failure {
              if (value.empty()) return invalid("--sql", value);
              if (auto refused = refusedDatabaseUrl(value)) return refused;
              line.sqlUrl = value;
              return std::nullopt;
          }},
-        {"--query", trKey(u8"\"SELECT ...\""), trKey(u8"die Abfrage für --sql; ihre Spalten sind die Felder 1 bis 19"), {M::Print},
+        {"--query",
+         trKey(u8"\"SELECT ...\""),
+         trKey(u8"die Abfrage für --sql; ihre Spalten sind die Felder 1 bis 19"),
+         {M::Print},
          [](CommandLine& line, const std::string& value) -> Failure {
              if (value.empty()) return invalid("--query", value);
              line.sqlQuery = value;
              return std::nullopt;
          }},
-        {"--save", u8"", trKey(u8"speichert danach Daten, Formular und Artikel wie \"Alle\" beim Ende"), {M::Print, M::Preview},
+        {"--save",
+         u8"",
+         trKey(u8"speichert danach Daten, Formular und Artikel wie \"Alle\" beim Ende"),
+         {M::Print, M::Preview},
          [](CommandLine& line, const std::string&) -> Failure {
              line.save = true;
              return std::nullopt;
          }},
-        {"--record", trKey(u8"POS"), trKey(u8"zeigt in der Vorschau die Position POS"), {M::Preview},
+        {"--record",
+         trKey(u8"POS"),
+         trKey(u8"zeigt in der Vorschau die Position POS"),
+         {M::Preview},
          positiveNumber("--record", &CommandLine::record)},
-        {"--scroll", trKey(u8"X,Y"), trKey(u8"rollt die Vorschau um X und Y Zentimeter"), {M::Preview},
+        {"--scroll",
+         trKey(u8"X,Y"),
+         trKey(u8"rollt die Vorschau um X und Y Zentimeter"),
+         {M::Preview},
          [](CommandLine& line, const std::string& value) -> Failure {
              const auto scroll = numberPair(value, ',');
              if (!scroll) return invalid("--scroll", value);
@@ -196,13 +253,18 @@ const std::vector<CommandLineOption>& commandLineOptions() {
              line.scrollY = scroll->second;
              return std::nullopt;
          }},
-        {"--sheet", trKey(u8"\"MARKE TEIL\""), trKey(u8"legt den Etikettenbogen in das Formular, z. B. \"Zweckform 3474\""),
+        {"--sheet",
+         trKey(u8"\"MARKE TEIL\""),
+         trKey(u8"legt den Etikettenbogen in das Formular, z. B. \"Zweckform 3474\""),
          {M::Print, M::Preview},
          [](CommandLine& line, const std::string& value) -> Failure {
              line.sheet = value;
              return std::nullopt;
          }},
-        {"--sheets", trKey(u8"[TEXT]"), trKey(u8"listet die Etikettenbögen, deren Marke, Teil oder Beschreibung TEXT enthält"), {},
+        {"--sheets",
+         trKey(u8"[TEXT]"),
+         trKey(u8"listet die Etikettenbögen, deren Marke, Teil oder Beschreibung TEXT enthält"),
+         {},
          [](CommandLine& line, const std::string& value) -> Failure {
              if (line.mode != RunMode::Interactive) return trUtf8(u8"Nur eine Ausgabe je Aufruf.");
              line.mode = RunMode::Sheets;
@@ -218,12 +280,12 @@ const std::vector<CommandLineOption>& commandLineOptions() {
 }
 
 std::string commandLineUsage() {
-    std::string usage =
-        trUtf8(u8"Aufruf: orvanti [OPTION [WERT]]... [--]\n"
-               u8"Ohne Optionen öffnet das Programm seine Dialoge; mit einer Ausgabe schreibt es\n"
-               u8"sie ohne Bildschirm und endet: 0 geschrieben, 1 nicht geschrieben, 2 Aufruf falsch.\n"
-               u8"Ein Wert folgt seiner Option als eigenes Argument oder nach \"=\" (--print=AUS.pdf),\n"
-               u8"so auch ein Wert, der mit \"-\" beginnt; \"--\" beendet die Optionen.\n");
+    std::string usage = trUtf8(
+        u8"Aufruf: orvanti [OPTION [WERT]]... [--]\n"
+        u8"Ohne Optionen öffnet das Programm seine Dialoge; mit einer Ausgabe schreibt es\n"
+        u8"sie ohne Bildschirm und endet: 0 geschrieben, 1 nicht geschrieben, 2 Aufruf falsch.\n"
+        u8"Ein Wert folgt seiner Option als eigenes Argument oder nach \"=\" (--print=AUS.pdf),\n"
+        u8"so auch ein Wert, der mit \"-\" beginnt; \"--\" beendet die Optionen.\n");
     std::size_t width = 0;
     const auto head = [](const CommandLineOption& option) {
         return std::string(option.name) + (*option.valueName ? " " + trUtf8(option.valueName) : "");
@@ -288,7 +350,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         std::string value;
         const bool valueGiven = i + 1 < arguments.size() && !arguments[i + 1].starts_with("-");
         if (named.value) {
-            if (!*option->valueName) return {std::nullopt, trUtf8(u8"Die Option ") + named.name + trUtf8(u8" nimmt keinen Wert."), {}};
+            if (!*option->valueName)
+                return {std::nullopt, trUtf8(u8"Die Option ") + named.name + trUtf8(u8" nimmt keinen Wert."), {}};
             value = *named.value;
         } else if (option->valueOptional) {
             if (valueGiven) value = arguments[++i];
@@ -304,9 +367,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         given.push_back(option);
     }
     if (line.mode == RunMode::Interactive && !given.empty()) {
-        return {std::nullopt, trUtf8(u8"Es fehlt die Ausgabe (--print, --preview, --form-info, --ledger, --journal oder --sheets)."), {}};
+        return {std::nullopt,
+                trUtf8(u8"Es fehlt die Ausgabe (--print, --preview, --form-info, --ledger, --journal oder --sheets)."),
+                {}};
     }
-    if (line.range && line.selection) return {std::nullopt, trUtf8(u8"--range und --selection schließen sich aus."), {}};
+    if (line.range && line.selection)
+        return {std::nullopt, trUtf8(u8"--range und --selection schließen sich aus."), {}};
     if (!line.csvFile.empty() &&
         (line.mode != RunMode::Print || line.range || line.selection || !line.dataFile.empty())) {
         return {std::nullopt, trUtf8(u8"--csv gilt nur mit --print, ohne --data, --range und --selection."), {}};
@@ -315,10 +381,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     // The records of a mail merge are no data file: saving them would put
     // the CSV rows in place of the data file's records.
     if (line.save && !line.csvFile.empty()) return {std::nullopt, trUtf8(u8"--save gilt nicht mit --csv."), {}};
-    if (line.sqlUrl.empty() != line.sqlQuery.empty()) return {std::nullopt, trUtf8(u8"--sql und --query gehören zusammen."), {}};
+    if (line.sqlUrl.empty() != line.sqlQuery.empty())
+        return {std::nullopt, trUtf8(u8"--sql und --query gehören zusammen."), {}};
     if (!line.sqlUrl.empty() && (line.mode != RunMode::Print || line.range || line.selection ||
                                  !line.dataFile.empty() || !line.csvFile.empty() || line.save)) {
-        return {std::nullopt, trUtf8(u8"--sql gilt nur mit --print, ohne --csv, --data, --range, --selection und --save."), {}};
+        return {std::nullopt,
+                trUtf8(u8"--sql gilt nur mit --print, ohne --csv, --data, --range, --selection und --save."),
+                {}};
     }
     return {line, "", warningsOf(line, given)};
 }

@@ -1,10 +1,10 @@
 #include "shell/exit_prompt.h"
-#include "text/translate.h"
 
 #include <string>
 
 #include "ledger/unsaved_bookings.h"
 #include "platform/window_numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -30,9 +30,9 @@ SaveOutcome saveEach(const ExitSavers& savers) {
 bool saveAllFiles(const ExitSavers& savers) { return saveEach(savers) == SaveOutcome::Done; }
 
 void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers, const Ledger& ledger) {
-    state.alertResult = ui.messageBox(MessageIcon::Exclamation,
-                                      std::string(50, ' ') + tr(u8"Wollen Sie noch Daten abspeichern?"), 1,
-                                      tr(u8"Nein|Alle|Daten|Formular|Artikel|Abbruch"));
+    state.alertResult =
+        ui.messageBox(MessageIcon::Exclamation, std::string(50, ' ') + tr(u8"Wollen Sie noch Daten abspeichern?"), 1,
+                      tr(u8"Nein|Alle|Daten|Formular|Artikel|Abbruch"));
     const bool leavesArticleFile = state.alertResult == No || state.alertResult == Data || state.alertResult == Form;
     if (leavesArticleFile && settleUnsavedBookings(ui, ledger, savers.saveArticles) != SaveOutcome::Done) return;
     SaveOutcome outcome = SaveOutcome::Done;

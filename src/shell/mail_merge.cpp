@@ -1,5 +1,4 @@
 #include "shell/mail_merge.h"
-#include "text/translate.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +7,7 @@
 #include "shell/progress_line.h"
 #include "text/codepage.h"
 #include "text/terminal_text.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -89,9 +89,9 @@ MailMergeResult printMailMerge(Program& program, MergeSource& source, const Mail
     const long long asText = program.printEngine().state().barcodeReports.printedAsText();
     if (result.outcome != PrintOutcome::NotPrinted && asText > 0) {
         tell(report,
-             asText == 1
-                 ? trUtf8(u8"1 Strichcode konnte nicht erzeugt werden und ist als Text gedruckt.")
-                 : std::to_string(asText) + trUtf8(u8" Strichcodes konnten nicht erzeugt werden und sind als Text gedruckt."),
+             asText == 1 ? trUtf8(u8"1 Strichcode konnte nicht erzeugt werden und ist als Text gedruckt.")
+                         : std::to_string(asText) +
+                               trUtf8(u8" Strichcodes konnten nicht erzeugt werden und sind als Text gedruckt."),
              {});
     }
     return result;

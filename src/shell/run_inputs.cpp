@@ -1,5 +1,4 @@
 #include "shell/run_inputs.h"
-#include "text/translate.h"
 
 #include <filesystem>
 #include <system_error>
@@ -10,6 +9,7 @@
 #include "ledger/journal.h"
 #include "records/data_file.h"
 #include "text/codepage.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -94,7 +94,8 @@ std::optional<std::string> formInputWrittenBy(const CommandLine& line, const Fil
 }
 
 std::string outputRefusal(const std::string& output, const std::string& input) {
-    return trUtf8(u8"Die Ausgabe ") + output + trUtf8(u8" ist zugleich die Eingabe ") + input + trUtf8(u8"; sie wird nicht überschrieben.");
+    return trUtf8(u8"Die Ausgabe ") + output + trUtf8(u8" ist zugleich die Eingabe ") + input +
+           trUtf8(u8"; sie wird nicht überschrieben.");
 }
 
 std::optional<std::string> loadedInputWrittenBy(const std::string& output, const LoadedInputs& loaded,

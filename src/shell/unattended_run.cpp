@@ -1,5 +1,4 @@
 #include "shell/unattended_run.h"
-#include "text/translate.h"
 
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "shell/unattended_ui.h"
 #include "text/codepage.h"
 #include "text/terminal_text.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -33,7 +33,9 @@ void warn(const std::string& utf8) { report(trUtf8(u8"Warnung: ") + utf8); }
 // The terminal gives UTF-8; the program's file names are Windows-1252.
 std::optional<std::string> programPath(const std::string& terminalPath) {
     auto path = utf8ToCp1252(terminalPath);
-    if (!path) report(trUtf8(u8"Der Dateiname ") + terminalPath + trUtf8(u8" enthält Zeichen, die das Programm nicht speichern kann."));
+    if (!path)
+        report(trUtf8(u8"Der Dateiname ") + terminalPath +
+               trUtf8(u8" enthält Zeichen, die das Programm nicht speichern kann."));
     return path;
 }
 
@@ -83,7 +85,8 @@ public:
             std::error_code error;
             const bool link = std::filesystem::is_symlink(std::filesystem::symlink_status(terminalPath, error));
             report(trUtf8(u8"Die Datei ") + terminalPath +
-                   (link ? trUtf8(u8" ist eine symbolische Verknüpfung, die zu keiner Datei führt.") : trUtf8(u8" existiert nicht.")));
+                   (link ? trUtf8(u8" ist eine symbolische Verknüpfung, die zu keiner Datei führt.")
+                         : trUtf8(u8" existiert nicht.")));
             return false;
         }
         return accepted(program_.loadFile(kind, FileRequest::named(*path)), terminalPath);
@@ -93,13 +96,15 @@ public:
     // could print from.
     bool accepted(LoadOutcome outcome, const std::string& terminalPath) {
         if (!wasLoaded(outcome)) {
-            report(trUtf8(u8"Die Datei ") + terminalPath + trUtf8(u8" wurde nicht geladen; es wird nichts ausgegeben."));
+            report(trUtf8(u8"Die Datei ") + terminalPath +
+                   trUtf8(u8" wurde nicht geladen; es wird nichts ausgegeben."));
             return false;
         }
         // Taken in part before its first record, it gives none of the
         // records the run was asked for.
         if (outcome == LoadOutcome::LoadedInPart && program_.records.recordCount == 0) {
-            report(trUtf8(u8"Die Datei ") + terminalPath + trUtf8(u8" enthält keinen vollständigen Datensatz; es wird nichts ausgegeben."));
+            report(trUtf8(u8"Die Datei ") + terminalPath +
+                   trUtf8(u8" enthält keinen vollständigen Datensatz; es wird nichts ausgegeben."));
             return false;
         }
         return true;
@@ -122,7 +127,8 @@ public:
         const auto name = utf8ToCp1252(*line.sheet);
         sheet_ = name ? program_.sheets().find(*name) : nullptr;
         if (!sheet_) {
-            report(trUtf8(u8"Den Etikettenbogen \"") + *line.sheet + trUtf8(u8"\" gibt es nicht; orvanti --sheets TEXT listet die bekannten."));
+            report(trUtf8(u8"Den Etikettenbogen \"") + *line.sheet +
+                   trUtf8(u8"\" gibt es nicht; orvanti --sheets TEXT listet die bekannten."));
         }
         return sheet_ != nullptr;
     }
@@ -168,10 +174,12 @@ void warnOfClampedPlaces(const CommandLine& line, Program& program) {
     if (line.firstLabel > 1) {
         const int places = firstLabelPlaces(program.form, pageCountOf(program.form));
         if (places == 1) {
-            warn(trUtf8(u8"Die Option --first-label wirkt nur bei einem Etikettenbogen einer Seite und wird übergangen."));
+            warn(trUtf8(
+                u8"Die Option --first-label wirkt nur bei einem Etikettenbogen einer Seite und wird übergangen."));
         } else if (line.firstLabel > places) {
             warn("--first-label " + std::to_string(line.firstLabel) + trUtf8(u8" liegt hinter dem letzten der ") +
-                 std::to_string(places) + trUtf8(u8" Plätze des Bogens; gedruckt wird ab Platz ") + std::to_string(places) + ".");
+                 std::to_string(places) + trUtf8(u8" Plätze des Bogens; gedruckt wird ab Platz ") +
+                 std::to_string(places) + ".");
         }
     }
     const int visible = program.records.visibleCount;
@@ -179,21 +187,25 @@ void warnOfClampedPlaces(const CommandLine& line, Program& program) {
         const std::string range = std::to_string(line.range->first) + "-" + std::to_string(line.range->second);
         const std::string last = std::to_string(visible);
         if (line.range->second > visible) {
-            warn("--range " + range + trUtf8(u8" reicht hinter die letzte Position ") + last + trUtf8(u8"; gedruckt wird ") +
-                 (line.range->first > visible ? trUtf8(u8"nur die Position ") : trUtf8(u8"bis zur Position ")) + last + ".");
+            warn("--range " + range + trUtf8(u8" reicht hinter die letzte Position ") + last +
+                 trUtf8(u8"; gedruckt wird ") +
+                 (line.range->first > visible ? trUtf8(u8"nur die Position ") : trUtf8(u8"bis zur Position ")) + last +
+                 ".");
         }
         if (line.range->first < 1) {
             warn("--range " + range + trUtf8(u8" beginnt vor der ersten Position 1; gedruckt wird ") +
                  (line.range->second < 1 ? trUtf8(u8"nur die Position 1.") : trUtf8(u8"ab der Position 1.")));
         }
     }
-    if (line.selection) warnOfPositionBeyondTheLast("--selection", *line.selection, visible, trKey(u8"; gedruckt wird die Position "));
+    if (line.selection)
+        warnOfPositionBeyondTheLast("--selection", *line.selection, visible, trKey(u8"; gedruckt wird die Position "));
 }
 
 // The preview shows the last position for one beyond it.
 void warnOfClampedRecord(const CommandLine& line, const Program& program) {
-    if (line.record) warnOfPositionBeyondTheLast("--record", *line.record, program.records.visibleCount,
-                                                    trKey(u8"; gezeigt wird die Position "));
+    if (line.record)
+        warnOfPositionBeyondTheLast("--record", *line.record, program.records.visibleCount,
+                                    trKey(u8"; gezeigt wird die Position "));
 }
 
 // Status 2 for an output that would replace an input.
@@ -214,7 +226,9 @@ int statusOf(PrintOutcome outcome, const CommandLine& line) {
     switch (outcome) {
         case PrintOutcome::Printed: return 0;
         case PrintOutcome::NotPrinted: report(trUtf8(u8"Es wurde nichts gedruckt.")); break;
-        case PrintOutcome::DeviceFailed: report(trUtf8(u8"Die Datei ") + line.output + trUtf8(u8" wurde nicht geschrieben.")); break;
+        case PrintOutcome::DeviceFailed:
+            report(trUtf8(u8"Die Datei ") + line.output + trUtf8(u8" wurde nicht geschrieben."));
+            break;
     }
     return 1;
 }
@@ -273,7 +287,8 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
     // Drawn once: counters and messages of the form come once per preview.
     run.program().preview().openPreviewAt(line.scrollX, line.scrollY);
     if (const auto failure = platform.saveWindowImage(PreviewWindowNumber, output)) {
-        report(trUtf8(u8"Die Datei ") + line.output + trUtf8(u8" konnte nicht geschrieben werden: ") + cp1252ToUtf8(*failure));
+        report(trUtf8(u8"Die Datei ") + line.output + trUtf8(u8" konnte nicht geschrieben werden: ") +
+               cp1252ToUtf8(*failure));
         return 1;
     }
     return saveIfAsked(line, run.program());

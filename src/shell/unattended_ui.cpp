@@ -1,8 +1,8 @@
 #include "shell/unattended_ui.h"
-#include "text/translate.h"
 
 #include "text/codepage.h"
 #include "text/terminal_text.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {

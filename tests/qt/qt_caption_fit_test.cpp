@@ -13,9 +13,9 @@
 #include <string>
 
 #include "form/form_controls.h"
+#include "platform/qt/qt_cp1252.h"
 #include "platform/window_numbers.h"
 #include "qt/qt_ui_fixture.h"
-#include "platform/qt/qt_cp1252.h"
 #include "records/data_controls.h"
 #include "shell/program.h"
 #include "temporary_folder.h"

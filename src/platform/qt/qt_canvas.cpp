@@ -1,6 +1,5 @@
-#include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_canvas.h"
-#include "text/translate.h"
+#include "platform/qt/qt_font_family.h"
 
 #include <QGuiApplication>
 #include <QBuffer>
@@ -12,10 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/qt_cp1252.h"
 #include "platform/regular_file.h"
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
-#include "platform/qt/qt_cp1252.h"
+#include "text/translate.h"
 
 namespace orv {
 

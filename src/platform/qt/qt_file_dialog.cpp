@@ -1,5 +1,4 @@
 #include "platform/qt/qt_file_dialog.h"
-#include "text/translate.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -13,6 +12,7 @@
 
 #include "platform/qt/qt_cp1252.h"
 #include "platform/qt/qt_message_box.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -93,7 +93,8 @@ std::string chooseFileName(FileDialogMode mode, const std::string& directoryAndP
     directory.replace(u'\\', u'/');
     const QString proposed = fromCp1252(proposedName);
 
-    QFileDialog dialog(nullptr, fromCp1252(orv::tr(u8"Fileselect")), directory.isEmpty() ? QDir::currentPath() : directory);
+    QFileDialog dialog(nullptr, fromCp1252(orv::tr(u8"Fileselect")),
+                       directory.isEmpty() ? QDir::currentPath() : directory);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(filtersOf(mode, pattern, proposed));
     if (mode == FileDialogMode::Open) {

@@ -1,6 +1,5 @@
-#include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_font_dialog.h"
-#include "text/translate.h"
+#include "platform/qt/qt_font_family.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -22,6 +21,7 @@
 #include <algorithm>
 
 #include "platform/qt/qt_cp1252.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -65,7 +65,9 @@ QFont startFont(const FontRequest& request, const QString& family) {
 class FontAndColourDialog : public QDialog {
 public:
     FontAndColourDialog(const QFont& start, QColor colour, QWidget* owner)
-        : QDialog(owner), fonts_(new QFontDialog(this)), colourButton_(new QPushButton(fromCp1252(orv::tr(u8"Farbe ...")))),
+        : QDialog(owner),
+          fonts_(new QFontDialog(this)),
+          colourButton_(new QPushButton(fromCp1252(orv::tr(u8"Farbe ...")))),
           colour_(colour) {
         setWindowTitle(fromCp1252(orv::tr(u8"Schriftart")));
         fonts_->setWindowFlags(Qt::Widget);

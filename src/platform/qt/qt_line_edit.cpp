@@ -1,10 +1,10 @@
 #include "platform/qt/qt_line_edit.h"
-#include "text/translate.h"
 
 #include <QValidator>
 
 #include "platform/qt/qt_cp1252.h"
 #include "platform/qt/qt_message_box.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {

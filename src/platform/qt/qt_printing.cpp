@@ -1,5 +1,4 @@
 #include "platform/qt/qt_printing.h"
-#include "text/translate.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -16,6 +15,7 @@
 #include "platform/qt/qt_label_tab.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_pdf_file.h"
+#include "text/translate.h"
 
 namespace orv {
 

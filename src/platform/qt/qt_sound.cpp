@@ -1,6 +1,5 @@
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_cp1252.h"
-#include "text/translate.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -17,7 +16,7 @@
 #include <vector>
 
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 
