@@ -2,7 +2,8 @@
 # The same session in German and in English, driven by real input: a new
 # record typed, the records printed through the print dialog into a PDF, and
 # "Ende" -> "Alle" ("Exit" -> "All"). English is chosen by the settings file
-# against LANGUAGE=de, German by LANGUAGE=de alone. The files both sessions
+# against LANGUAGE=de, German by LANGUAGE=de alone; the command line speaks
+# English with LANGUAGE=en. The files both sessions
 # save are the same byte for byte, and so are the printed pages' texts; what
 # the English session showed is kept as screenshots when ORVANTI_SHOTS names
 # a folder.
@@ -57,6 +58,17 @@ session de 'Datendialog' 'Drucken'
 mkdir -p "$(dirname "$settings")"
 printf '[ui]\nlanguage=en\n' >"$settings"
 session en 'Data dialog' 'Print'
+
+# The command line speaks English by LANGUAGE alone, German without it.
+LANGUAGE=en "$program" --help | grep -q '^Usage: orvanti \[OPTION \[VALUE\]\]' ||
+    fail "LANGUAGE=en orvanti --help printed no English usage"
+status=0
+LANGUAGE=en "$program" --copies 0 --print x.pdf 2>"$scratch/refusal" || status=$?
+[ "$status" -eq 2 ] && grep -q '^orvanti: Invalid value for --copies: 0 (allowed are 1 to 999)$' "$scratch/refusal" ||
+    fail "an English refusal of the command line reads: $(cat "$scratch/refusal")"
+"$program" --help | grep -q '^Usage: orvanti' || fail "orvanti --help does not follow the settings file"
+rm "$settings"
+"$program" --help | grep -q '^Aufruf: orvanti' || fail "orvanti --help is not German without a language"
 
 for file in default.frm default.dat default.art; do
     cmp "$scratch/de/$file" "$scratch/en/$file" || fail "$file saved in English differs from the German one"

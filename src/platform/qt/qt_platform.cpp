@@ -2,7 +2,6 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include "platform/platform_factory.h"
@@ -30,7 +29,6 @@ public:
         // The toolkit's own dialogs speak the program's language where their
         // translation is installed.
         const QString language = QString::fromStdString(shownLanguage());
-        QLocale::setDefault(QLocale(language));
         if (translator_.load(QStringLiteral("qtbase_") + language,
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(&translator_);
