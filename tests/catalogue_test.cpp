@@ -83,6 +83,9 @@ TEST(CatalogueTest, EveryTextOfTheTemplateHasAFinishedEnglishEntryOfTheSameShape
         // Message boxes split their text and their buttons at "|".
         EXPECT_EQ(countOf(entry.msgstr, "|"), countOf(text.msgid, "|"));
         EXPECT_EQ(countOf(entry.msgstr, "\\n"), countOf(text.msgid, "\\n"));
+        for (const char* placeholder : {"%1", "%2"}) {
+            EXPECT_EQ(countOf(entry.msgstr, placeholder), countOf(text.msgid, placeholder)) << placeholder;
+        }
         // A piece of a text that something follows keeps the blank before it
         // (a piece that ends the sentence may drop its leading one: " sein." is ".").
         EXPECT_EQ(trailingBlanks(entry.msgstr) > 0, trailingBlanks(text.msgid) > 0);

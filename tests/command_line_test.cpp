@@ -27,7 +27,15 @@ TEST(CommandLineTest, MailMergeOnAPartUsedSheet) {
     EXPECT_EQ(parsed.commandLine->csvFile, "adressen.csv");
     EXPECT_TRUE(parsed.commandLine->csvHeader);
     EXPECT_EQ(parsed.commandLine->firstLabel, 11);
+    EXPECT_FALSE(parsed.commandLine->nextFreeLabel);
     EXPECT_FALSE(parseCommandLine({"--print", "out.pdf"}).commandLine->csvHeader);
+    // The last --first-label wins.
+    const auto next = parseCommandLine({"--print", "out.pdf", "--first-label", "11", "--first-label", "next"});
+    ASSERT_TRUE(next.commandLine) << next.error;
+    EXPECT_TRUE(next.commandLine->nextFreeLabel);
+    const auto number = parseCommandLine({"--print", "out.pdf", "--first-label", "next", "--first-label", "3"});
+    EXPECT_FALSE(number.commandLine->nextFreeLabel);
+    EXPECT_EQ(number.commandLine->firstLabel, 3);
 
     const auto database = parseCommandLine({"--print", "out.pdf", "--form", "a.frm", "--sql",
                                             "postgresql://anna@db/shop", "--query", "SELECT name FROM kunden"});
@@ -81,6 +89,7 @@ TEST(CommandLineTest, WhatCannotBeTakenIsSaid) {
         {"--drucken", "a.pdf"},
         {"--print", "a.pdf", "--dpi", "300x"},
         {"--print", "a.pdf", "--first-label", "0"},
+        {"--print", "a.pdf", "--first-label", "Next"},
         {"--print", "a.pdf", "--csv-header"},
         {"--print", "a.pdf", "--csv", "a.csv", "--data", "b.dat"},
         {"--print", "a.pdf", "--csv", "a.csv", "--range", "1-2"},

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "print/part_used_sheet.h"
 #include "print_fixture.h"
+#include "text/cp1252_literal.h"
 
 namespace orv::testing {
 namespace {
@@ -93,6 +95,147 @@ TEST_F(FirstLabelTest, FormsOfSeveralPagesAndListsBeginAtTheTop) {
     printFrom(3);
     EXPECT_EQ(textsBySheet(), (Sheets{{"text 120,120 A1", "text 120,180 A2"}}));
     EXPECT_EQ(printing.offered.labelPlaces, 1);
+}
+
+// The same sheet for a form of a file, the next free place kept in the
+// test's own settings.
+class PartUsedSheetTest : public FirstLabelTest {
+protected:
+    PartUsedSheetTest() { form.formFileOrigin.path = (folder.path() / "etiketten.frm").string(); }
+
+    PrintOutcome printNextFree() {
+        PrintRequest request;
+        request.nextFreeLabel = true;
+        return print(request);
+    }
+    int kept() const { return nextFreeLabel(files, form); }
+
+    OwnSettings settings{folder.path() / "config"};
+};
+
+TEST_F(PartUsedSheetTest, KeepsThePlaceAfterTheLastLabelOrForgetsAFullSheet) {
+    struct Case {
+        int firstLabel;
+        int labels;
+        int copies;
+        int nextFree;
+    };
+    const Case cases[] = {
+        {1, 3, 1, 4}, {1, 4, 1, 1}, {1, 8, 1, 1}, {2, 2, 1, 4},
+        {2, 3, 1, 1}, {3, 4, 1, 3}, {1, 3, 2, 3}, {9, 1, 1, 1},  // beyond the sheet: its last place
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(settings.file());
+        fillRecords(c.labels);
+        ASSERT_EQ(printFrom(c.firstLabel, c.copies), PrintOutcome::Printed);
+        EXPECT_EQ(kept(), c.nextFree) << "from " << c.firstLabel << ", " << c.labels << " labels";
+        // A full sheet leaves nothing to keep.
+        EXPECT_EQ(std::filesystem::exists(settings.file()), c.nextFree > 1) << "from " << c.firstLabel;
+    }
+}
+
+TEST_F(PartUsedSheetTest, TheNextPrintIsOfferedAndBeginsAtTheKeptPlace) {
+    fillRecords(3);
+    printFrom(1);
+    EXPECT_EQ(readFile(settings.file()), "[part-used sheets]\n" + form.formFileOrigin.path + "=2x2 1000x500 0x0;4\n");
+
+    calls.clear();
+    ASSERT_EQ(printNextFree(), PrintOutcome::Printed);
+    EXPECT_EQ(printing.offered.nextFreeLabel, 4);
+    EXPECT_EQ(printing.offered.labelColumns, 2);
+    EXPECT_EQ(textsBySheet(), (Sheets{{"text 1320,720 A1"}, {"text 120,120 A2", "text 1320,120 A3"}}));
+    EXPECT_EQ(kept(), 3);
+
+    // A print from place 1 that fills whole sheets: a new sheet next time.
+    fillRecords(4);
+    printFrom(1);
+    EXPECT_EQ(kept(), 1);
+    EXPECT_EQ(readFile(settings.file()), "[part-used sheets]\n");
+    calls.clear();
+    printNextFree();
+    EXPECT_EQ(printing.offered.nextFreeLabel, 1);
+    EXPECT_EQ(textsBySheet().front().front(), "text 120,120 A1");
+}
+
+TEST_F(PartUsedSheetTest, TheKeptPlaceBelongsToTheFormsFileAndGrid) {
+    std::filesystem::create_directories(folder.path() / "config" / "orvanti");
+    writeFile(settings.file(), "[drives]\nA=/media/a\n");
+    fillRecords(2);
+    printFrom(2);
+    ASSERT_EQ(kept(), 4);
+
+    form.settings[FormSetting::CountDown] = "3";
+    EXPECT_EQ(kept(), 1) << "a changed grid";
+    form.settings[FormSetting::CountDown] = "2";
+    const std::string path = form.formFileOrigin.path;
+    form.formFileOrigin.path = (folder.path() / "andere.frm").string();
+    EXPECT_EQ(kept(), 1) << "another form";
+    form.formFileOrigin.path = path;
+    EXPECT_EQ(kept(), 4);
+
+    // A print with the changed grid keeps its own place in place of the other.
+    form.settings[FormSetting::CountDown] = "3";
+    printFrom(1);
+    EXPECT_EQ(kept(), 3);
+    form.settings[FormSetting::CountDown] = "2";
+    EXPECT_EQ(kept(), 1);
+    EXPECT_EQ(readFile(settings.file()),
+              "[drives]\nA=/media/a\n\n[part-used sheets]\n" + path + "=2x3 1000x500 0x0;3\n");
+}
+
+TEST_F(PartUsedSheetTest, NothingIsKeptWithoutAFileOrALabelGrid) {
+    fillRecords(3);
+    form.formFileOrigin.path.clear();
+    printFrom(1);
+    EXPECT_FALSE(std::filesystem::exists(settings.file()));
+
+    form.formFileOrigin.path = (folder.path() / "liste.frm").string();
+    form.settings[FormSetting::ListOutput] = "an";
+    form.settings[FormSetting::LineSpacing] = "50";
+    printFrom(1);
+    EXPECT_FALSE(std::filesystem::exists(settings.file()));
+}
+
+TEST_F(PartUsedSheetTest, AFailedPrintKeepsThePlaceAndAnUnwritableSettingsFileIsTold) {
+    fillRecords(3);
+    printFrom(1);
+    printing.failWrite = true;
+    ui.answerMessageBox(1);
+    EXPECT_EQ(printFrom(2), PrintOutcome::DeviceFailed);
+    EXPECT_EQ(kept(), 4);
+
+    // A file where the settings' folder belongs.
+    printing.failWrite = false;
+    const OwnSettings blocked(folder.path() / "etiketten.frm");
+    writeFile(folder.path() / "etiketten.frm", "");
+    ui.messageBoxes.clear();
+    ui.answerMessageBox(1);
+    EXPECT_EQ(printFrom(1), PrintOutcome::Printed);
+    ASSERT_EQ(ui.messageBoxes.size(), 1U);
+    EXPECT_TRUE(ui.messageBoxes.front().text.starts_with(
+        u8"Das nächste freie Etikett des Bogens konnte nicht gespeichert werden:|"_cp1252));
+}
+
+// Within a run the print dialog opens with what was confirmed last; a
+// cancelled dialog changes nothing.
+TEST_F(PartUsedSheetTest, TheDialogIsOfferedWhatWasChosenLast) {
+    fillRecords(3);
+    printFrom(1);
+    EXPECT_FALSE(printing.offered.lastRequest);
+    printing.answer = PrintRequest{PrintChoice::All, 0, 0, 3, 2, false};
+    printing.answerOutput = PrintOutput{"", "/tmp/etiketten.pdf"};
+    engine.printForm();
+    printing.confirm = false;
+    printing.answer = PrintRequest{};
+    printing.answerOutput = PrintOutput{"Buero", ""};
+    engine.printForm();
+    engine.printForm();
+    ASSERT_TRUE(printing.offered.lastRequest);
+    EXPECT_EQ(printing.offered.lastRequest->copies, 3);
+    EXPECT_EQ(printing.offered.lastRequest->firstLabel, 2);
+    EXPECT_FALSE(printing.offered.lastRequest->nextFreeLabel);
+    EXPECT_EQ(printing.offered.lastOutput.pdfFile, "/tmp/etiketten.pdf");
+    EXPECT_EQ(printing.offered.lastOutput.printer, "");
 }
 
 }  // namespace

@@ -34,6 +34,31 @@ private:
     std::filesystem::path path_;
 };
 
+// The settings file orvanti/orvanti.conf in a folder of the test's own
+// while it lives.
+class OwnSettings {
+public:
+    explicit OwnSettings(const std::filesystem::path& folder) : folder_(folder) {
+        if (const char* previous = getenv("XDG_CONFIG_HOME")) previous_ = previous;
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    }
+    ~OwnSettings() {
+        if (previous_.empty()) {
+            unsetenv("XDG_CONFIG_HOME");
+        } else {
+            setenv("XDG_CONFIG_HOME", previous_.c_str(), 1);
+        }
+    }
+    OwnSettings(const OwnSettings&) = delete;
+    OwnSettings& operator=(const OwnSettings&) = delete;
+
+    std::filesystem::path file() const { return folder_ / "orvanti" / "orvanti.conf"; }
+
+private:
+    std::filesystem::path folder_;
+    std::string previous_;
+};
+
 inline void writeFile(const std::filesystem::path& path, std::string_view content) {
     std::ofstream(path, std::ios::binary) << content;
 }

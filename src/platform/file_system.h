@@ -79,6 +79,14 @@ public:
     // The folder that stands for a diskette drive ('A' or 'B'), as the user
     // set it; nothing when it is not set.
     virtual std::optional<std::string> driveFolder(char drive) const = 0;
+    // The user's setting of the key in the group; nothing when it is not
+    // set or cannot be read.
+    virtual std::optional<std::string> setting(const std::string& group, const std::string& key) const = 0;
+    // Sets the key of the group to the value, or takes it out for none;
+    // the user's other settings stay as they are. The value holds no line
+    // break. The reason on failure.
+    [[nodiscard]] virtual std::optional<std::string> storeSetting(const std::string& group, const std::string& key,
+                                                                  const std::optional<std::string>& value) = 0;
     // The file a path names on a system that ignores case, as forms made
     // there name their files: every part of the path matched whatever its
     // case, a backslash separating parts like a slash. The path itself when

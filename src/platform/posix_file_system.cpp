@@ -385,4 +385,27 @@ std::optional<std::string> PosixFileSystem::driveFolder(char drive) const {
     return programText(*folder);
 }
 
+std::optional<std::string> PosixFileSystem::setting(const std::string& group, const std::string& key) const {
+    const std::optional<std::string> value = settingOf(cp1252ToUtf8(group), cp1252ToUtf8(key));
+    if (!value) return std::nullopt;
+    return programText(*value);
+}
+
+std::optional<std::string> PosixFileSystem::storeSetting(const std::string& group, const std::string& key,
+                                                         const std::optional<std::string>& value) {
+    const std::optional<std::string> path = settingsFilePath();
+    if (!path) return tr(u8"Es gibt keinen Ordner für die Einstellungen.");
+    std::error_code error;
+    std::string content;
+    if (fs::exists(fs::symlink_status(*path, error))) {
+        FileContent file = readRegularFile(path->c_str(), SettingsFileSizeLimit);
+        if (!file.content) return file.failure;
+        content = std::move(*file.content);
+    }
+    fs::create_directories(fs::path(*path).parent_path(), error);
+    if (error) return systemReason(error.value());
+    const std::optional<std::string> utf8Value = value ? std::optional(cp1252ToUtf8(*value)) : std::nullopt;
+    return replaceFile(programText(*path), withSetting(content, cp1252ToUtf8(group), cp1252ToUtf8(key), utf8Value));
+}
+
 }  // namespace orv

@@ -32,6 +32,11 @@ public:
     // [drives] group in the settings file orvanti/orvanti.conf of the
     // user's configuration folder.
     std::optional<std::string> driveFolder(char drive) const override;
+    // In the settings file orvanti/orvanti.conf of the user's configuration
+    // folder, in UTF-8; one that cannot be read whole is not replaced.
+    std::optional<std::string> setting(const std::string& group, const std::string& key) const override;
+    [[nodiscard]] std::optional<std::string> storeSetting(const std::string& group, const std::string& key,
+                                                          const std::optional<std::string>& value) override;
     std::optional<std::string> findIgnoringCase(const std::string& path) const override;
 };
 

@@ -23,6 +23,17 @@ struct PrintRequest {
     // The place of a part-used label sheet where printing begins, counted
     // from 1 at the top left, row by row.
     int firstLabel = 1;
+    // Printing begins at the next free place the program kept for the
+    // form's sheet instead.
+    bool nextFreeLabel = false;
+};
+
+// The printer or file a print went to.
+struct PrintOutput {
+    // The printer's name; empty for the PDF file.
+    std::string printer;
+    // The PDF file printed into instead of a printer (Windows-1252).
+    std::string pdfFile;
 };
 
 // Why a file the user chose as output is not written: it is a file the
@@ -40,11 +51,20 @@ struct PrintDialogSetup {
     // Asked for a file chosen as output before anything is written to it
     // and before any question about it; a refused file is not taken.
     OutputGuard guard{};
+    // Labels across the sheet, for its picture.
+    int labelColumns = 1;
+    // The next free place of a part-used sheet; 1 for a new sheet.
+    int nextFreeLabel = 1;
+    // What the user chose when the dialog was last confirmed in this run:
+    // the dialog opens with it. Nothing before the first print.
+    std::optional<PrintRequest> lastRequest{};
+    PrintOutput lastOutput{};
 };
 
 struct PrintDialogResult {
     bool confirmed = false;
     PrintRequest request;
+    PrintOutput output;
     // The chosen printer or PDF file; none when cancelled. It prints every
     // page once: the copies are the caller's to make.
     std::unique_ptr<Canvas> device;

@@ -6,6 +6,7 @@
 #include "platform/window_numbers.h"
 #include "print/media.h"
 #include "print/page_layout.h"
+#include "print/part_used_sheet.h"
 #include "print/print_run.h"
 #include "text/numbers.h"
 #include "text/translate.h"
@@ -59,8 +60,12 @@ PrintOutcome PrintEngine::printMerge(RecordBlocks& blocks, const std::function<v
 PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function<void(long long labels)>& progress) {
     openStatusWindow();
     const int pageCount = pageCountOf(form_);
-    PrintDialogResult dialog = services_.printing.printDialog(
-        PrintDialogSetup{records_.visibleCount, firstLabelPlaces(form_, pageCount), outputGuard_});
+    const int nextFree = nextFreeLabel(services_.files, form_);
+    PrintDialogResult dialog = services_.printing.printDialog(dialogSetup(pageCount, nextFree));
+    if (dialog.confirmed) {
+        lastRequest_ = dialog.request;
+        lastOutput_ = dialog.output;
+    }
     PositionRange range;
     if (!blocks) {
         range = positionRange(dialog.request, records_.visibleCount, records_.currentPosition);
@@ -92,7 +97,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     state_.barcodeReports.startRun();
     state_.pageCopies.startRun();
     if (!startDocument()) return PrintOutcome::DeviceFailed;
-    PrintRun run(context, pageCount, dialog.request.firstLabel, progress);
+    PrintRun run(context, pageCount, dialog.request.nextFreeLabel ? nextFree : dialog.request.firstLabel, progress);
     if (!blocks) {
         run.printRange(range, copies);
     } else {
@@ -114,7 +119,27 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
             return PrintOutcome::NotPrinted;
         }
     }
-    return endPrinterOutput() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
+    if (!endPrinterOutput()) return PrintOutcome::DeviceFailed;
+    keepNextFree(run.nextFreePlace());
+    return PrintOutcome::Printed;
+}
+
+PrintDialogSetup PrintEngine::dialogSetup(int pageCount, int nextFree) const {
+    PrintDialogSetup setup{records_.visibleCount, firstLabelPlaces(form_, pageCount), outputGuard_};
+    if (setup.labelPlaces > 1) {
+        setup.labelColumns =
+            static_cast<int>(std::min<long long>(columnsOf(labelGridOf(form_, DeviceScale{})), setup.labelPlaces));
+    }
+    setup.nextFreeLabel = nextFree;
+    setup.lastRequest = lastRequest_;
+    setup.lastOutput = lastOutput_;
+    return setup;
+}
+
+void PrintEngine::keepNextFree(int place) {
+    if (const auto failure = keepNextFreeLabel(services_.files, form_, place)) {
+        alert(tr(u8"Das nächste freie Etikett des Bogens konnte nicht gespeichert werden:|") + *failure);
+    }
 }
 
 bool PrintEngine::startDocument() {

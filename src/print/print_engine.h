@@ -78,6 +78,12 @@ public:
 
 private:
     RenderContext context();
+    // What the print dialog offers for the form, with the sheet's next
+    // free place and what the user chose last.
+    PrintDialogSetup dialogSetup(int pageCount, int nextFree) const;
+    // The sheet's next free place after a print, kept for the next one;
+    // the user is told when it cannot be.
+    void keepNextFree(int place);
     // printForm and printMerge: with blocks, the records come from them.
     PrintOutcome printRecords(RecordBlocks* blocks, const std::function<void(long long labels)>& progress);
     // The document started on printer_, DeviceScale from it; false when the
@@ -97,6 +103,9 @@ private:
     OutputGuard outputGuard_;
     PrintState state_;
     std::unique_ptr<Canvas> printer_;
+    // The choices of the last confirmed print dialog of the run.
+    std::optional<PrintRequest> lastRequest_;
+    PrintOutput lastOutput_;
     // printer_ as the engine draws on it.
     std::optional<PageBudgetCanvas> budgeted_;
 };

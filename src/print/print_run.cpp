@@ -44,6 +44,8 @@ void PrintRun::printPass() {
     if (progress_) progress_(labelsDone_);
 }
 
+int PrintRun::nextFreePlace() const { return sheetFull() ? 1 : static_cast<int>(place_) + 1; }
+
 bool PrintRun::sheetFull() const { return !sheetBegun_ || place_ >= places_; }
 
 void PrintRun::beginSheet(int page, const std::vector<PageSlot>& slots) {

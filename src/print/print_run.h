@@ -26,6 +26,9 @@ public:
     // the last sheet is left open for the next range or the end of the
     // document.
     void printRange(PositionRange range, int copies);
+    // The place of the last sheet where the next label would go; 1 when
+    // the sheet is full.
+    [[nodiscard]] int nextFreePlace() const;
     // The device lost output: nothing more is drawn, and the document
     // cannot come out whole.
     bool stopped() const { return stopped_; }

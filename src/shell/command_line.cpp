@@ -51,6 +51,16 @@ auto numberWithin(const char* option, int least, int most, int CommandLine::*tar
     };
 }
 
+// A place N of the sheet, or "next": the next free place kept for the
+// form's sheet.
+auto firstLabelPlace() {
+    return [](CommandLine& line, const std::string& value) -> Failure {
+        line.nextFreeLabel = value == "next";
+        if (line.nextFreeLabel) return std::nullopt;
+        return numberWithin("--first-label", 1, std::numeric_limits<int>::max(), &CommandLine::firstLabel)(line, value);
+    };
+}
+
 auto positiveNumber(const char* option, std::optional<int> CommandLine::*target) {
     return [=](CommandLine& line, const std::string& value) -> Failure {
         const auto number = wholeNumber(value);
@@ -193,10 +203,10 @@ const std::vector<CommandLineOption>& commandLineOptions() {
          {M::Print, M::FormInfo, M::Ledger, M::Journal},
          numberWithin("--dpi", LeastDpi, MostDpi, &CommandLine::dpi)},
         {"--first-label",
-         trKey(u8"N"),
-         trKey(u8"beginnt auf einem angebrochenen Bogen beim Etikett N"),
+         trKey(u8"N|next"),
+         trKey(u8"beginnt beim Etikett N eines angebrochenen Bogens, mit next beim nächsten freien"),
          {M::Print},
-         numberWithin("--first-label", 1, std::numeric_limits<int>::max(), &CommandLine::firstLabel)},
+         firstLabelPlace()},
         {"--csv",
          trKey(u8"ADRESSEN.csv"),
          trKey(u8"druckt jede Zeile der CSV-Datei als Datensatz (Serienbrief)"),

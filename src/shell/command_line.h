@@ -30,6 +30,8 @@ struct CommandLine {
     int dpi = 300;
     // The place of a part-used label sheet where printing begins.
     int firstLabel = 1;
+    // Printing begins at the next free place kept for the form's sheet.
+    bool nextFreeLabel = false;
     // A mail merge: every row of the CSV file printed, its first row taken
     // as the designations of slots 1..19 when csvHeader is set.
     std::string csvFile;

@@ -53,6 +53,7 @@ PrintRequest requestOf(const CommandLine& line) {
     PrintRequest request;
     request.copies = line.copies;
     request.firstLabel = line.firstLabel;
+    request.nextFreeLabel = line.nextFreeLabel;
     if (line.range) {
         request.choice = PrintChoice::PageRange;
         request.from = line.range->first;
@@ -171,12 +172,12 @@ void warnOfPositionBeyondTheLast(const std::string& option, int position, int vi
 // What the loaded form and records make of --first-label, --range and
 // --selection where they do not print what the line says.
 void warnOfClampedPlaces(const CommandLine& line, Program& program) {
-    if (line.firstLabel > 1) {
+    if (line.firstLabel > 1 || line.nextFreeLabel) {
         const int places = firstLabelPlaces(program.form, pageCountOf(program.form));
         if (places == 1) {
             warn(trUtf8(
                 u8"Die Option --first-label wirkt nur bei einem Etikettenbogen einer Seite und wird übergangen."));
-        } else if (line.firstLabel > places) {
+        } else if (!line.nextFreeLabel && line.firstLabel > places) {
             warn("--first-label " + std::to_string(line.firstLabel) + trUtf8(u8" liegt hinter dem letzten der ") +
                  std::to_string(places) + trUtf8(u8" Plätze des Bogens; gedruckt wird ab Platz ") +
                  std::to_string(places) + ".");

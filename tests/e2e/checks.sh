@@ -60,6 +60,8 @@ make_scratch() {
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/orvanti-$test_name.XXXXXX")
     at_exit 'rm -rf "$scratch"'
     cp -r "$examples" "$scratch/examples"
+    # What the program remembers stays in the scratch folder.
+    export XDG_CONFIG_HOME="$scratch/config"
 }
 
 pages() { pdfinfo "$1" | awk '/^Pages:/ { print $2 }'; }

@@ -82,6 +82,20 @@ status=0
 [ "$status" -eq 1 ] || fail "a missing CSV file gave status $status"
 grep -q 'fehlt\.csv kann nicht gelesen werden' "$scratch/nocsv" || fail "no message about the CSV file: $(cat "$scratch/nocsv")"
 
+# A part-used sheet of 3 x 8: 5 labels from place 6 leave place 11 free,
+# where --first-label next begins; a print from place 1 that fills whole
+# sheets leaves a new sheet.
+words() { pdftotext -bbox "$1" - | grep '<word'; }
+print part.pdf --range 1-5 --first-label 6
+print next.pdf --range 6-8 --first-label next
+print eleven.pdf --range 6-8 --first-label 11
+[ "$(words next.pdf)" = "$(words eleven.pdf)" ] || fail "--first-label next did not begin at place 11"
+print sheet.pdf --range 1-24
+print new.pdf --range 6-8 --first-label next
+print first.pdf --range 6-8
+[ "$(words new.pdf)" = "$(words first.pdf)" ] || fail "--first-label next after a full sheet did not begin at place 1"
+[ "$(words new.pdf)" != "$(words next.pdf)" ] || fail "places 1 and 11 print alike"
+
 # Printing reads the files and writes none of them.
 for file in default.frm default.dat default.art rechnung.frm liste.frm; do
     cmp -s "$file" "$examples/$file" || fail "printing changed $file"

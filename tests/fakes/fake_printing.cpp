@@ -9,6 +9,7 @@ PrintDialogResult FakePrinting::printDialog(const PrintDialogSetup& setup) {
     PrintDialogResult result;
     result.confirmed = confirm;
     result.request = answer;
+    result.output = answerOutput;
     if (confirm) result.device = device();
     return result;
 }

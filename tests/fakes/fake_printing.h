@@ -22,6 +22,7 @@ public:
     DeviceCaps caps{200, 300, 2400, 3600};
     bool confirm = true;
     PrintRequest answer;
+    PrintOutput answerOutput;
     // What the last print dialog offered.
     PrintDialogSetup offered;
     bool hasDefaultPrinter = true;

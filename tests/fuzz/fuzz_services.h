@@ -15,6 +15,7 @@ namespace orv::fuzzing {
 class MemoryFileSystem : public FileSystem {
 public:
     std::map<std::string, std::string> files;
+    std::map<std::pair<std::string, std::string>, std::string> settings;
 
     bool exists(const std::string& path) const override { return files.count(path) != 0; }
     FileContent readAll(const std::string& path, std::size_t sizeLimit) const override {
@@ -47,6 +48,20 @@ public:
     std::optional<std::vector<DirectoryEntry>> listDirectory(const std::string&) const override { return {}; }
     bool isDirectory(const std::string&) const override { return false; }
     std::optional<std::string> driveFolder(char) const override { return std::nullopt; }
+    std::optional<std::string> setting(const std::string& group, const std::string& key) const override {
+        const auto found = settings.find({group, key});
+        if (found == settings.end()) return std::nullopt;
+        return found->second;
+    }
+    [[nodiscard]] std::optional<std::string> storeSetting(const std::string& group, const std::string& key,
+                                                          const std::optional<std::string>& value) override {
+        if (value) {
+            settings[{group, key}] = *value;
+        } else {
+            settings.erase({group, key});
+        }
+        return std::nullopt;
+    }
     std::optional<std::string> findIgnoringCase(const std::string& path) const override {
         if (exists(path)) return path;
         return std::nullopt;

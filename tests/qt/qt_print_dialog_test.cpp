@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/printing.h"
+#include "platform/qt/qt_cp1252.h"
 #include "platform/qt/qt_printing.h"
+#include "platform/qt/qt_sheet_picture.h"
 #include "qt/qt_ui_fixture.h"
 
 namespace orv::testing {
@@ -70,6 +75,95 @@ TEST(PrintDialogTest, TheRangeRunsFromOneToTheVisibleCount) {
     EXPECT_FALSE(result.confirmed);
     EXPECT_EQ(lowest, 1);
     EXPECT_EQ(highest, 150);
+}
+
+// The tab's picture of a 3 x 8 sheet whose first five places are used: the
+// next free place is offered, a click on a place chooses it instead.
+TEST(PrintDialogTest, APlaceIsChosenInThePictureOfTheSheet) {
+    QString offered;
+    bool offeredChecked = false;
+    int offeredPlace = 0;
+    int clickedPlace = 0;
+    bool checkedAfterClick = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        auto* nextFree = dialog->findChild<QCheckBox*>(QStringLiteral("nextFreeLabel"));
+        auto* spin = dialog->findChild<QSpinBox*>(QStringLiteral("firstLabel"));
+        auto* picture = dialog->findChild<QtSheetPicture*>(QStringLiteral("sheetPicture"));
+        ASSERT_TRUE(nextFree && spin && picture);
+        offered = nextFree->text();
+        offeredChecked = nextFree->isChecked();
+        offeredPlace = spin->value();
+        // The tab is shown so that the picture takes clicks.
+        if (auto* tabs = dialog->findChild<QTabWidget*>()) tabs->setCurrentWidget(picture->parentWidget());
+        QTest::mouseClick(picture, Qt::LeftButton, {}, picture->placeRect(8).center());
+        clickedPlace = spin->value();
+        checkedAfterClick = nextFree->isChecked();
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    PrintDialogSetup setup{1, 24};
+    setup.labelColumns = 3;
+    setup.nextFreeLabel = 6;
+    const PrintDialogResult result = QtPrinting().printDialog(setup);
+    EXPECT_EQ(offered, QStringLiteral("Nächstes freies Etikett: 6"));
+    EXPECT_TRUE(offeredChecked);
+    EXPECT_EQ(offeredPlace, 6);
+    EXPECT_EQ(clickedPlace, 8);
+    EXPECT_FALSE(checkedAfterClick);
+    ASSERT_TRUE(result.confirmed);
+    EXPECT_EQ(result.request.firstLabel, 8);
+    EXPECT_FALSE(result.request.nextFreeLabel);
+}
+
+// What was confirmed in the dialog is what the next one opens with: the
+// PDF file and its name, the copies, the first label.
+TEST(PrintDialogTest, TheDialogOpensWithWhatWasChosenLast) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("etiketten.pdf"));
+    struct Shown {
+        QString file;
+        int copies = 0;
+        int firstLabel = 0;
+        bool nextFree = true;
+    };
+    const auto dialogShows = [](Shown& shown, const std::function<void(QWidget*)>& change) {
+        QTimer::singleShot(0, [&shown, change] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+            auto* firstLabel = dialog->findChild<QSpinBox*>(QStringLiteral("firstLabel"));
+            auto* nextFree = dialog->findChild<QCheckBox*>(QStringLiteral("nextFreeLabel"));
+            ASSERT_TRUE(fileName && copies && firstLabel && nextFree);
+            shown = {fileName->text(), copies->value(), firstLabel->value(), nextFree->isChecked()};
+            change(dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+    };
+    PrintDialogSetup setup{1, 24};
+    Shown first;
+    dialogShows(first, [&file](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
+        dialog->findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(3);
+        dialog->findChild<QSpinBox*>(QStringLiteral("firstLabel"))->setValue(4);
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    const PrintDialogResult chosen = QtPrinting().printDialog(setup);
+    ASSERT_TRUE(chosen.confirmed);
+    EXPECT_EQ(chosen.output.pdfFile, toCp1252(file));
+    EXPECT_EQ(first.copies, 1);
+    EXPECT_TRUE(first.nextFree);
+
+    setup.lastRequest = chosen.request;
+    setup.lastOutput = chosen.output;
+    Shown again;
+    dialogShows(again, [](QWidget*) {});
+    EXPECT_FALSE(QtPrinting().printDialog(setup).confirmed);
+    EXPECT_EQ(again.file, file);
+    EXPECT_EQ(again.copies, 3);
+    EXPECT_EQ(again.firstLabel, 4);
+    EXPECT_FALSE(again.nextFree);
 }
 
 }  // namespace

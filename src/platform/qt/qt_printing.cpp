@@ -97,6 +97,21 @@ std::unique_ptr<Canvas> deviceOf(std::unique_ptr<QPrinter> printer) {
                                            printer->resolution());
 }
 
+// The printer or PDF file chosen last, where it is still there to choose.
+void useLastOutput(QPrinter& printer, const PrintOutput& last) {
+    if (!last.pdfFile.empty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fromCp1252(last.pdfFile));
+    } else if (!last.printer.empty() && !QPrinterInfo::printerInfo(fromCp1252(last.printer)).isNull()) {
+        printer.setPrinterName(fromCp1252(last.printer));
+    }
+}
+
+PrintOutput outputOf(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) return {{}, toCp1252(printer.outputFileName())};
+    return {toCp1252(printer.printerName()), {}};
+}
+
 PrintChoice choiceOf(QAbstractPrintDialog::PrintRange range) {
     switch (range) {
         case QAbstractPrintDialog::Selection: return PrintChoice::Selection;
@@ -115,8 +130,10 @@ void fitFileOutputToSheet(QPrinter& printer) {
 
 PrintDialogResult QtPrinting::printDialog(const PrintDialogSetup& setup) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    // The dialog takes the copies from the printer when it is built.
-    printer->setCopyCount(1);
+    // The dialog takes the output and the copies from the printer when it
+    // is built: those chosen last.
+    useLastOutput(*printer, setup.lastOutput);
+    printer->setCopyCount(setup.lastRequest ? std::max(1, setup.lastRequest->copies) : 1);
     QPrintDialog dialog(printer.get());
     dialog.setWindowTitle(fromCp1252(orv::tr(u8"Drucken")));
     // PDF output stays offered: without a label printer it is how one prints.
@@ -124,7 +141,7 @@ PrintDialogResult QtPrinting::printDialog(const PrintDialogSetup& setup) {
                       QAbstractPrintDialog::PrintPageRange);
     dialog.setMinMax(1, std::max(1, setup.lastPosition));
     // Made after the dialog, so that it goes first and leaves the dialog's tabs.
-    QtLabelTab labelTab(setup.labelPlaces);
+    QtLabelTab labelTab(setup);
     dialog.setOptionTabs({&labelTab});
     guardFileOutput(dialog, setup.guard);
     if (dialog.exec() != QDialog::Accepted) return {};
@@ -135,9 +152,11 @@ PrintDialogResult QtPrinting::printDialog(const PrintDialogSetup& setup) {
     result.request.to = dialog.toPage();
     result.request.copies = printer->copyCount();
     result.request.firstLabel = labelTab.firstLabel();
+    result.request.nextFreeLabel = labelTab.nextFreeLabel();
     // The program makes the copies, collated over the whole run.
     printer->setCopyCount(1);
     if (!hasOutput(*printer, setup.guard)) return {};
+    result.output = outputOf(*printer);
     result.confirmed = true;
     result.device = deviceOf(std::move(printer));
     return result;
