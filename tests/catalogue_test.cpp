@@ -17,7 +17,7 @@ namespace orv::testing {
 namespace {
 
 struct Entry {
-    std::string msgid, msgstr;
+    std::string msgctxt, msgid, msgstr;
     bool fuzzy = false;
 };
 
@@ -43,6 +43,9 @@ std::vector<Entry> entriesOf(const std::string& path) {
             finish();
         } else if (line.starts_with("#,") && line.find("fuzzy") != std::string::npos) {
             entry.fuzzy = true;
+        } else if (line.starts_with("msgctxt ")) {
+            field = &entry.msgctxt;
+            *field = quoted(line);
         } else if (line.starts_with("msgid ")) {
             field = &entry.msgid;
             *field = quoted(line);
@@ -70,12 +73,13 @@ std::size_t trailingBlanks(const std::string& text) {
 
 TEST(CatalogueTest, EveryTextOfTheTemplateHasAFinishedEnglishEntryOfTheSameShape) {
     std::map<std::string, Entry> english;
-    for (const Entry& entry : entriesOf(ORVANTI_PO_DIR "/en.po")) english[entry.msgid] = entry;
+    // A text is its context and its German words.
+    for (const Entry& entry : entriesOf(ORVANTI_PO_DIR "/en.po")) english[entry.msgctxt + '\x04' + entry.msgid] = entry;
     const std::vector<Entry> texts = entriesOf(ORVANTI_PO_DIR "/orvanti.pot");
     ASSERT_GT(texts.size(), 400U);
     for (const Entry& text : texts) {
         SCOPED_TRACE(text.msgid);
-        const auto found = english.find(text.msgid);
+        const auto found = english.find(text.msgctxt + '\x04' + text.msgid);
         ASSERT_NE(found, english.end()) << "no English entry";
         const Entry& entry = found->second;
         EXPECT_FALSE(entry.fuzzy);
@@ -100,6 +104,7 @@ protected:
 TEST_F(ShownLanguageTest, EnglishArrivesInWindows1252AndGermanIsTheKeyItself) {
     EXPECT_EQ(tr(u8"Löschen"), "L\xF6schen");
     EXPECT_EQ(trUtf8(u8"Löschen"), "Löschen");
+    EXPECT_EQ(trIn("im Satz", u8"Datenbank"), "Datenbank");
     EXPECT_EQ(shownLanguage(), "de");
     EXPECT_FALSE(useLanguage("xx", ORVANTI_LOCALE_DIR));
     EXPECT_EQ(tr(u8"Löschen"), "L\xF6schen");
@@ -118,6 +123,9 @@ TEST_F(ShownLanguageTest, EnglishArrivesInWindows1252AndGermanIsTheKeyItself) {
     EXPECT_EQ(tr(u8""), "");
     EXPECT_EQ(trCp1252(""), "");
     EXPECT_EQ(trUtf8(u8"Die Art „"), "The barcode type “");
+    // One German word, two English ones.
+    EXPECT_EQ(tr(u8"Datenbank"), "Database");
+    EXPECT_EQ(trIn("im Satz", u8"Datenbank"), "database");
 
     ASSERT_TRUE(useLanguage("de", ORVANTI_LOCALE_DIR));
     EXPECT_EQ(tr(u8"Löschen"), "L\xF6schen");

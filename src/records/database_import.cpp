@@ -117,7 +117,7 @@ void DatabaseImport::importRows() {
     showFirstImported(store_, dialog_, *kept);
     if (answer == 1 && session_.formLoaded) session_.formLoaded();
     report.beyondLastRecord += read.valuesLeftOut;
-    tellImported(session_, tr(u8"Datenbank"), shown, store_.recordCount - *kept, report);
+    tellImported(session_, trIn("im Satz", u8"Datenbank"), shown, store_.recordCount - *kept, report);
 }
 
 }  // namespace orv

@@ -245,7 +245,7 @@ std::optional<PrintOutcome> printNamedMerge(const CommandLine& line, Program& pr
         source = std::make_unique<CsvBlocks>(program.services().files, *csvPath, line.csvHeader);
     } else {
         source = std::make_unique<DatabaseBlocks>(line.sqlUrl, line.sqlQuery);
-        merge = {trUtf8(u8"Datenbank"), shownDatabase(line.sqlUrl), line.copies};
+        merge = {cp1252ToUtf8(trIn("im Satz", u8"Datenbank")), shownDatabase(line.sqlUrl), line.copies};
     }
     const MailMergeResult merged = printMailMerge(program, *source, merge, std::cerr, ::isatty(STDERR_FILENO) == 1);
     if (!merged.sourceRead) return std::nullopt;

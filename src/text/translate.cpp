@@ -54,6 +54,15 @@ std::string tr(const char8_t* german) {
     return shown;
 }
 
+std::string trIn(const char* context, const char8_t* german) {
+    if (chosenLanguage() == SourceLanguage) return cp1252(german);
+    // gettext keeps a context before its text, parted by EOT.
+    const std::string key = std::string(context) + '\004' + reinterpret_cast<const char*>(german);
+    const char* shown = lookUp(key.c_str());
+    if (shown == key.c_str()) return cp1252(german);
+    return shown;
+}
+
 std::string trUtf8(const char8_t* german) { return cp1252ToUtf8(tr(german)); }
 
 std::string trCp1252(std::string_view german) {

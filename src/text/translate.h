@@ -15,6 +15,11 @@ inline constexpr const char* TextDomain = "orvanti";
 // of the chosen language, or the German text itself.
 [[nodiscard]] std::string tr(const char8_t* german);
 
+// tr for a German word that another language says in two ways, told apart
+// by a context written out for the catalogue: trIn("im Satz", u8"Datenbank")
+// is the word inside a sentence, tr(u8"Datenbank") the title.
+[[nodiscard]] std::string trIn(const char* context, const char8_t* german);
+
 // tr for texts bound for the terminal, which speaks UTF-8.
 [[nodiscard]] std::string trUtf8(const char8_t* german);
 

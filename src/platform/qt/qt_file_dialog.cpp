@@ -39,8 +39,8 @@ public:
         // German dates and sizes as the program has always shown them, other
         // languages as their locale writes them.
         const bool german = shownLanguage() == "de";
-        const QLocale shown = german ? QLocale(QLocale::German, QLocale::Germany)
-                                     : QLocale(QString::fromStdString(shownLanguage()));
+        const QLocale shown =
+            german ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QString::fromStdString(shownLanguage()));
         if (index.column() == DateColumn) {
             return german ? shown.toString(info.lastModified(), QStringLiteral("dd.MM.yy HH:mm"))
                           : shown.toString(info.lastModified(), QLocale::ShortFormat);
