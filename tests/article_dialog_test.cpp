@@ -17,8 +17,7 @@ protected:
     const std::string& shown(int id) const { return ui.control(ArticleDialogNumber, id).def.text; }
 
     void scroll(int bar, EventKind kind, int thumb = 0) {
-        const Event event{kind, LeftButtonDownMessage, WindowRef::dialog(ArticleDialogNumber), bar, ControlUse::None,
-                          0, 0, thumb};
+        const Event event{kind, WindowRef::dialog(ArticleDialogNumber), bar, ControlUse::None, {0, 0}, thumb};
         bar == ArticleControl::ArticleScrollBar ? dialog.onArticleScroll(event) : dialog.onAccountScroll(event);
     }
 };

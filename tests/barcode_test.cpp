@@ -258,15 +258,17 @@ TEST_F(BarcodeFieldTest, DrawsBarsInTheSlotsColourAtTheFieldsSize) {
 }
 
 TEST_F(BarcodeFieldTest, EanShowsItsDigitsBelowTheBarsInTheSlotsFont) {
+    canvas.measuresTexts = true;
     draw("#Strichcode(EAN13,400,200) 4006381333931");
     EXPECT_EQ(calls.front(), "font Arial 63");
-    EXPECT_EQ(filledBox(), "100,200,580,440");
-    // The first digit stands before the bars, ending left of them.
+    // The first digit stands before the bars, ending left of them, and
+    // begins at the slot's position: 25 pixels wide in the digits' font.
+    EXPECT_EQ(filledBox(), "150,200,630,440");
     EXPECT_TRUE(callsOf(calls, "text").empty());
     const Lines texts = callsOf(calls, "textRect");
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_TRUE(texts[0].starts_with("textRect right 0,440,")) << texts[0];
-    EXPECT_TRUE(texts[0].ends_with(" 4"));
+    ASSERT_EQ(canvas.fonts[1].height, 50);
+    EXPECT_EQ(texts[0], "textRect right 0,440,125,5440 4");
     EXPECT_TRUE(texts[1].starts_with("textRect centred 0,440,")) << texts[1];
     EXPECT_TRUE(texts[1].ends_with(" 006381"));
     EXPECT_TRUE(texts[2].ends_with(" 333931"));
@@ -301,10 +303,11 @@ TEST_F(BarcodeFieldTest, NarrowModulesAreWholeDevicePixels) {
         int module;  // every bar a multiple of it; 0: exact places
     };
     const Case cases[] = {
-        {0.28, "100,200,195,256", 1},  // 72 dpi: 1.18 pixels a module
-        {0.39, "100,200,195,278", 1},  // 100 dpi: 1.64
-        {0.59, "100,200,290,318", 2},  // 150 dpi: 2.48
-        {1.18, "100,200,572,436", 0},  // 300 dpi: 4.97
+        // The bars begin right of where the leading digit ends.
+        {0.28, "105,200,200,256", 1},  // 72 dpi: 1.18 pixels a module
+        {0.39, "105,200,200,278", 1},  // 100 dpi: 1.64
+        {0.59, "110,200,300,318", 2},  // 150 dpi: 2.48
+        {1.18, "124,200,596,436", 0},  // 300 dpi: 4.97
     };
     for (const Case& c : cases) {
         calls.clear();
@@ -411,7 +414,6 @@ TEST_F(BarcodeFieldTest, WhatCannotBeEncodedIsReportedAndPrintedAsText) {
         EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
     }
-    EXPECT_EQ(alertAnswers, (std::vector<int>(std::size(cases) - 1, 1)));
 }
 
 // Every label of a run with a wrong check digit: one message per run and
@@ -505,14 +507,35 @@ Lines moduleRows(const std::vector<Rectangle>& rectangles, double module, int mo
 }
 
 // The fills of a device log, from the corner at (left, top) device pixels.
+// Whole pixels or, on a screen, exact ones.
 std::vector<Rectangle> fillsFrom(const Lines& log, int left, int top) {
     std::vector<Rectangle> rectangles;
-    for (const std::string& fill : callsOf(log, "fill")) {
-        int l = 0, t = 0, r = 0, b = 0;
-        std::sscanf(fill.c_str(), "fill %d,%d,%d,%d", &l, &t, &r, &b);
-        rectangles.push_back({double(l - left), double(t - top), double(r - left), double(b - top)});
+    for (const std::string_view word : {"fill", "fillExact"}) {
+        for (const std::string& fill : callsOf(log, word)) {
+            double l = 0, t = 0, r = 0, b = 0;
+            std::sscanf(fill.c_str() + word.size(), " %lf,%lf,%lf,%lf", &l, &t, &r, &b);
+            rectangles.push_back({l - left, t - top, r - left, b - top});
+        }
     }
     return rectangles;
+}
+
+// A screen shades the pixels an edge falls into: there every module has its
+// exact size whatever the resolution, so the symbol is as wide as it prints.
+TEST_F(BarcodeFieldTest, OnAScreenEveryModuleHasItsExactSize) {
+    DeviceCaps screen = printing.caps;
+    screen.shadesPartialPixels = true;
+    RecordingCanvas shading(screen, calls);
+    state.output = &shading;
+    state.scale = DeviceScale{0.378, 0.378, 3600, 0, 0};  // 96 dpi
+    draw("#Strichcode(QR,200) Kunde");
+    EXPECT_TRUE(callsOf(calls, "fill").empty());
+    const std::vector<Rectangle> modules = fillsFrom(calls, 100, 200);
+    ASSERT_FALSE(modules.empty());
+    double right = 0;
+    for (const Rectangle& module : modules) right = std::max(right, module[2]);
+    EXPECT_DOUBLE_EQ(right, 200 * 0.378);  // 20 mm, not whole pixels' 15 mm
+    state.output = &canvas;
 }
 
 // A user's fixed text "#Strichcode(QR,300) #Kunde" at 10 mm, 10 mm: the

@@ -39,15 +39,19 @@ TEST_F(BookingTest, ExpressionsBookEachItemWithItsQuantity) {
 
 TEST_F(BookingTest, TheLogOpensAndIsDismissedEvenWithoutAnExpression) {
     book("kein Artikel");
-    EXPECT_EQ(ui.log, (std::vector<std::string>{"openWindow 1", "waitForDismissal 1", "closeWindow 1"}));
+    EXPECT_EQ(ui.log, (std::vector<std::string>{loggedCall("openWindow", BookingLogWindowNumber),
+                                                loggedCall("waitForDismissal", BookingLogWindowNumber),
+                                                loggedCall("closeWindow", BookingLogWindowNumber)}));
 }
 
 TEST_F(BookingTest, TheLogHasACloseBoxThatDismissesIt) {
     store.setField(1, 1, "kein Artikel");
-    ui.queueEvent({EventKind::CloseRequest, 0, WindowRef::window(BookingLogWindowNumber), 0, ControlUse::None, 0, 0, 0});
+    ui.queueEvent({EventKind::CloseRequest, WindowRef::window(BookingLogWindowNumber), 0, ControlUse::None, {0, 0}, 0});
     booking.runBookingActions();
     EXPECT_FALSE(ui.windowOpen(BookingLogWindowNumber));
-    EXPECT_EQ(ui.log, (std::vector<std::string>{"openWindow 1", "waitForDismissal 1", "closeWindow 1"}));
+    EXPECT_EQ(ui.log, (std::vector<std::string>{loggedCall("openWindow", BookingLogWindowNumber),
+                                                loggedCall("waitForDismissal", BookingLogWindowNumber),
+                                                loggedCall("closeWindow", BookingLogWindowNumber)}));
 }
 
 // Below what was booked, the log says how it closes.
@@ -60,7 +64,7 @@ TEST_F(BookingTest, TheLogSaysHowItCloses) {
     ui.queueStep([&]() -> std::optional<Event> {
         for (const WrittenText& line : ui.windows.at(BookingLogWindowNumber).texts) shown.push_back(line.text);
         return Event{
-            EventKind::CloseRequest, 0, WindowRef::window(BookingLogWindowNumber), 0, ControlUse::None, 0, 0, 0};
+            EventKind::CloseRequest, WindowRef::window(BookingLogWindowNumber), 0, ControlUse::None, {0, 0}, 0};
     });
     booking.runBookingActions();
     ASSERT_GE(shown.size(), 3u);

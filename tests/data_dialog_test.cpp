@@ -225,10 +225,11 @@ TEST_F(DataDialogTest, FilterMatchingNothingIsReportedAndShowsAll) {
 }
 
 TEST_F(DataDialogTest, ThePreviewIsBroughtToTheFrontWhenARecordIsShown) {
-    ui.openWindow(PreviewWindowNumber, WindowDef{0, 0, 400, 300, "Formular: ", WindowCaption});
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
+    ui.runUntilIdle();
     ui.log.clear();
     program.dataDialog().showRecord();
-    EXPECT_EQ(ui.log, (std::vector<std::string>{"raiseWindow 2"}));
+    EXPECT_EQ(ui.log.front(), loggedCall("raiseWindow", PreviewWindowNumber));
 }
 
 }  // namespace

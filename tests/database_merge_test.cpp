@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "database_fixture.h"
 #include "postgres_server.h"
@@ -145,9 +149,14 @@ TEST(DatabaseUrlTest, PasswordsAreNeverTakenNorShown) {
     for (const auto& [url, expected] : shown) EXPECT_EQ(shownDatabase(url), expected);
 
     EXPECT_EQ(refusedDatabaseUrl("postgresql://anna@db.example/shop"), std::nullopt);
+    EXPECT_EQ(refusedDatabaseUrl("postgresql://anna@db.example:5433/shop?"), std::nullopt);
+    EXPECT_EQ(refusedDatabaseUrl("postgresql:///shop?host=/run/pg&sslmode=disable"), std::nullopt);
     EXPECT_EQ(refusedDatabaseUrl("sqlite:kunden.db"), std::nullopt);
     for (const std::string url : {"postgresql://anna:geheim@db.example/shop", "postgresql:///shop?password=geheim",
-                                  "mysql://anna@db/shop", "kunden.db", "sqlite:"}) {
+                                  "mysql://anna@db/shop", "kunden.db", "sqlite:",
+                                  // libpq cannot read these, and its reason would quote the password.
+                                  "postgresql://anna:geh%zzeim@db.example/shop", "postgresql://anna:geheim@[::1/shop",
+                                  "postgresql:///shop?host=/run/pg&password=geh%zzeim"}) {
         const auto refused = refusedDatabaseUrl(url);
         ASSERT_TRUE(refused) << url;
         EXPECT_EQ(refused->find("geheim"), std::string::npos);
@@ -167,7 +176,7 @@ protected:
     MailMergeResult merge(const std::string& url, const std::string& sql, bool terminal = false) {
         report.str("");
         DatabaseBlocks blocks(url, sql);
-        return printMailMerge(program, blocks, {"Datenbank", shownDatabase(url), 1}, report, terminal);
+        return printMailMerge(program, blocks, {"Datenbank", shownDatabase(url), 1, {}}, report, terminal);
     }
 
     std::ostringstream report;
@@ -176,6 +185,7 @@ protected:
 TEST_F(DatabaseMergeRunTest, TheDatabaseIsOnlyReadAndItsRefusalsAreSaid) {
     ASSERT_TRUE(makeSqliteFile("kunden.db", customerTable(3)));
     writeFile("kein.db", "Name;Ort\r\n");
+    ASSERT_EQ(::mkfifo("pipe.db", 0600), 0);
     const std::string before = readFile("kunden.db");
     const std::string cannot = "orvanti: Die Datenbank ";
     const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
@@ -184,6 +194,8 @@ TEST_F(DatabaseMergeRunTest, TheDatabaseIsOnlyReadAndItsRefusalsAreSaid) {
          "sqlite:kein.db kann nicht gelesen werden: file is not a database"},
         {{"sqlite:kunden.db", "SELEC name FROM kunden"},
          "sqlite:kunden.db kann nicht gelesen werden: near \"SELEC\": syntax error"},
+        {{"sqlite:kunden.db", "SELECT | FROM kunden"},
+         "sqlite:kunden.db kann nicht gelesen werden: near \"|\": syntax error"},
         {{"sqlite:kunden.db", "SELECT nix FROM kunden"},
          "sqlite:kunden.db kann nicht gelesen werden: no such column: nix"},
         {{"sqlite:kunden.db", "DELETE FROM kunden"},
@@ -192,6 +204,14 @@ TEST_F(DatabaseMergeRunTest, TheDatabaseIsOnlyReadAndItsRefusalsAreSaid) {
          "sqlite:kunden.db kann nicht gelesen werden: Die Abfrage enthält mehr als eine Anweisung."},
         {{"sqlite:kunden.db", "CREATE TABLE neu (a)"},
          "sqlite:kunden.db kann nicht gelesen werden: Die Anweisung würde die Datenbank ändern."},
+        // Opening a pipe would wait for a writer.
+        {{"sqlite:pipe.db", "SELECT 1"},
+         "sqlite:pipe.db kann nicht gelesen werden: Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe "
+         "oder ein Socket."},
+        {{"sqlite:.", "SELECT 1"}, "sqlite:. kann nicht gelesen werden: Unter diesem Namen gibt es einen Ordner."},
+        // A file's name, though SQLite may read "file:" as a URI.
+        {{"sqlite:file:kunden.db?mode=ro", "SELECT 1"},
+         "sqlite:file:kunden.db?mode=ro kann nicht gelesen werden: unable to open database file"},
     };
     for (const auto& [arguments, message] : refused) {
         const MailMergeResult result = merge(arguments[0], arguments[1]);
@@ -212,9 +232,26 @@ TEST_F(DatabaseMergeRunTest, TheDatabaseIsOnlyReadAndItsRefusalsAreSaid) {
     EXPECT_EQ(report.str(), cp1252ToUtf8(u8"orvanti: Nicht alles aus der Datenbank sqlite:kunden.db passte in die "
                                          u8"Felder:\n3 Werte nach Spalte 19: weggelassen\n"_cp1252));
 
+    // A comment after the statement is no second one.
+    EXPECT_EQ(merge("sqlite:kunden.db", "SELECT name FROM kunden; -- alle\n;").outcome, PrintOutcome::Printed);
+
     // On a terminal the rows done, whose total the query tells only at its end.
     EXPECT_EQ(merge("sqlite:kunden.db", "SELECT name FROM kunden", true).outcome, PrintOutcome::Printed);
     EXPECT_TRUE(report.str().ends_with("\rorvanti: 3 Zeilen\n")) << report.str();
+}
+
+// A program of the shop's writes while the merge starts: the merge waits
+// for the write's end instead of failing on the lock.
+TEST_F(DatabaseMergeRunTest, AWriteInProgressIsWaitedFor) {
+    ASSERT_TRUE(makeSqliteFile("kunden.db", customerTable(3)));
+    writeFile("write.sql",
+              "BEGIN EXCLUSIVE;\nINSERT INTO kunden (nr, name) VALUES (4, 'Name 4');\n"
+              ".shell touch locked\n.shell sleep 1\nCOMMIT;\n.shell touch written\n");
+    ASSERT_EQ(std::system("sqlite3 kunden.db <write.sql >/dev/null 2>&1 &"), 0);
+    while (!std::filesystem::exists("locked")) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const MailMergeResult result = merge("sqlite:kunden.db", "SELECT name FROM kunden");
+    EXPECT_EQ(result.outcome, PrintOutcome::Printed) << report.str();
+    while (!std::filesystem::exists("written")) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 // The PostgreSQL cases on a server of the test's own.
@@ -252,6 +289,13 @@ TEST_F(PostgresMergeTest, RowsGoThroughTheMergeInBlocks) {
 // A failed connection, a refused query and a write: the server's reasons,
 // and nothing written.
 TEST_F(PostgresMergeTest, RefusalsAreTheServersOwn) {
+    // Where the server, as another user, may write.
+    const std::filesystem::path copied =
+        std::filesystem::temp_directory_path() / ("orvanti-kopie-" + std::to_string(::getpid()));
+    ASSERT_TRUE(
+        server.sql("CREATE PROCEDURE umgehen(INOUT n integer) LANGUAGE plpgsql AS $$ BEGIN "
+                   "PERFORM set_config('default_transaction_read_only', 'off', false); COMMIT; "
+                   "INSERT INTO kunden (nr) VALUES (0); END $$;\n"));
     struct Case {
         std::string url;
         std::string sql;
@@ -265,6 +309,11 @@ TEST_F(PostgresMergeTest, RefusalsAreTheServersOwn) {
         {server.url(), "DELETE FROM kunden RETURNING nr", "read-only transaction"},
         {server.url(), "WITH weg AS (DELETE FROM kunden RETURNING nr) SELECT nr FROM weg", "read-only transaction"},
         {server.url(), "SELECT 1; SELECT 2", "cannot insert multiple commands"},
+        // A procedure that ends the read-only transaction and writes in the next.
+        {server.url(), "CALL umgehen(1)", "invalid transaction termination"},
+        // A statement without rows does not run: this one would write a file of the server's.
+        {server.url(), "COPY kunden TO '" + copied.string() + "'", "Die Anweisung gibt keine Zeilen."},
+        {server.url(), "DO $$ BEGIN INSERT INTO kunden (nr) VALUES (0); END $$", "Die Anweisung gibt keine Zeilen."},
         {server.url() + "&options=-csearch_path%3Dnirgends", "SELECT name FROM kunden", "\"kunden\" does not exist"},
     };
     for (const Case& c : cases) {
@@ -273,6 +322,8 @@ TEST_F(PostgresMergeTest, RefusalsAreTheServersOwn) {
         ASSERT_TRUE(failure) << c.sql;
         EXPECT_NE(failure->find(c.reason), std::string::npos) << *failure;
     }
+    EXPECT_FALSE(std::filesystem::exists(copied));
+    std::filesystem::remove(copied);
     DatabaseBlocks count(server.url(), "SELECT count(*) FROM kunden");
     ASSERT_EQ(count.open(form), std::nullopt);
     ASSERT_TRUE(count.loadNextBlock(records));
@@ -289,6 +340,7 @@ TEST_F(PostgresMergeTest, AServerStoppedInTheMiddleEndsTheRun) {
               PrintOutcome::NotPrinted);
     ASSERT_TRUE(blocks->failure());
     EXPECT_NE(blocks->failure()->find("terminat"), std::string::npos) << *blocks->failure();
+    EXPECT_EQ(blocks->failure()->find('\t'), std::string::npos) << *blocks->failure();
     EXPECT_EQ(callsOf(calls, "startDocument").size(), 1u);
     EXPECT_EQ(callsOf(calls, "endDocument").size(), 0u);
     EXPECT_LT(printedWith(drawnTexts(), "Name ").size(), 1000000u);

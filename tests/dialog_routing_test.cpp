@@ -24,7 +24,7 @@ TEST_F(DialogRoutingTest, FormDialogIsBuiltOnFirstDemandAndThenOnlyShown) {
     ui.pressButton(DataDialogNumber, DataControl::FormDialog);
     ui.runUntilIdle();
     EXPECT_EQ(count(ui.log, "createDialog 1"), 1);
-    EXPECT_EQ(count(ui.log, "showDialog 1"), 2);
+    EXPECT_EQ(count(ui.log, loggedCall("showDialog", FormDialogNumber)), 2);
     EXPECT_EQ(ui.control(FormDialogNumber, FormControl::Designation).def.text, "changed, not stored");
 }
 
@@ -47,9 +47,9 @@ TEST_F(DialogRoutingTest, DatenWithThePreviewOpenShowsTheDataDialogLast) {
     ui.log.clear();
     ui.pressButton(FormDialogNumber, FormControl::DataDialog);
     ui.runUntilIdle();
-    const auto raised = std::find(ui.log.begin(), ui.log.end(), "raiseWindow 2");
+    const auto raised = std::find(ui.log.begin(), ui.log.end(), loggedCall("raiseWindow", PreviewWindowNumber));
     ASSERT_NE(raised, ui.log.end());
-    EXPECT_EQ(std::find(raised, ui.log.end(), "showDialog 2"), ui.log.end() - 1);
+    EXPECT_EQ(std::find(raised, ui.log.end(), loggedCall("showDialog", DataDialogNumber)), ui.log.end() - 1);
 }
 
 TEST_F(DialogRoutingTest, TheFieldScrollBarOfTheFormDialogIsRouted) {
@@ -77,7 +77,7 @@ TEST_F(DialogRoutingTest, ArticleDialogFromTheFormDialogWithItsScrollBars) {
 
     ui.pressButton(ArticleDialogNumber, ArticleControl::FormDialog);
     ui.runUntilIdle();
-    EXPECT_EQ(count(ui.log, "showDialog 1"), 2);
+    EXPECT_EQ(count(ui.log, loggedCall("showDialog", FormDialogNumber)), 2);
 }
 
 TEST_F(DialogRoutingTest, BuchenStoresTheRowsAndBooksTheCurrentRecord) {
@@ -102,7 +102,7 @@ TEST_F(DialogRoutingTest, KontoOpensTheViewerAndItsCloseBoxClosesIt) {
     ASSERT_TRUE(ui.windowOpen(JournalWindowNumber));
     EXPECT_EQ(ui.windows.at(JournalWindowNumber).texts.size(), 1u);
 
-    ui.queueEvent({EventKind::Redraw, 0, WindowRef::window(JournalWindowNumber), 0, ControlUse::None, 0, 0, 0});
+    ui.queueEvent({EventKind::Redraw, WindowRef::window(JournalWindowNumber), 0, ControlUse::None, {0, 0}, 0});
     ui.runUntilIdle();
     EXPECT_EQ(ui.windows.at(JournalWindowNumber).texts.size(), 1u);
 

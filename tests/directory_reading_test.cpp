@@ -155,7 +155,7 @@ TEST_F(DirectoryReadingTest, AnExistingListingIsShownAndKeptOnNein) {
     EXPECT_EQ(ui.messageBoxes[0].text, "Wollen Sie ein neues Direktory einlesen?");
     EXPECT_EQ(listing(), "ALT.TXT\r");
     EXPECT_FALSE(ui.windowOpen(RecordTextWindowNumber));
-    EXPECT_EQ(ui.log.end()[-1], "closeWindow 4");
+    EXPECT_EQ(ui.log.end()[-1], loggedCall("closeWindow", RecordTextWindowNumber));
 }
 
 TEST_F(DirectoryReadingTest, ADriveWithoutAFolderIsReportedAndChangesNothing) {
@@ -178,7 +178,7 @@ TEST_F(DirectoryReadingTest, TheWindowShowsTheCurrentRecordWhenRedrawnAndClosesO
     fillRecords(2);
     program.records.setField(2, 20, "NEU.TXT\r");
     showPosition(2);
-    ui.queueEvent({EventKind::Redraw, 0, WindowRef::window(RecordTextWindowNumber), 0, ControlUse::None, 0, 0, 0});
+    ui.queueEvent({EventKind::Redraw, WindowRef::window(RecordTextWindowNumber), 0, ControlUse::None, {0, 0}, 0});
     ui.runUntilIdle();
     ASSERT_EQ(ui.windows.at(RecordTextWindowNumber).texts.size(), 1u);
     EXPECT_EQ(ui.windows.at(RecordTextWindowNumber).texts[0].text, "NEU.TXT");

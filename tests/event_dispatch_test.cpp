@@ -21,7 +21,6 @@ TEST_F(ExitPromptTest, AsksWithTheFiftyBlanksAndTheSixButtons) {
     EXPECT_EQ(asked.text, std::string(50, ' ') + "Wollen Sie noch Daten abspeichern?");
     EXPECT_EQ(asked.buttons, "Nein|Alle|Daten|Formular|Artikel|Abbruch");
     EXPECT_EQ(asked.defaultButton, 1);
-    EXPECT_EQ(program.shell.alertResult, 6);
 }
 
 struct ExitCase {
@@ -106,17 +105,28 @@ TEST_F(DispatchTest, ClosingADialogFromItsWindowMenuDoesNothing) {
 
 TEST_F(DispatchTest, APressOutsideTheScrollBarMovesNothing) {
     fillRecords(3);
-    Event press{EventKind::Mouse, LeftButtonDownMessage, WindowRef::dialog(DataDialogNumber), 0, ControlUse::None,
-                300, 100, 0};
+    Event press{EventKind::LeftPress, WindowRef::dialog(DataDialogNumber), 0, ControlUse::None, {300, 100}, 0};
     ui.queueEvent(press);
     ui.runUntilIdle();
     EXPECT_EQ(program.records.currentPosition, 1);
 }
 
+// The scroll bar an event names moves, wherever the cursor stood; the same
+// step on another control moves nothing.
+TEST_F(DispatchTest, AScrollMovesTheScrollBarItNames) {
+    fillRecords(3);
+    const WindowRef data = WindowRef::dialog(DataDialogNumber);
+    ui.queueEvent({EventKind::LineDown, data, DataControl::RecordScrollBar, ControlUse::None, {300, 100}, 0});
+    ui.runUntilIdle();
+    EXPECT_EQ(program.records.currentPosition, 2);
+    ui.queueEvent({EventKind::LineDown, data, DataControl::Heading, ControlUse::None, {300, 100}, 0});
+    ui.runUntilIdle();
+    EXPECT_EQ(program.records.currentPosition, 2);
+}
+
 TEST_F(DispatchTest, AnUnlistedControlDoesNothing) {
     ui.pressButton(DataDialogNumber, DataControl::Heading);
-    ui.queueEvent({EventKind::Control, CommandMessage, WindowRef::dialog(DataDialogNumber), 999,
-                   ControlUse::ButtonPressed, 0, 0, 0});
+    ui.queueEvent({EventKind::Control, WindowRef::dialog(DataDialogNumber), 999, ControlUse::ButtonPressed, {0, 0}, 0});
     ui.runUntilIdle();
     EXPECT_TRUE(ui.messageBoxes.empty());
 }

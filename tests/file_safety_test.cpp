@@ -173,8 +173,7 @@ TEST_F(FileSafetyTest, SavesAndTheJournalWriteBackIntoTheFolderEachFileCameFrom)
     // A booking writes its journal beside the article file.
     ui.type(DataDialogNumber, DataControl::rowEdit(1), "#Artikel(1)");
     ui.pressButton(DataDialogNumber, DataControl::Book);
-    ui.queueEvent({EventKind::Mouse, RightButtonDownMessage, WindowRef::window(BookingLogWindowNumber), 0,
-                   ControlUse::None, 60, 60, 0});
+    ui.queueEvent({EventKind::LeftPress, WindowRef::window(BookingLogWindowNumber), 0, ControlUse::None, {60, 60}, 0});
     ui.runUntilIdle();
     EXPECT_EQ(readFile(inFolder("anders/lager.jou")).substr(0, 21), " #Artikel(1) - v1.3\r\n");
     program->form.fields[2].fieldText[1] = "Ort";

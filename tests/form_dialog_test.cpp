@@ -21,8 +21,8 @@ protected:
     bool checked(int id) const { return ui.control(FormDialogNumber, id).checked; }
 
     void scroll(EventKind kind, int thumb = 0) {
-        dialog.onFieldScroll({kind, LeftButtonDownMessage, WindowRef::dialog(FormDialogNumber), FormControl::FieldScrollBar,
-                              ControlUse::None, 0, 0, thumb});
+        dialog.onFieldScroll(
+            {kind, WindowRef::dialog(FormDialogNumber), FormControl::FieldScrollBar, ControlUse::None, {0, 0}, thumb});
     }
 
     FakeUi ui;

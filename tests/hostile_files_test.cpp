@@ -49,8 +49,12 @@ TEST_F(HostileFilesTest, EveryLoaderRefusesDevicesPipesFoldersAndGiants) {
         {"riesig", "Die Datei|riesig|konnte nicht gelesen werden:|" + tooLarge},
         {"ordner", "Unter dem Namen|ordner|gibt es nur einen Ordner, keine Datei."},
     };
-    program.handleEvent({EventKind::Control, CommandMessage, WindowRef::dialog(DataDialogNumber),
-                         DataControl::FormDialog, ControlUse::ButtonPressed, 0, 0, 0});
+    program.handleEvent({EventKind::Control,
+                         WindowRef::dialog(DataDialogNumber),
+                         DataControl::FormDialog,
+                         ControlUse::ButtonPressed,
+                         {0, 0},
+                         0});
     ui.pressButton(FormDialogNumber, FormControl::ArticleDialog);
     ui.runUntilIdle();
     const struct {

@@ -63,8 +63,7 @@ protected:
     }
 
     void scroll(EventKind kind, int thumb = 0) {
-        journal.onViewerScroll({kind, VerticalScrollMessage, WindowRef::window(JournalWindowNumber), 0,
-                                ControlUse::None, 0, 0, thumb});
+        journal.onViewerScroll({kind, WindowRef::window(JournalWindowNumber), 0, ControlUse::None, {0, 0}, thumb});
     }
 };
 
@@ -201,7 +200,7 @@ public:
 
 TEST_F(JournalViewerTest, AJournalOfAnyLengthIsReadPieceByPiece) {
     GeneratedJournal generated;
-    Journal viewer{ui, generated, clock, ledger, store};
+    Journal viewer{ui, ui, generated, clock, ledger, store};
     ledger.articleFileName = "kasse.art";
     ledger.journalKeyFields = "1";
     store.setField(1, 1, "Kunde1");
@@ -212,8 +211,12 @@ TEST_F(JournalViewerTest, AJournalOfAnyLengthIsReadPieceByPiece) {
     EXPECT_EQ(ui.windows.at(JournalWindowNumber).verticalMax, CustomerEntries - JournalViewerRows);
     EXPECT_LE(generated.largestPiece, std::size_t{1} << 20);
     EXPECT_EQ(shownLines().front(), "Buchung 0000003999");
-    viewer.onViewerScroll({EventKind::VerticalThumb, VerticalScrollMessage, WindowRef::window(JournalWindowNumber), 0,
-                           ControlUse::None, 0, 0, CustomerEntries});
+    viewer.onViewerScroll({EventKind::VerticalThumb,
+                           WindowRef::window(JournalWindowNumber),
+                           0,
+                           ControlUse::None,
+                           {0, 0},
+                           CustomerEntries});
     EXPECT_EQ(shownLines().back(), "Buchung 0003599999");
 }
 

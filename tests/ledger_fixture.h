@@ -40,8 +40,8 @@ protected:
     // by a press.
     void book(const std::string& text) {
         store.setField(1, 1, text);
-        ui.queueEvent({EventKind::Mouse, RightButtonDownMessage, WindowRef::window(BookingLogWindowNumber), 0,
-                       ControlUse::None, 60, 60, 0});
+        ui.queueEvent(
+            {EventKind::LeftPress, WindowRef::window(BookingLogWindowNumber), 0, ControlUse::None, {60, 60}, 0});
         booking.runBookingActions();
     }
 
@@ -55,8 +55,8 @@ protected:
     Ledger ledger;
     RecordStore store;
     ArticleDialog dialog{ui, ledger};
-    Journal journal{ui, files, clock, ledger, store};
-    Booking booking{ui, ledger, store, journal, dialog};
+    Journal journal{ui, ui, files, clock, ledger, store};
+    Booking booking{ui, ui, ui, ledger, store, journal, dialog};
 };
 
 }  // namespace orv::testing

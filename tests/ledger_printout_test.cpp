@@ -57,7 +57,7 @@ TEST_F(LedgerPrintoutTest, AsksForOverviewOrJournalAndAbbruchStartsNoJob) {
     EXPECT_EQ(ui.messageBoxes[0].defaultButton, 1);
     EXPECT_EQ(ui.messageBoxes[0].buttons, u8"Übersicht|Journal|Abbruch"_cp1252);
     EXPECT_TRUE(deviceLog.empty());
-    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "openWindow 3"), 0);
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), loggedCall("openWindow", PrintStatusWindowNumber)), 0);
 }
 
 TEST_F(LedgerPrintoutTest, WithoutUsedArticlesPrintsLayoutOnTheFirstSheetAndAccountsOnTheSecond) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "form/field_type.h"
+#include "print/text_overflows.h"
 #include "print_fixture.h"
 #include "program_fixture.h"
 #include "records/csv_blocks.h"
@@ -110,6 +111,36 @@ TEST_F(MailMergeTest, TheRunningNumberGoesOnAcrossBlocks) {
     }
 }
 
+// A value too long for its label is told once after the print, which goes
+// on: measured in the printer's own font, as it is drawn. One that fits is
+// not told.
+TEST_F(MailMergeTest, ATextThatRunsOverItsLabelIsToldOnceAfterThePrint) {
+    printing.measuresTexts = true;
+    EXPECT_EQ(merge(addressRows(30), true), PrintOutcome::Printed);
+    EXPECT_TRUE(ui.messageBoxes.empty());
+
+    calls.clear();
+    std::string csv = addressRows(30);
+    const std::string longName = "Name 17;";
+    csv.replace(csv.find(longName), longName.size(), "Hochwohlgeboren Freifrau Adelheid von und zu Sonnenberg;");
+    ui.answerMessageBox(1);
+    EXPECT_EQ(merge(csv, true, {PrintChoice::All, 0, 0, 2, 1}), PrintOutcome::Printed);
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    EXPECT_EQ(ui.messageBoxes[0].text, u8"Text ragt über das Etikett hinaus: Datensatz 17, Feld 1"_cp1252);
+    EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "endDocument"), 1);
+}
+
+TEST(TextOverflowMessage, NamesTheFirstFiveTextsAndCountsThemAll) {
+    TextOverflows overflows;
+    EXPECT_EQ(overflows.message(), "");
+    for (const long long record : {171, 12, 205, 12, 300, 301, 302}) overflows.note(record, record == 12 ? 3 : 1);
+    overflows.note(12, 3);  // a second copy of the same text
+    EXPECT_EQ(overflows.message(),
+              u8"Text ragt über das Etikett hinaus: Datensatz 12, Feld 3; Datensatz 171, Feld 1; "
+              u8"Datensatz 205, Feld 1; Datensatz 300, Feld 1; Datensatz 301, Feld 1; … (6 Texte)"_cp1252);
+}
+
 TEST_F(MailMergeTest, TheHeaderRowNamesTheFieldsForDesignationMarkers) {
     place(20, "400", "50");
     text(20, FieldText::Param1) = "in #Ort";
@@ -181,7 +212,7 @@ protected:
         writeFile("adressen.csv", csv);
         report.str("");
         CsvBlocks blocks(program.services().files, "adressen.csv", true);
-        return printMailMerge(program, blocks, {"Datei", "adressen.csv", 1}, report, terminal);
+        return printMailMerge(program, blocks, {"Datei", "adressen.csv", 1, {}}, report, terminal);
     }
 
     std::ostringstream report;
@@ -216,7 +247,7 @@ TEST_F(MailMergeRunTest, WhatDidNotFitIsCountedAndAFileThatCannotBeReadIsSaid) {
 
     report.str("");
     CsvBlocks missingFile(program.services().files, "fehlt.csv", false);
-    const MailMergeResult missing = printMailMerge(program, missingFile, {"Datei", "fehlt.csv", 1}, report, true);
+    const MailMergeResult missing = printMailMerge(program, missingFile, {"Datei", "fehlt.csv", 1, {}}, report, true);
     EXPECT_EQ(missing.outcome, PrintOutcome::NotPrinted);
     EXPECT_FALSE(missing.sourceRead);
     EXPECT_EQ(report.str(),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/recording_canvas.h"
+#include "print/preview_place.h"
 #include "program_fixture.h"
 
 // The preview on the fake screen of 4 pixels per millimetre: 0.4 pixels
@@ -18,15 +19,13 @@ protected:
     const FakeWindow& previewWindow() const { return ui.windows.at(PreviewWindowNumber); }
     std::vector<std::string> drawn(std::string_view word) const { return callsOf(previewWindow().drawing, word); }
     void scroll(EventKind kind, int thumb = 0) {
-        ui.queueEvent({kind, VerticalScrollMessage, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, 0, 0,
-                       thumb});
+        ui.queueEvent({kind, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {0, 0}, thumb});
         ui.runUntilIdle();
     }
     // A left press at a point of the preview's client area.
     void pressPreviewAt(int x, int y) {
         ui.setCursor({x, y});
-        ui.queueEvent({EventKind::Mouse, LeftButtonDownMessage, WindowRef::window(PreviewWindowNumber), 0,
-                       ControlUse::None, x, y, 0});
+        ui.queueEvent({EventKind::LeftPress, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {x, y}, 0});
         ui.runUntilIdle();
     }
 };
@@ -59,7 +58,7 @@ TEST_F(PreviewTest, OpensOnTheCurrentRecordWithTheRedLabelOutline) {
 
     ui.pressButton(DataDialogNumber, DataControl::Preview);
     ui.runUntilIdle();
-    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "openWindow 2"), 1);
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), loggedCall("openWindow", PreviewWindowNumber)), 1);
 }
 
 // "Anzeigen" and "Setzen" raise an open preview and draw it anew, as an
@@ -76,7 +75,7 @@ TEST_F(PreviewTest, FoundOpenItIsRaisedAndRedrawn) {
     ui.log.clear();
     ui.pressButton(DataDialogNumber, DataControl::Preview);
     ui.runUntilIdle();
-    EXPECT_NE(std::find(ui.log.begin(), ui.log.end(), "raiseWindow 2"), ui.log.end());
+    EXPECT_NE(std::find(ui.log.begin(), ui.log.end(), loggedCall("raiseWindow", PreviewWindowNumber)), ui.log.end());
     ASSERT_EQ(drawn("text").size(), 1u);
     EXPECT_NE(drawn("text")[0].find("Meier"), std::string::npos);
 
@@ -86,6 +85,87 @@ TEST_F(PreviewTest, FoundOpenItIsRaisedAndRedrawn) {
     ui.runUntilIdle();
     ASSERT_EQ(drawn("text").size(), 1u);
     EXPECT_NE(drawn("text")[0].find("Schulze"), std::string::npos);
+}
+
+// Brought to the front when a record is shown, the preview shows that record
+// (not one deleted since); a change of the form or of its name in the form
+// dialog is drawn at once, the caption with it.
+TEST_F(PreviewTest, ItFollowsTheRecordTheFormAndItsName) {
+    place(1, "50", "50");
+    fillRecords(2);
+    program.records.setField(1, 1, "Schulze");
+    program.records.setField(2, 1, "Meier");
+    showPosition(1);
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
+    ui.runUntilIdle();
+    ui.pressButton(DataDialogNumber, DataControl::Delete);
+    ui.answerMessageBox(1);
+    ui.runUntilIdle();
+    ASSERT_EQ(drawn("text").size(), 1u);
+    EXPECT_NE(drawn("text")[0].find("Meier"), std::string::npos);
+
+    ui.pressButton(DataDialogNumber, DataControl::FormDialog);
+    ui.runUntilIdle();
+    ui.type(FormDialogNumber, FormControl::PosX, "400");
+    ui.pressScrollBar(FormDialogNumber, FormControl::FieldScrollBar, EventKind::LineRight);
+    ui.runUntilIdle();
+    ASSERT_EQ(drawn("text").size(), 1u);
+    EXPECT_EQ(drawn("text")[0], "text 160,20 Meier");
+
+    ui.answerFileDialog((folder.path() / "neu.frm").string());
+    ui.pressButton(FormDialogNumber, FormControl::Save);
+    ui.runUntilIdle();
+    EXPECT_EQ(previewWindow().def.title, "Formular: " + (folder.path() / "neu.frm").string());
+}
+
+// Beside the 640 pixels of the dialog that opened it where the screen has
+// room for both, never over its rows.
+TEST_F(PreviewTest, ItOpensBesideItsDialogWhereTheScreenHasRoom) {
+    ui.screenArea = Size{1280, 1024};
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
+    ui.runUntilIdle();
+    EXPECT_EQ((Point{previewWindow().def.x, previewWindow().def.y}), (Point{640, 0}));
+}
+
+// A text that runs past its label's right edge is framed in red, in the
+// screen font it is drawn in; one that fits is not, and neither is told.
+TEST_F(PreviewTest, ATextThatRunsOverItsLabelIsFramedInRed) {
+    ui.measuresTexts = true;
+    program.form.settings[FormSetting::LabelWidth] = "700";
+    program.form.settings[FormSetting::LabelHeight] = "300";
+    place(1, "50", "50");
+    fillRecords(2);
+    program.records.setField(1, 1, "Meier");
+    program.records.setField(2, 1, "Hochwohlgeboren Freifrau Adelheid von Sonnenberg");
+    showPosition(1);
+    ui.pressButton(DataDialogNumber, DataControl::Preview);
+    ui.runUntilIdle();
+    EXPECT_TRUE(drawn("rectangle").empty());
+
+    showPosition(2);
+    ASSERT_EQ(drawn("text").size(), 1u);
+    // 48 characters of 10 pixels from (20, 20) in the font 21 pixels high.
+    EXPECT_EQ(drawn("rectangle"), (std::vector<std::string>{"rectangle 20,20,501,42"}));
+    EXPECT_EQ(drawn("pen").back(), "pen solid 1 255,0,0");
+    EXPECT_TRUE(ui.messageBoxes.empty());
+}
+
+TEST(PreviewPlace, BesideTheDialogOnTheScreenOrAtTheCorner) {
+    const Size preview{400, 300};
+    struct Case {
+        std::optional<ScreenRect> dialog;
+        Size screen;
+        Point expected;
+    } cases[] = {
+        {ScreenRect{0, 0, 640, 480}, {1280, 1024}, {640, 0}},
+        {ScreenRect{100, 50, 640, 480}, {1280, 1024}, {740, 50}},
+        {ScreenRect{0, 0, 640, 480}, {1024, 768}, {0, 0}},       // no room for both
+        {ScreenRect{700, 0, 640, 480}, {1400, 1024}, {300, 0}},  // left of it
+        {ScreenRect{300, 0, 640, 480}, {1100, 1024}, {700, 0}},  // kept on the screen
+        {ScreenRect{0, 900, 640, 480}, {1280, 1024}, {640, 724}},
+        {std::nullopt, {1280, 1024}, {0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(previewPlace(c.dialog, c.screen, preview), c.expected);
 }
 
 TEST_F(PreviewTest, WithoutALabelWidthThePaperIsOutlinedOnePixelOutside) {

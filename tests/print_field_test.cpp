@@ -183,7 +183,6 @@ TEST_F(TextFileTest, ReportsAMissingFile) {
     EXPECT_EQ(ui.messageBoxes[0].text, "Datei brief.txt|nicht gefunden");
     EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
     EXPECT_EQ(ui.messageBoxes[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(alertAnswers, std::vector<int>{1});
     EXPECT_TRUE(calls.empty());
 }
 

@@ -23,7 +23,6 @@ protected:
     PrintFixture() {
         listener.recordFieldWritten = [this](int field) { rewrittenFields.push_back(field); };
         listener.formTextWritten = [this](int slot) { rewrittenSlots.push_back(slot); };
-        listener.alertAnswered = [this](int answer) { alertAnswers.push_back(answer); };
     }
 
     std::string& text(int slot, int k) { return form.fields[slot].fieldText[k]; }
@@ -66,14 +65,13 @@ protected:
     PosixFileSystem files;
     FakePrinting printing{calls};
     FakeSound sound{calls};
-    PrintServices services{ui, clock, files, printing, sound};
+    PrintServices services{ui, ui, clock, files, printing, sound};
     FormModel form;
     RecordStore records;
     Ledger ledger;
     PrintListener listener;
     std::vector<int> rewrittenFields;
     std::vector<int> rewrittenSlots;
-    std::vector<int> alertAnswers;
 };
 
 // Whole print jobs through the engine.

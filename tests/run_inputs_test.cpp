@@ -153,5 +153,23 @@ TEST(CommandLineOutputTest, TheJournalBesideTheArticleFileIsAnInputOfEveryRun) {
     }
 }
 
+// A merge from a SQLite file reads that file: printing into it would put a
+// PDF where the customers were.
+TEST(CommandLineOutputTest, TheDatabaseFileOfAMergeIsAnInput) {
+    TemporaryFolder folder;
+    PosixFileSystem files;
+    writeFile("kunden.db", "SQLite format 3");
+    fs::create_symlink("kunden.db", "link.db");
+    CommandLine line;
+    line.mode = RunMode::Print;
+    line.sqlUrl = "sqlite:kunden.db";
+    for (const char* output : {"kunden.db", "./kunden.db", "link.db"}) {
+        line.output = output;
+        EXPECT_EQ(inputWrittenBy(line, files), "kunden.db") << output;
+    }
+    line.sqlUrl = "postgresql://laden@localhost/kunden.db";
+    EXPECT_EQ(inputWrittenBy(line, files), std::nullopt);
+}
+
 }  // namespace
 }  // namespace orv::testing

@@ -15,7 +15,7 @@ namespace orv::testing {
 
 // The scripted services, in an empty current directory of their own.
 struct ScriptedServices {
-    Services services() { return Services{ui, clock, files, fonts, printing, sound}; }
+    Services services() { return Services{ui, ui, ui, ui, ui, clock, files, fonts, printing, sound}; }
 
     TemporaryFolder folder;
     FakeUi ui;

@@ -96,8 +96,12 @@ TEST_F(SearchTest, TheEntryShowsTheModeAndDropsTheButtonsItEndsWith) {
     records({"Anna"});
     ui.pressButton(DataDialogNumber, DataControl::Filter);
     ui.answerMessageBox(1);
-    ui.queueEvent({EventKind::Control, CommandMessage, WindowRef::dialog(DataDialogNumber), DataControl::rowEdit(1),
-                   ControlUse::TextChanged, 0, 0, 0});
+    ui.queueEvent({EventKind::Control,
+                   WindowRef::dialog(DataDialogNumber),
+                   DataControl::rowEdit(1),
+                   ControlUse::TextChanged,
+                   {0, 0},
+                   0});
     ui.pressButton(DataDialogNumber, DataControl::End);  // "Ende" ends the entry and is not carried out
     // Inspect the dialog while the entry waits.
     bool sawMode = false;

@@ -32,7 +32,7 @@ public:
 class StartUpTest : public ::testing::Test {
 protected:
     void startUp() {
-        program.emplace(Services{ui, clock, files, fonts, printing, sound});
+        program.emplace(Services{ui, ui, ui, ui, ui, clock, files, fonts, printing, sound});
         program->startUp();
     }
     const std::string& shown(int id) const { return ui.control(DataDialogNumber, id).def.text; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -61,8 +62,8 @@ protected:
         ui.pressButton(DataDialogNumber, DataControl::Book);
         ui.queueStep([this, shownLog]() -> std::optional<Event> {
             if (shownLog) *shownLog = ui.windows.at(BookingLogWindowNumber).texts;
-            return Event{EventKind::Mouse, RightButtonDownMessage, WindowRef::window(BookingLogWindowNumber), 0,
-                         ControlUse::None, 60, 60, 0};
+            return Event{
+                EventKind::LeftPress, WindowRef::window(BookingLogWindowNumber), 0, ControlUse::None, {60, 60}, 0};
         });
         ui.runUntilIdle();
     }
@@ -188,6 +189,33 @@ INSTANTIATE_TEST_SUITE_P(Answers, LoadWithBookingsTest,
                          ::testing::Values(LoadCase{"Ja", Ja, "17", "99"},
                                            LoadCase{"Nein", NichtSpeichern, "20", "99"},
                                            LoadCase{"Abbruch", Abbruch, "20", "17"}));
+
+// "Laden" of the very article file that holds the bookings' stock, through
+// its name or a link: "Ja" saves the bookings into it, and what is loaded
+// then is what the file holds now, not what it held before the save.
+TEST_F(UnsavedBookingsTest, LadenOfTheSameArticleFileLoadsWhatJaSaved) {
+    std::filesystem::create_symlink("default.art", "verweis.art");
+    for (const char* chosen : {"default.art", "verweis.art"}) {
+        book();
+        ui.pressButton(DataDialogNumber, DataControl::FormDialog);
+        ui.pressButton(FormDialogNumber, FormControl::ArticleDialog);
+        ui.answerFileDialog(chosen);
+        ui.answerMessageBox(Ja);
+        ui.pressButton(ArticleDialogNumber, ArticleControl::Load);
+        ui.runUntilIdle();
+        const std::string saved = stockInFile();
+        EXPECT_EQ(program->ledger.articles[1][ArticleField::Stock], saved) << chosen;
+
+        // The next save is no conflict with a change on the disk: only the
+        // exit prompt is asked.
+        ui.messageBoxes.clear();
+        endWith(Artikel);
+        EXPECT_EQ(ui.messageBoxes.size(), 1u) << chosen << ": " << ui.messageBoxes.back().text;
+        EXPECT_EQ(stockInFile(), saved) << chosen;
+        startUp();
+    }
+    EXPECT_EQ(stockInFile(), "14");
+}
 
 }  // namespace
 }  // namespace orv::testing

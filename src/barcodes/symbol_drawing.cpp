@@ -54,9 +54,11 @@ std::string sizeProblem(const Symbology& kind, double width, double height, cons
     return {};
 }
 
-SymbolLayout layOutSymbol(const EncodedSymbol& symbol, double left, double top, double width, double height) {
-    const double across = pixelsPerUnit(width / symbol.width, symbol.moduleWidth);
-    const double down = pixelsPerUnit(height / symbol.height, symbol.moduleHeight);
+SymbolLayout layOutSymbol(const EncodedSymbol& symbol, double left, double top, double width, double height,
+                          ModuleFit fit) {
+    const bool whole = fit == ModuleFit::WholePixels;
+    const double across = whole ? pixelsPerUnit(width / symbol.width, symbol.moduleWidth) : width / symbol.width;
+    const double down = whole ? pixelsPerUnit(height / symbol.height, symbol.moduleHeight) : height / symbol.height;
     SymbolLayout layout;
     layout.bars.reserve(symbol.bars.size());
     for (const SymbolBar& bar : symbol.bars) {
@@ -71,6 +73,14 @@ SymbolLayout layOutSymbol(const EncodedSymbol& symbol, double left, double top, 
     }
     layout.digitsRoom = room * across;
     return layout;
+}
+
+void shiftRight(SymbolLayout& layout, double pixels) {
+    for (PlacedBar& bar : layout.bars) {
+        bar.left += pixels;
+        bar.right += pixels;
+    }
+    for (PlacedDigits& digits : layout.digits) digits.x += pixels;
 }
 
 }  // namespace orv

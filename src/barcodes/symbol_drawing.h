@@ -38,10 +38,23 @@ struct SymbolLayout {
     double digitsRoom = 0;  // device pixels the digits may be high
 };
 
+// How the modules of a symbol meet the device's pixels.
+enum class ModuleFit {
+    // Fine modules a whole number of pixels each, alike for a scanner: a
+    // device that prints.
+    WholePixels,
+    // Every module at its exact size: a screen, which shades the pixels an
+    // edge falls into, so that it shows the symbol as large as it prints.
+    Exact,
+};
+
 // The symbol width by height device pixels from its top-left corner.
 // Every edge is placed on its own, so neighbouring bars meet without gaps
 // or overlaps.
 [[nodiscard]] SymbolLayout layOutSymbol(const EncodedSymbol& symbol, double left, double top, double width,
-                                        double height);
+                                        double height, ModuleFit fit);
+
+// Moves the whole layout right by the pixels.
+void shiftRight(SymbolLayout& layout, double pixels);
 
 }  // namespace orv

@@ -11,7 +11,7 @@
 #include "files/file_origin.h"
 #include "files/value_lines.h"
 #include "platform/file_system.h"
-#include "platform/ui.h"
+#include "platform/prompt_ui.h"
 
 // What the loaders and savers of the form, data and article files share:
 // the services, the reserved header line, the files refused at load, the
@@ -102,7 +102,7 @@ private:
 constexpr std::size_t LoadedFileSizeLimit = 16 << 20;
 
 struct FileSession {
-    Ui& ui;
+    PromptUi& ui;
     FileSystem& files;
     // The text of the files' reserved header lines: every reader leaves the
     // last one it read here, every writer writes it into each of them.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "form/form_model.h"
+#include "platform/dialog_ui.h"
 #include "platform/event.h"
-#include "platform/ui.h"
 #include "sheets/sheet.h"
 
 // The form dialog edits the form model: the page and label settings above,
@@ -13,7 +13,7 @@ namespace orv {
 
 class FormDialog {
 public:
-    FormDialog(Ui& ui, FormModel& form) : ui_(ui), form_(form) {}
+    FormDialog(DialogUi& ui, FormModel& form) : ui_(ui), form_(form) {}
 
     // Creates the window and every control; once, on first demand.
     void build();
@@ -32,7 +32,7 @@ public:
     void takeSheet(const SheetGrid& grid);
 
 private:
-    Ui& ui_;
+    DialogUi& ui_;
     FormModel& form_;
     bool built_ = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ledger/ledger.h"
+#include "platform/dialog_ui.h"
 #include "platform/event.h"
-#include "platform/ui.h"
 
 // The article dialog edits copies of one article, the article-line layout
 // and one account; a scroll bar under each half moves through the tables.
@@ -11,7 +11,7 @@ namespace orv {
 
 class ArticleDialog {
 public:
-    ArticleDialog(Ui& ui, Ledger& ledger) : ui_(ui), ledger_(ledger) {}
+    ArticleDialog(DialogUi& ui, Ledger& ledger) : ui_(ui), ledger_(ledger) {}
 
     // Creates the window and every control; once, on first demand.
     void build();
@@ -29,7 +29,7 @@ public:
 private:
     void scrollTo(int& index, int capacity, const Event& event);
 
-    Ui& ui_;
+    DialogUi& ui_;
     Ledger& ledger_;
     bool built_ = false;
 };

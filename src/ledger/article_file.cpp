@@ -76,7 +76,14 @@ LoadOutcome loadArticleFile(FileSession& session, Ledger& ledger, const FileRequ
         session.refuse(name);
         return LoadOutcome::Refused;
     }
+    const bool bookingsUnsaved = ledger.unsavedBookings;
     if (!mayReplace(session, ledger, saveFirst)) return LoadOutcome::Cancelled;
+    // The question may have saved the bookings into the very file chosen:
+    // what is loaded is what it holds now.
+    const bool bookingsSaved = bookingsUnsaved && !ledger.unsavedBookings;
+    if (bookingsSaved && session.files.identityOf(file.origin.path) != file.origin.identity) {
+        return loadArticleFile(session, ledger, FileRequest::named(name), saveFirst);
+    }
     loaded.savedCells = cellLines(loaded);
     loaded.unsavedBookings = false;
     ledger = std::move(loaded);

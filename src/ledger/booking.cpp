@@ -58,7 +58,7 @@ void Booking::runBookingActions() {
     dialog_.showArticleDialog();
     if (logLines_ > 0) log("");
     log(tr(u8"Zum Schließen: Esc, Enter oder ein Mausklick"));
-    ui_.waitForDismissal(BookingLogWindowNumber);
+    pointer_.waitForDismissal(BookingLogWindowNumber);
     ui_.closeWindow(BookingLogWindowNumber);
 }
 
@@ -95,10 +95,10 @@ void Booking::bookArticle() {
         // binary difference before it was written.
         const std::string& threshold = article[ArticleField::Threshold];
         if (!threshold.empty() && parseNumber(threshold) > parseNumber(article[ArticleField::Stock])) {
-            ui_.messageBox(MessageIcon::Exclamation,
-                           tr(u8"Der Bestand des Artikels ") + article[ArticleField::ArticleName] +
-                               tr(u8"|ist unter dem Schwellwert. Neubestellung!"),
-                           1, tr(u8" Ok "));
+            prompts_.messageBox(MessageIcon::Exclamation,
+                                tr(u8"Der Bestand des Artikels ") + article[ArticleField::ArticleName] +
+                                    tr(u8"|ist unter dem Schwellwert. Neubestellung!"),
+                                1, tr(u8" Ok "));
         }
         bookAccounts(article);
         bookLinkedArticles(article);

@@ -6,7 +6,9 @@
 #include "ledger/article_dialog.h"
 #include "ledger/journal.h"
 #include "ledger/ledger.h"
-#include "platform/ui.h"
+#include "platform/pointer_ui.h"
+#include "platform/prompt_ui.h"
+#include "platform/window_ui.h"
 #include "records/record_store.h"
 
 // Booking the "#Artikel(...)" expressions of the current record: stock out
@@ -16,8 +18,15 @@ namespace orv {
 
 class Booking {
 public:
-    Booking(Ui& ui, Ledger& ledger, const RecordStore& store, Journal& journal, ArticleDialog& dialog)
-        : ui_(ui), ledger_(ledger), store_(store), journal_(journal), dialog_(dialog) {}
+    Booking(WindowUi& ui, PromptUi& prompts, PointerUi& pointer, Ledger& ledger, const RecordStore& store,
+            Journal& journal, ArticleDialog& dialog)
+        : ui_(ui),
+          prompts_(prompts),
+          pointer_(pointer),
+          ledger_(ledger),
+          store_(store),
+          journal_(journal),
+          dialog_(dialog) {}
 
     // "Buchen": books every expression of the current record, shows the log
     // and waits for a mouse press before it closes the log.
@@ -34,7 +43,9 @@ private:
     // The ledger the booking under way changes.
     Ledger& book() { return *staged_; }
 
-    Ui& ui_;
+    WindowUi& ui_;
+    PromptUi& prompts_;
+    PointerUi& pointer_;
     Ledger& ledger_;
     const RecordStore& store_;
     Journal& journal_;

@@ -79,14 +79,14 @@ bool Journal::appendEntries(const ValueLines& entries) {
         failure = files_.appendToFile(name, entries.text());
     }
     if (!failure) return true;
-    ui_.messageBox(MessageIcon::Exclamation,
-                   tr(u8"Das Journal ") + name + tr(u8" konnte nicht geschrieben werden:|") + *failure +
-                       tr(u8"|Es wurde nichts gebucht."),
-                   1, tr(u8" Ok "));
+    prompts_.messageBox(
+        MessageIcon::Exclamation,
+        tr(u8"Das Journal ") + name + tr(u8" konnte nicht geschrieben werden:|") + *failure + tr(u8"|Es wurde nichts gebucht."), 1,
+        tr(u8" Ok "));
     return false;
 }
 
-std::optional<JournalReader> openJournalFile(Ui& ui, const FileSystem& files, const std::string& name,
+std::optional<JournalReader> openJournalFile(PromptUi& ui, const FileSystem& files, const std::string& name,
                                              std::size_t keptBytes, const std::string& missingText,
                                              const std::string& missingButtons) {
     if (!files.exists(name)) {
@@ -101,7 +101,7 @@ std::optional<JournalReader> openJournalFile(Ui& ui, const FileSystem& files, co
     return reader;
 }
 
-void reportJournalReading(Ui& ui, const std::string& name, const JournalReader& reader) {
+void reportJournalReading(PromptUi& ui, const std::string& name, const JournalReader& reader) {
     if (reader.failure()) {
         ui.messageBox(MessageIcon::Exclamation, unreadableText(name, *reader.failure()), 1, tr(u8" Ok "));
     } else if (reader.firstDamagedLine() != 0) {
@@ -118,12 +118,11 @@ void Journal::showJournal() {
     const std::string key = journalKeyLine(ledger_.journalKeyFields, store_);
     // Enough of each line to tell the key from a longer one, and to show
     // a booking as far as a line can be shown.
-    auto reader = openJournalFile(ui_, files_, name, std::max(key.size(), ShownLineLimit) + 1,
+    auto reader = openJournalFile(prompts_, files_, name, std::max(key.size(), ShownLineLimit) + 1,
                                   tr(u8"Es wurde kein Journal angelegt!"), tr(u8" Ok "));
     if (!reader) return;
     if (key.empty()) {
-        ui_.messageBox(MessageIcon::Exclamation, tr(u8"Es sind keine Artikelparameter abgespeichert!"), 1,
-                       tr(u8" Ok "));
+        prompts_.messageBox(MessageIcon::Exclamation, tr(u8"Es sind keine Artikelparameter abgespeichert!"), 1, tr(u8" Ok "));
         return;
     }
     if (ui_.windowOpen(JournalWindowNumber)) {
@@ -142,10 +141,10 @@ void Journal::showJournal() {
     while (reader->readEntry(entryKey, booking)) {
         if (entryKey != key) continue;
         if (static_cast<int>(lines_.size()) == JournalListCapacity) {
-            ui_.messageBox(MessageIcon::Exclamation,
-                           tr(u8"Sie haben die maximal Datenmenge|von ") + formatNumber(JournalListCapacity) +
-                               tr(u8" Buchungen überschritten!"),
-                           1, tr(u8" Ok "));
+            prompts_.messageBox(MessageIcon::Exclamation,
+                                tr(u8"Sie haben die maximal Datenmenge|von ") + formatNumber(JournalListCapacity) +
+                                    tr(u8" Buchungen überschritten!"),
+                                1, tr(u8" Ok "));
             break;
         }
         lines_.push_back(exceedsShownLimits(booking) ? shownText(booking) : std::move(booking));
@@ -156,7 +155,7 @@ void Journal::showJournal() {
                              std::max(count - JournalViewerRows, 0));
     drawViewer();
     // Told over the bookings that were found.
-    reportJournalReading(ui_, name, *reader);
+    reportJournalReading(prompts_, name, *reader);
 }
 
 void Journal::drawViewer() {

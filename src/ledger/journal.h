@@ -10,7 +10,8 @@
 #include "platform/clock.h"
 #include "platform/event.h"
 #include "platform/file_system.h"
-#include "platform/ui.h"
+#include "platform/prompt_ui.h"
+#include "platform/window_ui.h"
 #include "records/record_store.h"
 
 // The customer journal: an append-only file beside the article file with
@@ -35,17 +36,19 @@ std::string journalKeyLine(const std::string& keyFields, const RecordStore& stor
 // The journal file opened for reading, keeping keptBytes of each line;
 // without one, or when it cannot be read, nothing, and the user has been
 // told: a missing file with missingText and its buttons.
-[[nodiscard]] std::optional<JournalReader> openJournalFile(Ui& ui, const FileSystem& files, const std::string& name,
-                                                           std::size_t keptBytes, const std::string& missingText,
+[[nodiscard]] std::optional<JournalReader> openJournalFile(PromptUi& ui, const FileSystem& files,
+                                                           const std::string& name, std::size_t keptBytes,
+                                                           const std::string& missingText,
                                                            const std::string& missingButtons);
 // Tells the user what reading the journal met on its way: a failed read,
 // or else the first line that belongs to no entry.
-void reportJournalReading(Ui& ui, const std::string& name, const JournalReader& reader);
+void reportJournalReading(PromptUi& ui, const std::string& name, const JournalReader& reader);
 
 class Journal {
 public:
-    Journal(Ui& ui, FileSystem& files, const Clock& clock, const Ledger& ledger, const RecordStore& store)
-        : ui_(ui), files_(files), clock_(clock), ledger_(ledger), store_(store) {}
+    Journal(WindowUi& ui, PromptUi& prompts, FileSystem& files, const Clock& clock, const Ledger& ledger,
+            const RecordStore& store)
+        : ui_(ui), prompts_(prompts), files_(files), clock_(clock), ledger_(ledger), store_(store) {}
 
     // The two lines of one booking of an article on an account, for the
     // customer of the current record.
@@ -68,7 +71,8 @@ private:
     // The first line shown lies within 1 .. N - 9.
     void clampFirstLine();
 
-    Ui& ui_;
+    WindowUi& ui_;
+    PromptUi& prompts_;
     FileSystem& files_;
     const Clock& clock_;
     const Ledger& ledger_;

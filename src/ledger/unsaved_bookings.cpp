@@ -9,7 +9,8 @@ enum BookingsAnswer : int { Save = 1, Leave = 2, Cancel = 3 };
 
 }  // namespace
 
-SaveOutcome settleUnsavedBookings(Ui& ui, const Ledger& ledger, const std::function<SaveOutcome()>& saveArticles) {
+SaveOutcome settleUnsavedBookings(PromptUi& ui, const Ledger& ledger,
+                                  const std::function<SaveOutcome()>& saveArticles) {
     if (!ledger.unsavedBookings) return SaveOutcome::Done;
     const int answer =
         ui.messageBox(MessageIcon::Question,

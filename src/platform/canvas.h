@@ -20,6 +20,15 @@ struct DeviceCaps {
     double heightMm = 0;
     int widthPx = 0;    // HORZRES
     int heightPx = 0;   // VERTRES
+    // A screen shows an edge inside a pixel by shading the pixel; a printer
+    // prints a pixel or leaves it, so that a scanner reads its modules.
+    bool shadesPartialPixels = false;
+};
+
+// Device pixels a text takes in a font.
+struct TextExtent {
+    int width = 0;
+    int height = 0;
 };
 
 // A font as the form describes it. A positive height asks for that
@@ -94,6 +103,14 @@ public:
     // an outline and without touching the pen: the bars and modules of a
     // barcode. Nothing is filled when the rectangle is empty.
     virtual void fillRectangle(int left, int top, int right, int bottom, Colour colour) = 0;
+    // The same at the exact place: on a device that shades partial pixels
+    // an edge inside a pixel shades it by the part covered; elsewhere the
+    // edges fall on whole pixels as fillRectangle's do.
+    virtual void fillExactRectangle(double left, double top, double right, double bottom, Colour colour) = 0;
+
+    // The room the text takes in the selected font, laid out as
+    // drawTextInRect lays it out: its widest line by all its lines.
+    [[nodiscard]] virtual TextExtent textExtent(const std::string& text) = 0;
 
     // A Windows bitmap file at its own size in device pixels, or stretched
     // into a rectangle. False when the file cannot be read as a bitmap; the

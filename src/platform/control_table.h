@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/ui.h"
+#include "platform/dialog_ui.h"
 #include "text/translate.h"
 
 // A dialog's controls as data: each subsystem keeps the table of the dialog
@@ -22,7 +22,7 @@ struct ControlRow {
     bool tabStop = false;
 };
 
-inline void addControls(Ui& ui, int dialog, std::span<const ControlRow> rows) {
+inline void addControls(DialogUi& ui, int dialog, std::span<const ControlRow> rows) {
     for (const ControlRow& row : rows) {
         ui.addControl(dialog,
                       ControlDef{row.kind, row.id, tr(row.text), row.x, row.y, row.width, row.height, row.tabStop});

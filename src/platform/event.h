@@ -1,45 +1,39 @@
 #pragma once
 
+#include "platform/geometry.h"
+
 // What the event pump hands to the one event handler. The codes are the
 // program's own event kinds; the handler routes by them.
 
 namespace orv {
 
-enum class EventKind : int {
-    None = 0,
-    Key = 1,
-    Mouse = 2,
-    MouseHeld = 3,
-    CloseRequest = 4,
-    Minimised = 5,
-    Maximised = 6,
-    LineUp = 7,
-    LineDown = 8,
-    LineLeft = 9,
-    LineRight = 10,
-    PageUp = 11,
-    PageDown = 12,
-    PageLeft = 13,
-    PageRight = 14,
-    VerticalThumb = 15,
-    HorizontalThumb = 16,
-    Moved = 17,
-    Resized = 18,
-    Menu = 20,
-    Redraw = 21,
-    Control = 30,
+enum class EventKind {
+    None,
+    // The left mouse button pressed in one of the program's windows; a
+    // scroll bar reports its own press as a scroll.
+    LeftPress,
+    CloseRequest,
+    LineUp,
+    LineDown,
+    LineLeft,
+    LineRight,
+    PageUp,
+    PageDown,
+    PageLeft,
+    PageRight,
+    VerticalThumb,
+    HorizontalThumb,
+    Resized,
+    Redraw,
+    Control,
 };
 
-// Message numbers carried by an event: the handler tests only the left press.
-constexpr int LeftButtonDownMessage = 513;
-constexpr int RightButtonDownMessage = 516;
-constexpr int MiddleButtonDownMessage = 519;
-constexpr int CommandMessage = 273;
-constexpr int HorizontalScrollMessage = 276;
-constexpr int VerticalScrollMessage = 277;
+// A step or a released thumb of a scroll bar.
+[[nodiscard]] constexpr bool isScroll(EventKind kind) {
+    return kind >= EventKind::LineUp && kind <= EventKind::HorizontalThumb;
+}
 
-// A dialog by number (1 form, 2 data, 3 articles, 6 import, 7 sheets) or a plain
-// window by number (2 preview, 3 journal viewer / print status, 4 record text).
+// A dialog or a plain window by its number (platform/window_numbers.h).
 struct WindowRef {
     enum class Type { None, Dialog, Window };
     Type type = Type::None;
@@ -56,13 +50,11 @@ enum class ControlUse { None, ButtonPressed, Toggled, TextChanged, RowChosen };
 
 struct Event {
     EventKind kind = EventKind::None;
-    int message = 0;
     WindowRef window;
-    int controlId = 0;
+    int controlId = 0;  // the dialog control, also the scroll bar that moved
     ControlUse use = ControlUse::None;
-    int cursorX = 0;  // screen position when the message was posted
-    int cursorY = 0;
-    int scrollPos = 0;  // kinds 15 and 16: where the scroll box was released
+    Point cursor;       // screen position when the event was posted
+    int scrollPos = 0;  // the thumbs: where the scroll box was released
 };
 
 }  // namespace orv

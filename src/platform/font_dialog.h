@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "platform/ui.h"
 
 // The font dialog: face, style, size, underline, strike-out and colour of
 // one field's font. Texts are Windows-1252.

@@ -64,10 +64,28 @@ LogicalFont digitsFont(const RenderContext& context, int slot, double height) {
     return font;
 }
 
+// Device pixels a group of digits reaches left of its place, in the font
+// selected.
+double reachLeft(Canvas& canvas, const PlacedDigits& digits) {
+    if (digits.alignment == TextAlignment::Left) return 0;
+    const double width = canvas.textExtent(digits.text).width;
+    return digits.alignment == TextAlignment::Right ? width : width / 2;
+}
+
+// EAN-13's leading digit and UPC-A's first one stand left of the bars: all
+// moves right by the room they take, so that the symbol with its digits
+// begins at the position. The digits' font is selected.
+void makeRoomForDigits(Canvas& canvas, SymbolLayout& layout, double left) {
+    double leftmost = left;
+    for (const PlacedDigits& digits : layout.digits)
+        leftmost = std::min(leftmost, digits.x - reachLeft(canvas, digits));
+    shiftRight(layout, left - leftmost);
+}
+
+// The digits in their font, which is selected.
 void drawDigits(RenderContext& context, int slot, const SymbolLayout& layout) {
     if (layout.digits.empty()) return;
     Canvas& canvas = context.canvas();
-    canvas.selectFont(digitsFont(context, slot, layout.digitsRoom));
     for (const PlacedDigits& digits : layout.digits) {
         const DevicePoint place{digits.x, digits.y};
         if (digits.alignment == TextAlignment::Left) {
@@ -82,12 +100,25 @@ void drawDigits(RenderContext& context, int slot, const SymbolLayout& layout) {
 void drawSymbol(RenderContext& context, int slot, const EncodedSymbol& symbol, double width, double height,
                 DevicePoint at) {
     const DeviceScale& scale = context.state.scale;
-    const SymbolLayout layout =
-        layOutSymbol(symbol, at.x, at.y, width * scale.pixelsPerTenthX, height * scale.pixelsPerTenthY);
+    Canvas& canvas = context.canvas();
+    const bool exact = canvas.caps().shadesPartialPixels;
+    SymbolLayout layout =
+        layOutSymbol(symbol, at.x, at.y, width * scale.pixelsPerTenthX, height * scale.pixelsPerTenthY,
+                     exact ? ModuleFit::Exact : ModuleFit::WholePixels);
+    if (!layout.digits.empty()) {
+        canvas.selectFont(digitsFont(context, slot, layout.digitsRoom));
+        makeRoomForDigits(canvas, layout, at.x);
+    }
     const Colour colour = colourOf(context.form, slot);
+    const PrintState& state = context.state;
     for (const PlacedBar& bar : layout.bars) {
-        context.canvas().fillRectangle(context.deviceX(bar.left), context.deviceY(bar.top), context.deviceX(bar.right),
-                                       context.deviceY(bar.bottom), colour);
+        if (exact) {
+            canvas.fillExactRectangle(bar.left - state.scrollOffsetX, bar.top - state.scrollOffsetY,
+                                      bar.right - state.scrollOffsetX, bar.bottom - state.scrollOffsetY, colour);
+        } else {
+            canvas.fillRectangle(context.deviceX(bar.left), context.deviceY(bar.top), context.deviceX(bar.right),
+                                 context.deviceY(bar.bottom), colour);
+        }
     }
     drawDigits(context, slot, layout);
 }

@@ -7,6 +7,7 @@
 #include "print/media.h"
 #include "print/shapes.h"
 #include "print/text_file.h"
+#include "print/text_fit.h"
 
 namespace orv {
 
@@ -15,9 +16,11 @@ namespace {
 // The directory listing's left-aligned box ends at this device x.
 constexpr int DirectoryRightEdge = 5000;
 
-void drawTextField(RenderContext& context, const FieldView& field, DevicePoint at) {
+void drawTextField(RenderContext& context, const FieldView& field, const FieldCopy& copy, DevicePoint at) {
     selectFieldFont(context, field.slot());
-    drawFinishedText(context, field, buildFieldText(context.fieldSources(), field.slot()), at);
+    const FinishedText finished = buildFieldText(context.fieldSources(), field.slot());
+    drawFinishedText(context, field, finished, at);
+    if (!finished.barcode) checkTextFits(context, field, copy, finished.text, at);
 }
 
 // Field 20 of the record, its file names ended by carriage returns, as one
@@ -45,7 +48,7 @@ void drawField(RenderContext& context, const FieldCopy& copy, DevicePoint at) {
         case FieldType::FixedText:
         case FieldType::Date:
         case FieldType::Time:
-        case FieldType::RecordNumber: drawTextField(context, field, at); break;
+        case FieldType::RecordNumber: drawTextField(context, field, copy, at); break;
         case FieldType::Frame:
         case FieldType::Line:
         case FieldType::Circle: drawLineShape(context, field, copy, at); break;

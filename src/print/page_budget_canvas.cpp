@@ -27,6 +27,10 @@ void PageBudgetCanvas::fillRectangle(int left, int top, int right, int bottom, C
     if (share_.takeDrawing(0)) device_.fillRectangle(left, top, right, bottom, colour);
 }
 
+void PageBudgetCanvas::fillExactRectangle(double left, double top, double right, double bottom, Colour colour) {
+    if (share_.takeDrawing(0)) device_.fillExactRectangle(left, top, right, bottom, colour);
+}
+
 bool PageBudgetCanvas::drawBitmap(const std::string& path, int x, int y) {
     return !share_.takeDrawing(0) || device_.drawBitmap(path, x, y);
 }

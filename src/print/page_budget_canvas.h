@@ -30,6 +30,8 @@ public:
     void drawRectangle(int left, int top, int right, int bottom) override;
     void drawEllipse(int left, int top, int right, int bottom) override;
     void fillRectangle(int left, int top, int right, int bottom, Colour colour) override;
+    void fillExactRectangle(double left, double top, double right, double bottom, Colour colour) override;
+    [[nodiscard]] TextExtent textExtent(const std::string& text) override { return device_.textExtent(text); }
     // A bitmap left out counts as drawn.
     bool drawBitmap(const std::string& path, int x, int y) override;
     bool drawBitmapStretched(const std::string& path, int left, int top, int width, int height) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/window_numbers.h"
+#include "print/preview_place.h"
 #include "text/numbers.h"
 #include "text/translate.h"
 
@@ -13,6 +14,7 @@ constexpr int PageStep = 10;
 constexpr double TenthsPerCentimetre = 100;
 // The paper outline when there is no printer to measure: A4.
 constexpr DeviceCaps A4{210, 297, 0, 0};
+constexpr Size PreviewSize{400, 300};
 
 // An outline drawn as four lines, clockwise from the top-left corner.
 void drawFourLines(Canvas& canvas, int x1, int y1, int x2, int y2) {
@@ -24,9 +26,10 @@ void drawFourLines(Canvas& canvas, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void Preview::openPreviewAt(int scrollX, int scrollY) {
+void Preview::openPreviewAt(int scrollX, int scrollY, std::optional<ScreenRect> opener) {
+    const Point place = previewPlace(opener, ui_.screenSize(), PreviewSize);
     ui_.openWindow(PreviewWindowNumber,
-                   WindowDef{0, 0, 400, 300, tr(u8"Formular: ") + form_.formFileName,
+                   WindowDef{place.x, place.y, PreviewSize.width, PreviewSize.height, caption(),
                              WindowCaption | WindowSystemMenu | WindowSizingBorder | WindowMinMaxBoxes |
                                  WindowVerticalScroll | WindowHorizontalScroll});
     scrollX_ = std::clamp(scrollX, 0, PreviewScrollRange);
@@ -42,14 +45,26 @@ void Preview::openPreviewAt(int scrollX, int scrollY) {
 
 // An open preview is drawn anew, as an uncovered window would be: the
 // record or the form may have changed since.
-void Preview::openOrRaise() {
+void Preview::openOrRaise(std::optional<ScreenRect> opener) {
     if (open_) {
         ui_.raiseWindow(PreviewWindowNumber);
         drawPreviewAnew();
     } else {
-        openPreview();
+        openPreviewAt(0, 0, opener);
     }
 }
+
+void Preview::bringToFront() {
+    if (!open_) return;
+    ui_.raiseWindow(PreviewWindowNumber);
+    redrawPreview();
+}
+
+void Preview::followChanges() {
+    if (open_) redrawPreview();
+}
+
+std::string Preview::caption() const { return tr(u8"Formular: ") + form_.formFileName; }
 
 void Preview::drawPreviewAnew() {
     engine_.startPreviewDrawing();
@@ -58,6 +73,7 @@ void Preview::drawPreviewAnew() {
 
 void Preview::redrawPreview() {
     if (!ui_.windowOpen(PreviewWindowNumber)) return;
+    ui_.setWindowTitle(PreviewWindowNumber, caption());
     ui_.clearWindow(PreviewWindowNumber);
     const std::unique_ptr<Canvas> drawing = ui_.windowCanvas(PreviewWindowNumber);
     Canvas& canvas = *drawing;

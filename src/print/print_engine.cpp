@@ -42,13 +42,13 @@ void PrintEngine::openStatusWindow() {
     def.width = 640;
     def.height = 100;
     def.style = WindowThinBorder;
-    services_.ui.openWindow(PrintStatusWindowNumber, def);
-    services_.ui.writeText(PrintStatusWindowNumber, 100, 50,
-                           tr(u8"Die Daten werden zum Druckermanager geleitet - bitte warten Sie!"));
+    services_.windows.openWindow(PrintStatusWindowNumber, def);
+    services_.windows.writeText(PrintStatusWindowNumber, 100, 50,
+                                tr(u8"Die Daten werden zum Druckermanager geleitet - bitte warten Sie!"));
 }
 
 void PrintEngine::closeStatusWindow() {
-    if (services_.ui.windowOpen(PrintStatusWindowNumber)) services_.ui.closeWindow(PrintStatusWindowNumber);
+    if (services_.windows.windowOpen(PrintStatusWindowNumber)) services_.windows.closeWindow(PrintStatusWindowNumber);
 }
 
 PrintOutcome PrintEngine::printForm() { return printRecords(nullptr, {}); }
@@ -95,6 +95,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     printer_ = std::move(dialog.device);
     state_.textFiles.clear();
     state_.barcodeReports.startRun();
+    state_.textOverflows.startRun();
     state_.pageCopies.startRun();
     if (!startDocument()) return PrintOutcome::DeviceFailed;
     PrintRun run(context, pageCount, dialog.request.nextFreeLabel ? nextFree : dialog.request.firstLabel, progress);
@@ -119,7 +120,10 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
             return PrintOutcome::NotPrinted;
         }
     }
-    if (!endPrinterOutput()) return PrintOutcome::DeviceFailed;
+    const bool printed = endPrinterOutput();
+    // Printed all the same, as asked; the user learns what to mend.
+    if (const std::string overflows = state_.textOverflows.message(); !overflows.empty()) alert(overflows);
+    if (!printed) return PrintOutcome::DeviceFailed;
     keepNextFree(run.nextFreePlace());
     return PrintOutcome::Printed;
 }
@@ -147,8 +151,7 @@ bool PrintEngine::startDocument() {
         printer_.reset();
         closeStatusWindow();
         alert(
-            tr(u8"Das Dokument kann auf diesem Drucker oder in dieser Datei nicht begonnen werden.|Es wird nichts "
-               u8"gedruckt."));
+            tr(u8"Das Dokument kann auf diesem Drucker oder in dieser Datei nicht begonnen werden.|Es wird nichts gedruckt."));
         return false;
     }
     budgeted_.emplace(*printer_, state_.pageCopies);
@@ -228,8 +231,10 @@ void PrintEngine::renderFirstLabel(Canvas& canvas, double scrollOffsetX, double 
     state_.printedOnce.fill(false);
     state_.pageCopies.startPage();
     state_.textFiles.clear();
+    state_.framesOverflows = true;
     RenderContext context = this->context();
     drawLabel(context, slotsOfPage(form_, 1), 1, 1);
+    state_.framesOverflows = false;
     // Printing is never shifted.
     state_.scrollOffsetX = 0;
     state_.scrollOffsetY = 0;

@@ -5,14 +5,16 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/printing.h"
+#include "platform/prompt_ui.h"
 #include "platform/sound.h"
-#include "platform/ui.h"
+#include "platform/window_ui.h"
 
 namespace orv {
 
 // The services the print engine calls.
 struct PrintServices {
-    Ui& ui;
+    WindowUi& windows;
+    PromptUi& prompts;
     Clock& clock;
     FileSystem& files;
     Printing& printing;
@@ -27,8 +29,6 @@ struct PrintListener {
     // A "#Add" counter was written into param1 of a slot: the form dialog
     // shows param1 of its current slot again.
     std::function<void(int slot)> formTextWritten;
-    // The answer of a message box the engine showed.
-    std::function<void(int answer)> alertAnswered;
 };
 
 }  // namespace orv

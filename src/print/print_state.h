@@ -11,6 +11,7 @@
 #include "print/barcode_reports.h"
 #include "print/device_scale.h"
 #include "print/page_copies.h"
+#include "print/text_overflows.h"
 #include "text/table.h"
 
 namespace orv {
@@ -32,6 +33,7 @@ struct PrintState {
     // Print-once slots already drawn on the current page.
     Table<bool, FieldSlotCount> printedOnce;
     BarcodeReports barcodeReports;
+    TextOverflows textOverflows;
     PageCopies pageCopies;
 
     // Set for the duration of a drawing: the device drawn on, the preview's
@@ -48,6 +50,8 @@ struct PrintState {
     // Tenths of a millimetre from one label to the next in the grid.
     double pitchX = 0;
     double pitchY = 0;
+    // The preview frames texts that run over instead of noting them.
+    bool framesOverflows = false;
     // The files of text-file slots by the path the slot gives, read once
     // per print run or preview drawing rather than once per label.
     std::map<std::string, TextFileRead> textFiles;

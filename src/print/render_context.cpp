@@ -33,9 +33,7 @@ int RenderContext::deviceX(double x) const { return clampedToDevice(x - state.sc
 int RenderContext::deviceY(double y) const { return clampedToDevice(y - state.scrollOffsetY); }
 
 int RenderContext::alert(const std::string& text, const std::string& buttons) {
-    const int answer = services.ui.messageBox(MessageIcon::Exclamation, text, 1, buttons);
-    if (listener.alertAnswered) listener.alertAnswered(answer);
-    return answer;
+    return services.prompts.messageBox(MessageIcon::Exclamation, text, 1, buttons);
 }
 
 void RenderContext::reportMissingFile(const std::string& path) {

@@ -64,8 +64,7 @@ struct RenderContext {
     int deviceX(double x) const;
     int deviceY(double y) const;
 
-    // A message box with the exclamation mark and button 1 as default; the
-    // answer also goes to the listener.
+    // A message box with the exclamation mark and button 1 as default.
     int alert(const std::string& text, const std::string& buttons);
     // "Datei <path>|nicht gefunden", or "|ist ein Ordner, keine Datei".
     void reportMissingFile(const std::string& path);

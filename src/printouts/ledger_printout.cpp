@@ -69,7 +69,7 @@ void writeJournal(PrinterListing& listing, JournalReader& reader) {
 
 }  // namespace
 
-PrintOutcome printLedger(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger) {
+PrintOutcome printLedger(PromptUi& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger) {
     const int choice = ui.messageBox(MessageIcon::Question,
                                      tr(u8"Wollen Sie die Artikel- und Kontenübersicht|oder das Journal ausdrucken?"),
                                      1, tr(u8"Übersicht|Journal|Abbruch"));
@@ -105,7 +105,7 @@ PrintOutcome printArticleOverview(PrintEngine& engine, const Ledger& ledger) {
     return engine.endPrinterOutput() ? PrintOutcome::Printed : PrintOutcome::DeviceFailed;
 }
 
-PrintOutcome printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger) {
+PrintOutcome printJournalFile(PromptUi& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger) {
     Canvas* printer = engine.beginPrinterOutput();
     if (!printer) return PrintOutcome::DeviceFailed;
     PrinterListing listing(*printer, engine.state().scale);
@@ -119,7 +119,7 @@ PrintOutcome printJournalFile(Ui& ui, const FileSystem& files, PrintEngine& engi
     return readWhole ? PrintOutcome::Printed : PrintOutcome::NotPrinted;
 }
 
-std::optional<JournalReader> openJournalToPrint(Ui& ui, const FileSystem& files, const Ledger& ledger) {
+std::optional<JournalReader> openJournalToPrint(PromptUi& ui, const FileSystem& files, const Ledger& ledger) {
     // A line is printed as far as a line can be shown.
     return openJournalFile(ui, files, journalPath(ledger), ShownLineLimit + 1, tr(u8"Keine Journaldatei gefunden!"),
                            tr(u8"Ok"));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/ui.h"
+#include "platform/dialog_ui.h"
 #include "records/record_store.h"
 
 namespace orv {

@@ -98,7 +98,7 @@ void DataDialog::showRecord() {
     showDesignations();
     ui_.setControlText(DataDialogNumber, DataControl::RecordNumber,
                        tr(u8"Nummer ") + formatNumber(store_.currentRecord));
-    if (ui_.windowOpen(PreviewWindowNumber)) ui_.raiseWindow(PreviewWindowNumber);
+    if (recordShown_) recordShown_();
 }
 
 void DataDialog::scrollRecords(EventKind action, int thumbPosition) {
@@ -123,8 +123,8 @@ void DataDialog::showPosition(int position) {
 
 void DataDialog::rebuildAndShow() {
     if (store_.rebuildVisibleList() == RebuildOutcome::FilterMatchedNothing) {
-        ui_.messageBox(MessageIcon::Exclamation, tr(u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."),
-                       1, tr(u8"Filter aus"));
+        prompts_.messageBox(MessageIcon::Exclamation,
+                            tr(u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."), 1, tr(u8"Filter aus"));
     }
     syncScrollBar();
     showRecord();

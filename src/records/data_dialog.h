@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "form/form_model.h"
+#include "platform/dialog_ui.h"
 #include "platform/event.h"
-#include "platform/ui.h"
+#include "platform/prompt_ui.h"
 #include "records/record_store.h"
 
 // The data dialog: 19 labelled edit rows showing fields 1..19 of the current
@@ -13,8 +17,8 @@ namespace orv {
 
 class DataDialog {
 public:
-    DataDialog(Ui& ui, RecordStore& store, const FormModel& form)
-        : ui_(ui), store_(store), form_(form) {}
+    DataDialog(DialogUi& ui, PromptUi& prompts, RecordStore& store, const FormModel& form)
+        : ui_(ui), prompts_(prompts), store_(store), form_(form) {}
 
     // Creates the window and every control; called once at start-up.
     void build();
@@ -24,8 +28,10 @@ public:
     void storeEdits();
     // Scroll bar range and position from the visible list; current record after it.
     void syncScrollBar();
-    // Rows, captions and record number from the store and the form.
+    // Rows, captions and record number from the store and the form; then
+    // what is to follow the record shown (the preview).
     void showRecord();
+    void setRecordShown(std::function<void()> shown) { recordShown_ = std::move(shown); }
     // Row captions from the designations of form slots 1..19.
     void showDesignations();
     // Shows the record at a position of the visible list, clamped to it.
@@ -37,9 +43,11 @@ public:
     void rebuildAndShow();
 
 private:
-    Ui& ui_;
+    DialogUi& ui_;
+    PromptUi& prompts_;
     RecordStore& store_;
     const FormModel& form_;
+    std::function<void()> recordShown_;
 };
 
 }  // namespace orv

@@ -1,6 +1,6 @@
 #include "records/database_blocks.h"
 
-#include "platform/ui.h"
+#include "platform/dialog_ui.h"
 #include "records/database_url.h"
 #include "records/csv_characters.h"
 #include "text/codepage.h"

@@ -60,7 +60,7 @@ QueryRows readRows(const std::string& url, const std::string& sql) {
 }  // namespace
 
 void DatabaseImport::openDialog() {
-    Ui& ui = session_.ui;
+    DialogUi& ui = ui_;
     if (ui.dialogExists(DatabaseDialogNumber)) {
         ui.raiseDialog(DatabaseDialogNumber);
         return;
@@ -74,11 +74,11 @@ void DatabaseImport::openDialog() {
 }
 
 void DatabaseImport::closeDialog() {
-    if (session_.ui.dialogExists(DatabaseDialogNumber)) session_.ui.closeDialog(DatabaseDialogNumber);
+    if (ui_.dialogExists(DatabaseDialogNumber)) ui_.closeDialog(DatabaseDialogNumber);
 }
 
 void DatabaseImport::importRows() {
-    Ui& ui = session_.ui;
+    DialogUi& ui = ui_;
     url_ = ui.controlText(DatabaseDialogNumber, C::Url);
     query_ = ui.controlText(DatabaseDialogNumber, C::Query);
     if (url_.empty() || query_.empty()) return;
@@ -96,7 +96,7 @@ void DatabaseImport::importRows() {
                       std::string(tr(u8"Die Datensätze bleiben unverändert.")));
         return;
     }
-    const std::optional<int> kept = askRecordsKept(ui, store_);
+    const std::optional<int> kept = askRecordsKept(session_.ui, store_);
     if (!kept) return;
 
     FitReport report;
@@ -106,8 +106,8 @@ void DatabaseImport::importRows() {
     putRecords(rows, 0, store_, report, *kept);
     store_.rebuildVisibleList();  // a filter that matches nothing is told once, below
     showFirstImported(store_, dialog_, *kept);
-    const int answer = ui.messageBox(MessageIcon::Question, tr(u8"Spaltennamen als Feldbezeichnungen übernehmen?"), 1,
-                                     tr(u8" Ja |Nein"));
+    const int answer = session_.ui.messageBox(
+        MessageIcon::Question, tr(u8"Spaltennamen als Feldbezeichnungen übernehmen?"), 1, tr(u8" Ja |Nein"));
     if (answer == 1) {
         DatabaseRow names(read.names.begin(), read.names.end());
         FitReport ignored;

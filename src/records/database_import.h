@@ -4,6 +4,7 @@
 
 #include "files/file_session.h"
 #include "form/form_model.h"
+#include "platform/dialog_ui.h"
 #include "records/data_dialog.h"
 #include "records/record_store.h"
 
@@ -17,8 +18,8 @@ namespace orv {
 
 class DatabaseImport {
 public:
-    DatabaseImport(FileSession& session, RecordStore& store, DataDialog& dialog, FormModel& form)
-        : session_(session), store_(store), dialog_(dialog), form_(form) {}
+    DatabaseImport(DialogUi& ui, FileSession& session, RecordStore& store, DataDialog& dialog, FormModel& form)
+        : ui_(ui), session_(session), store_(store), dialog_(dialog), form_(form) {}
 
     // The dialog for the database's URL and the query, the last ones given
     // filled in.
@@ -28,6 +29,7 @@ public:
     void closeDialog();
 
 private:
+    DialogUi& ui_;
     FileSession& session_;
     RecordStore& store_;
     DataDialog& dialog_;

@@ -21,5 +21,8 @@ std::string shownDatabase(const std::string& url);
 // The reason to refuse a URL before connecting (an unknown kind, a
 // password written into it); nothing when it can be tried.
 std::optional<std::string> refusedDatabaseUrl(const std::string& url);
+// The file of a SQLite URL, which the run reads like any input; nothing
+// for a database on a server.
+std::optional<std::string> databaseFileOf(const std::string& url);
 
 }  // namespace orv

@@ -2,7 +2,8 @@
 
 #include "form/form_model.h"
 #include "platform/file_system.h"
-#include "platform/ui.h"
+#include "platform/prompt_ui.h"
+#include "platform/window_ui.h"
 #include "records/record_store.h"
 
 // "Direktory": the file names of a diskette into field 20 of the current
@@ -13,8 +14,8 @@ namespace orv {
 
 class DirectoryReading {
 public:
-    DirectoryReading(Ui& ui, FileSystem& files, RecordStore& store, const FormModel& form)
-        : ui_(ui), files_(files), store_(store), form_(form) {}
+    DirectoryReading(WindowUi& ui, PromptUi& prompts, FileSystem& files, RecordStore& store, const FormModel& form)
+        : ui_(ui), prompts_(prompts), files_(files), store_(store), form_(form) {}
 
     void readDirectory();
     // The window's redraw: field 20 of the record current now.
@@ -28,7 +29,8 @@ private:
     // Appends the entries of the drive's folder that match the pattern.
     void appendMatches(const std::string& folder, const std::string& pattern);
 
-    Ui& ui_;
+    WindowUi& ui_;
+    PromptUi& prompts_;
     FileSystem& files_;
     RecordStore& store_;
     const FormModel& form_;

@@ -54,7 +54,7 @@ void MediaImport::importMediaPaths() {
                                                                               : nullptr;
     ui_.closeDialog(ImportDialogNumber);
     if (!kind || field < 1 || field > EditableFieldCount) return;
-    const std::string folder = folderOf(ui_.chooseFile(FileDialogMode::Open, kind->pattern, ""));
+    const std::string folder = folderOf(prompts_.chooseFile(FileDialogMode::Open, kind->pattern, ""));
     if (folder.empty()) return;
     // The folder is searched where it is: the current folder stays, so the
     // files named relative to it are the same after the import.
@@ -87,10 +87,9 @@ void MediaImport::importMediaPaths() {
         dialog_.showRecord();
     }
     if (skipped > 0) {
-        ui_.messageBox(
+        prompts_.messageBox(
             MessageIcon::Exclamation,
-            tr(u8"Nicht importiert: ") +
-                (skipped == 1 ? std::string(tr(u8"1 Dateiname")) : formatNumber(skipped) + tr(u8" Dateinamen")) +
+            tr(u8"Nicht importiert: ") + (skipped == 1 ? std::string(tr(u8"1 Dateiname")) : formatNumber(skipped) + tr(u8" Dateinamen")) +
                 tr(u8" mit Zeilenumbruch oder mit Zeichen,|die das Programm nicht darstellen kann."),
             1, tr(u8" Ok "));
     }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/dialog_ui.h"
 #include "platform/file_system.h"
-#include "platform/ui.h"
+#include "platform/prompt_ui.h"
 #include "records/data_dialog.h"
 #include "records/record_store.h"
 
@@ -12,8 +13,8 @@ namespace orv {
 
 class MediaImport {
 public:
-    MediaImport(Ui& ui, const FileSystem& files, RecordStore& store, DataDialog& dialog)
-        : ui_(ui), files_(files), store_(store), dialog_(dialog) {}
+    MediaImport(DialogUi& ui, PromptUi& prompts, const FileSystem& files, RecordStore& store, DataDialog& dialog)
+        : ui_(ui), prompts_(prompts), files_(files), store_(store), dialog_(dialog) {}
 
     // Builds the import dialog anew, replacing an open one, and shows it.
     void openImportDialog();
@@ -21,7 +22,8 @@ public:
     void importMediaPaths();
 
 private:
-    Ui& ui_;
+    DialogUi& ui_;
+    PromptUi& prompts_;
     const FileSystem& files_;
     RecordStore& store_;
     DataDialog& dialog_;

@@ -13,6 +13,10 @@ namespace {
 // Every statement of the session runs in a read-only transaction, so the
 // server refuses whatever would write, whatever the query says.
 constexpr char ReadOnlySession[] = " -c default_transaction_read_only=on";
+// The query runs inside a transaction block of its own: a DO block or a
+// procedure cannot end it there, so none can begin a writing one.
+constexpr char ReadOnlyBlock[] = "BEGIN READ ONLY";
+constexpr const char8_t* NoRows = trKey(u8"Die Anweisung gibt keine Zeilen.");
 
 struct CloseConnection {
     void operator()(PGconn* connection) const { PQfinish(connection); }
@@ -23,9 +27,13 @@ struct ClearResult {
 using Connection = std::unique_ptr<PGconn, CloseConnection>;
 using Result = std::unique_ptr<PGresult, ClearResult>;
 
-// libpq's messages end with a line break.
+// libpq's messages end with a line break and indent their further lines
+// with a tab, which a terminal or message box would not show as such.
 std::string reasonOf(const char* message) {
     std::string reason = message ? message : "";
+    for (auto tab = reason.find("\n\t"); tab != std::string::npos; tab = reason.find("\n\t", tab)) {
+        reason.erase(++tab, 1);
+    }
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' ')) reason.pop_back();
     return reason;
 }
@@ -54,7 +62,7 @@ public:
         Result first(PQgetResult(connection_.get()));
         const ExecStatusType status = PQresultStatus(first.get());
         if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK) {
-            if (status == PGRES_COMMAND_OK) return trUtf8(u8"Die Anweisung gibt keine Zeilen.");
+            if (status == PGRES_COMMAND_OK) return trUtf8(NoRows);
             return reasonOf(first ? PQresultErrorMessage(first.get()) : PQerrorMessage(connection_.get()));
         }
         for (int c = 0; c < PQnfields(first.get()); ++c) names_.emplace_back(PQfname(first.get(), c));
@@ -125,9 +133,23 @@ StartedQuery startPostgresQuery(const std::string& uri, const std::string& sql) 
     Connection connection(PQconnectdbParams(keywords.data(), values.data(), 1));
     if (!connection) return {nullptr, trUtf8(u8"Kein Speicher für die Verbindung.")};
     if (PQstatus(connection.get()) != CONNECTION_OK) return {nullptr, reasonOf(PQerrorMessage(connection.get()))};
-    // Parameters or none, the extended protocol takes one statement only.
-    if (!PQsendQueryParams(connection.get(), sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) ||
-        !PQsetSingleRowMode(connection.get())) {
+    if (const Result begun(PQexec(connection.get(), ReadOnlyBlock)); PQresultStatus(begun.get()) != PGRES_COMMAND_OK) {
+        return {nullptr, reasonOf(begun ? PQresultErrorMessage(begun.get()) : PQerrorMessage(connection.get()))};
+    }
+    // The extended protocol takes one statement only. A statement that
+    // gives no rows (COPY to a file, DO, SET) is refused before it runs.
+    PGconn* session = connection.get();
+    const auto failed = [session](const Result& result, ExecStatusType expected) -> std::optional<std::string> {
+        if (PQresultStatus(result.get()) == expected) return std::nullopt;
+        return reasonOf(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(session));
+    };
+    if (auto refused = failed(Result(PQprepare(session, "", sql.c_str(), 0, nullptr)), PGRES_COMMAND_OK)) {
+        return {nullptr, std::move(*refused)};
+    }
+    const Result described(PQdescribePrepared(session, ""));
+    if (auto refused = failed(described, PGRES_COMMAND_OK)) return {nullptr, std::move(*refused)};
+    if (PQnfields(described.get()) == 0) return {nullptr, trUtf8(NoRows)};
+    if (!PQsendQueryPrepared(session, "", 0, nullptr, nullptr, nullptr, 0) || !PQsetSingleRowMode(session)) {
         return {nullptr, reasonOf(PQerrorMessage(connection.get()))};
     }
     auto query = std::make_unique<PostgresQuery>(std::move(connection));

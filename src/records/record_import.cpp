@@ -10,7 +10,7 @@ enum RecordsChoice { ReplaceRecords = 1, AppendRecords = 2 };
 
 }  // namespace
 
-std::optional<int> askRecordsKept(Ui& ui, const RecordStore& store) {
+std::optional<int> askRecordsKept(PromptUi& ui, const RecordStore& store) {
     const int how = ui.messageBox(MessageIcon::Question, tr(u8"Datensätze ersetzen oder anhängen?"), AppendRecords,
                                   tr(u8"Ersetzen|Anhängen|Abbruch"));
     if (how != ReplaceRecords && how != AppendRecords) return std::nullopt;

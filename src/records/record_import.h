@@ -4,7 +4,7 @@
 #include <string>
 
 #include "files/file_session.h"
-#include "platform/ui.h"
+#include "platform/prompt_ui.h"
 #include "records/csv_rows.h"
 #include "records/data_dialog.h"
 #include "records/record_store.h"
@@ -16,7 +16,7 @@ namespace orv {
 
 // "Ersetzen" or "Anhängen": the records kept before the imported ones;
 // nothing for "Abbruch".
-[[nodiscard]] std::optional<int> askRecordsKept(Ui& ui, const RecordStore& store);
+[[nodiscard]] std::optional<int> askRecordsKept(PromptUi& ui, const RecordStore& store);
 
 // Shows the first record an import wrote: the first visible one under a
 // filter, else the one after the kept records.

@@ -6,10 +6,10 @@
 
 namespace orv {
 
-void newRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
+void newRecord(DialogUi& dialogs, PromptUi& prompts, RecordStore& store, DataDialog& dialog) {
     dialog.storeEdits();
     if (store.recordCount >= RecordCapacity) {
-        ui.messageBox(MessageIcon::Exclamation, tr(u8"Maximale Dateneingabe erreicht!"), 1, tr(u8" Ok "));
+        prompts.messageBox(MessageIcon::Exclamation, tr(u8"Maximale Dateneingabe erreicht!"), 1, tr(u8" Ok "));
         return;
     }
     store.recordCount += 1;
@@ -18,10 +18,10 @@ void newRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
     dialog.syncScrollBar();
     dialog.showRecord();
     // The new record is typed from its first row, wherever the user was.
-    ui.focusControl(DataDialogNumber, DataControl::rowEdit(1));
+    dialogs.focusControl(DataDialogNumber, DataControl::rowEdit(1));
 }
 
-void deleteRecord(Ui& ui, RecordStore& store, DataDialog& dialog) {
+void deleteRecord(PromptUi& ui, RecordStore& store, DataDialog& dialog) {
     if (ui.messageBox(MessageIcon::Question, tr(u8"Wollen Sie wirklich diesen Datensatz löschen?"), 1,
                       tr(u8" Ja |Nein")) != 1 ||
         store.recordCount < 1) {

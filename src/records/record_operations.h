@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/dialog_ui.h"
+#include "platform/prompt_ui.h"
 #include "records/data_dialog.h"
 #include "records/record_store.h"
 
@@ -9,7 +10,7 @@
 
 namespace orv {
 
-void newRecord(Ui& ui, RecordStore& store, DataDialog& dialog);
-void deleteRecord(Ui& ui, RecordStore& store, DataDialog& dialog);
+void newRecord(DialogUi& dialogs, PromptUi& prompts, RecordStore& store, DataDialog& dialog);
+void deleteRecord(PromptUi& ui, RecordStore& store, DataDialog& dialog);
 
 }  // namespace orv

@@ -19,14 +19,14 @@ constexpr int YesAnswer = 1;
 
 bool RecordSearch::termEntry(Table<std::string, EditableFieldCount>& terms, const std::string& intro,
                              const std::string& modeCaption) {
-    if (ui_.messageBox(MessageIcon::Exclamation, intro, 1, tr(u8" Ok |Abbruch")) != OkAnswer) return false;
+    if (prompts_.messageBox(MessageIcon::Exclamation, intro, 1, tr(u8" Ok |Abbruch")) != OkAnswer) return false;
     state_.searchRunning = true;
     for (int f = 1; f <= EditableFieldCount; ++f) {
         ui_.setControlText(DataDialogNumber, DataControl::rowEdit(f), terms[f]);
     }
     ui_.setControlText(DataDialogNumber, DataControl::RecordNumber, modeCaption);
     state_.entryEnded = false;
-    while (!state_.entryEnded) ui_.processOneEvent(true);
+    while (!state_.entryEnded) events_.processOneEvent(true);
     for (int f = 1; f <= EditableFieldCount; ++f) {
         terms[f] = ui_.controlText(DataDialogNumber, DataControl::rowEdit(f));
     }
@@ -41,8 +41,7 @@ void RecordSearch::finish() {
 
 void RecordSearch::searchRecords() {
     if (!termEntry(store_.searchTerms,
-                   tr(u8"Geben Sie einen oder mehrere Suchbegriffe|in den Eingabefeldern ein|und suchen Sie mit dem "
-                      u8"Button Suchen."),
+                   tr(u8"Geben Sie einen oder mehrere Suchbegriffe|in den Eingabefeldern ein|und suchen Sie mit dem Button Suchen."),
                    tr(u8"Suchfunktion"))) {
         return;
     }
@@ -60,20 +59,19 @@ void RecordSearch::searchRecords() {
     for (; p <= store_.visibleCount; ++p) {
         if (store_.matchFlags[p] == 1) {
             dialog_.showPosition(p);
-            answer = ui_.messageBox(MessageIcon::Question, tr(u8"Weitersuchen?"), 2, tr(u8" Ja |Nein"));
+            answer = prompts_.messageBox(MessageIcon::Question, tr(u8"Weitersuchen?"), 2, tr(u8" Ja |Nein"));
         }
         if (answer != YesAnswer) break;
     }
     if (p > store_.visibleCount) {
-        ui_.messageBox(MessageIcon::Exclamation, tr(u8"Keine weiteren Daten gefunden!"), 1, tr(u8" Ok "));
+        prompts_.messageBox(MessageIcon::Exclamation, tr(u8"Keine weiteren Daten gefunden!"), 1, tr(u8" Ok "));
     }
     finish();
 }
 
 void RecordSearch::filterRecords() {
     if (!termEntry(store_.filterTerms,
-                   tr(u8"Geben Sie einen oder mehrere Filterbegriffe|in den Eingabefeldern ein und|beenden Sie mit dem "
-                      u8"Button Filter."),
+                   tr(u8"Geben Sie einen oder mehrere Filterbegriffe|in den Eingabefeldern ein und|beenden Sie mit dem Button Filter."),
                    tr(u8"Filterfunktion"))) {
         return;
     }
@@ -90,18 +88,18 @@ int RecordSearch::sortFieldAt(std::optional<ControlRef> pressed) {
 }
 
 void RecordSearch::sortRecords() {
-    if (ui_.messageBox(MessageIcon::Exclamation,
-                       tr(u8"Bitte wählen Sie mit der Maus das Feld an|nach welchem Sie sortieren wollen."), 1,
-                       tr(u8" Ok |Abbruch")) != OkAnswer) {
+    if (prompts_.messageBox(MessageIcon::Exclamation,
+                            tr(u8"Bitte wählen Sie mit der Maus das Feld an|nach welchem Sie sortieren wollen."), 1,
+                            tr(u8" Ok |Abbruch")) != OkAnswer) {
         dialog_.rebuildAndShow();
         return;
     }
     state_.searchRunning = true;
     int n = 0;
     // The cross-hair shows that a press is asked for.
-    ui_.setCursorShape(CursorShape::Cross);
-    while (n == 0) n = sortFieldAt(ui_.controlAt(ui_.waitForMousePress()));
-    ui_.setCursorShape(CursorShape::Arrow);
+    pointer_.setCursorShape(CursorShape::Cross);
+    while (n == 0) n = sortFieldAt(ui_.controlAt(pointer_.waitForMousePress()));
+    pointer_.setCursorShape(CursorShape::Arrow);
 
     const int count = store_.recordCount;
     std::vector<int> order(static_cast<std::size_t>(count));

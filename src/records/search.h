@@ -2,7 +2,10 @@
 
 #include <optional>
 
-#include "platform/ui.h"
+#include "platform/dialog_ui.h"
+#include "platform/event_pump.h"
+#include "platform/pointer_ui.h"
+#include "platform/prompt_ui.h"
 #include "records/data_dialog.h"
 #include "records/record_store.h"
 #include "records/search_state.h"
@@ -14,8 +17,15 @@ namespace orv {
 
 class RecordSearch {
 public:
-    RecordSearch(Ui& ui, RecordStore& store, DataDialog& dialog, SearchState& state)
-        : ui_(ui), store_(store), dialog_(dialog), state_(state) {}
+    RecordSearch(DialogUi& ui, PromptUi& prompts, PointerUi& pointer, EventPump& events, RecordStore& store,
+                 DataDialog& dialog, SearchState& state)
+        : ui_(ui),
+          prompts_(prompts),
+          pointer_(pointer),
+          events_(events),
+          store_(store),
+          dialog_(dialog),
+          state_(state) {}
 
     void searchRecords();
     void filterRecords();
@@ -30,7 +40,10 @@ private:
                    const std::string& modeCaption);
     void finish();
 
-    Ui& ui_;
+    DialogUi& ui_;
+    PromptUi& prompts_;
+    PointerUi& pointer_;
+    EventPump& events_;
     RecordStore& store_;
     DataDialog& dialog_;
     SearchState& state_;

@@ -3,9 +3,12 @@
 #include "text/translate.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
-#include <algorithm>
-#include <cctype>
+#include <string_view>
+
+#include "platform/regular_file.h"
+#include "text/codepage.h"
 
 namespace orv {
 namespace {
@@ -19,9 +22,23 @@ struct FinishStatement {
 using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 using Statement = std::unique_ptr<sqlite3_stmt, FinishStatement>;
 
-bool onlyBlanks(const char* text) {
-    return std::all_of(text, text + std::char_traits<char>::length(text),
-                       [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0 || c == ';'; });
+constexpr std::string_view UriScheme = "file:";
+// How long a read waits for another program's write to end before it
+// gives up on the lock.
+constexpr int LockWaitMilliseconds = 5000;
+
+// Whether SQL text after the first statement holds another: blanks,
+// semicolons and comments are none.
+bool holdsStatement(sqlite3* database, const char* rest) {
+    while (rest && *rest) {
+        sqlite3_stmt* prepared = nullptr;
+        const char* after = nullptr;
+        const int prepare = sqlite3_prepare_v2(database, rest, -1, &prepared, &after);
+        const Statement statement(prepared);
+        if (prepare != SQLITE_OK || statement || after == rest) return true;
+        rest = after;
+    }
+    return false;
 }
 
 class SqliteQuery : public DatabaseQuery {
@@ -75,24 +92,31 @@ private:
 }  // namespace
 
 StartedQuery startSqliteQuery(const std::string& path, const std::string& sql) {
+    // SQLite would wait in opening a pipe for a writer; a missing file is
+    // left to SQLite's own reason.
+    if (struct stat info{}; ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return {nullptr, cp1252ToUtf8(notRegularReason(info.st_mode))};
+    }
     sqlite3* opened = nullptr;
-    // Without SQLITE_OPEN_CREATE a missing file stays missing; no URI is
-    // read from the name, so a "?" in it is part of the file's name.
-    const int status = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    // Without SQLITE_OPEN_CREATE a missing file stays missing. SQLite may be
+    // built to read a name beginning with "file:" as a URI (Debian's is);
+    // "./" keeps it a name, so a "?" in it is part of the file's name.
+    const std::string name = path.starts_with(UriScheme) ? "./" + path : path;
+    const int status = sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
     Database database(opened);
     if (status != SQLITE_OK) {
         return {nullptr, database ? sqlite3_errmsg(database.get()) : sqlite3_errstr(status)};
     }
     sqlite3_extended_result_codes(database.get(), 1);
+    sqlite3_busy_timeout(database.get(), LockWaitMilliseconds);
     sqlite3_stmt* prepared = nullptr;
     const char* rest = nullptr;
     const int prepare = sqlite3_prepare_v2(database.get(), sql.c_str(), static_cast<int>(sql.size()), &prepared, &rest);
     Statement statement(prepared);
     if (prepare != SQLITE_OK) return {nullptr, sqlite3_errmsg(database.get())};
     if (!statement) return {nullptr, trUtf8(u8"Die Abfrage enthält keine Anweisung.")};
-    if (rest && !onlyBlanks(rest)) return {nullptr, trUtf8(u8"Die Abfrage enthält mehr als eine Anweisung.")};
-    if (!sqlite3_stmt_readonly(statement.get()))
-        return {nullptr, trUtf8(u8"Die Anweisung würde die Datenbank ändern.")};
+    if (holdsStatement(database.get(), rest)) return {nullptr, trUtf8(u8"Die Abfrage enthält mehr als eine Anweisung.")};
+    if (!sqlite3_stmt_readonly(statement.get())) return {nullptr, trUtf8(u8"Die Anweisung würde die Datenbank ändern.")};
     return {std::make_unique<SqliteQuery>(std::move(database), std::move(statement)), ""};
 }
 

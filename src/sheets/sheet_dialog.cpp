@@ -71,7 +71,7 @@ void SheetDialog::open() {
     search();
     if (toldPassedOver_ || catalogue_.passedOver().count == 0) return;
     toldPassedOver_ = true;
-    ui_.messageBox(MessageIcon::Exclamation, passedOverMessage(catalogue_.passedOver()), 1, tr(u8" Ok "));
+    prompts_.messageBox(MessageIcon::Exclamation, passedOverMessage(catalogue_.passedOver()), 1, tr(u8" Ok "));
 }
 
 void SheetDialog::search() {

@@ -3,7 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ui.h"
+#include "platform/dialog_ui.h"
+#include "platform/prompt_ui.h"
 #include "sheets/sheet_catalogue.h"
 
 // The list of label sheets behind the form dialog's "Vorlage...": a search
@@ -15,8 +16,8 @@ class SheetDialog {
 public:
     using Chosen = std::function<void(const SheetGrid&)>;
 
-    SheetDialog(Ui& ui, SheetCatalogue& catalogue, Chosen chosen)
-        : ui_(ui), catalogue_(catalogue), chosen_(std::move(chosen)) {}
+    SheetDialog(DialogUi& ui, PromptUi& prompts, SheetCatalogue& catalogue, Chosen chosen)
+        : ui_(ui), prompts_(prompts), catalogue_(catalogue), chosen_(std::move(chosen)) {}
 
     // Opens the list with every sheet, or brings an open one to the top.
     // The first time it tells of catalogue files that were passed over.
@@ -30,7 +31,8 @@ public:
     void close();
 
 private:
-    Ui& ui_;
+    DialogUi& ui_;
+    PromptUi& prompts_;
     SheetCatalogue& catalogue_;
     Chosen chosen_;
     std::vector<const Sheet*> shown_;

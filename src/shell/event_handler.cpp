@@ -5,8 +5,10 @@
 namespace orv {
 
 void EventHandler::handleEvent(const Event& event) {
-    const bool pressed = event.message == LeftButtonDownMessage;
     const bool control = event.kind == EventKind::Control;
+    // A dialog's scroll bar reports the left press that moved it.
+    const bool scrollBar = isScroll(event.kind) && event.window.type == WindowRef::Type::Dialog;
+    const bool pressed = event.kind == EventKind::LeftPress || scrollBar;
     if (search_.searchRunning && control && event.use == ControlUse::ButtonPressed && event.controlId >= FirstButtonId) {
         search_.entryEnded = true;
     }
@@ -25,16 +27,15 @@ void EventHandler::handleEvent(const Event& event) {
     }
 }
 
-void EventHandler::handleScrollBarPress(const Event& event) {
-    const auto pressed = ui_.controlAt(Point{event.cursorX, event.cursorY});
-    if (!pressed) return;
+void EventHandler::handleScrollBar(const Event& event) {
+    const ControlRef bar{event.window.number, event.controlId};
     for (const ScrollBarRoute& route : routes_.scrollBars) {
-        if (route.bar == *pressed) route.action(event);
+        if (route.bar == bar) route.action(event);
     }
 }
 
 void EventHandler::handleLeftPress(const Event& event) {
-    handleScrollBarPress(event);
+    if (isScroll(event.kind)) handleScrollBar(event);
     for (const auto& action : routes_.leftPresses) action();
 }
 
@@ -62,11 +63,9 @@ void EventHandler::storeDialog(int dialog) {
 void EventHandler::handleWindow(const Event& event) {
     for (const WindowRoute& route : routes_.windows) {
         if (route.window != event.window.number) continue;
-        const int kind = static_cast<int>(event.kind);
         if (event.kind == EventKind::CloseRequest) {
             if (route.onClose) route.onClose();
-        } else if (kind >= static_cast<int>(EventKind::LineUp) &&
-                   kind <= static_cast<int>(EventKind::HorizontalThumb)) {
+        } else if (isScroll(event.kind)) {
             if (route.onScroll) route.onScroll(event);
         } else if (event.kind == EventKind::Redraw) {
             if (route.onRedraw) route.onRedraw();

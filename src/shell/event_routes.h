@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/dialog_ui.h"
 #include "platform/event.h"
-#include "platform/ui.h"
 
 // The routing tables of the one event handler: which scroll bar, dialog
 // control and program window runs which action.

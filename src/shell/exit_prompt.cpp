@@ -29,23 +29,24 @@ SaveOutcome saveEach(const ExitSavers& savers) {
 
 bool saveAllFiles(const ExitSavers& savers) { return saveEach(savers) == SaveOutcome::Done; }
 
-void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers, const Ledger& ledger) {
-    state.alertResult =
-        ui.messageBox(MessageIcon::Exclamation, std::string(50, ' ') + tr(u8"Wollen Sie noch Daten abspeichern?"), 1,
-                      tr(u8"Nein|Alle|Daten|Formular|Artikel|Abbruch"));
-    const bool leavesArticleFile = state.alertResult == No || state.alertResult == Data || state.alertResult == Form;
-    if (leavesArticleFile && settleUnsavedBookings(ui, ledger, savers.saveArticles) != SaveOutcome::Done) return;
+void runExitPrompt(DialogUi& dialogs, PromptUi& prompts, ShellState& state, const ExitSavers& savers,
+                   const Ledger& ledger) {
+    const int answer =
+        prompts.messageBox(MessageIcon::Exclamation, std::string(50, ' ') + tr(u8"Wollen Sie noch Daten abspeichern?"), 1,
+                           tr(u8"Nein|Alle|Daten|Formular|Artikel|Abbruch"));
+    const bool leavesArticleFile = answer == No || answer == Data || answer == Form;
+    if (leavesArticleFile && settleUnsavedBookings(prompts, ledger, savers.saveArticles) != SaveOutcome::Done) return;
     SaveOutcome outcome = SaveOutcome::Done;
-    switch (state.alertResult) {
+    switch (answer) {
         case All: outcome = saveEach(savers); break;
         case Data: outcome = save(savers.saveData); break;
         case Form: outcome = save(savers.saveForm); break;
         case Articles: outcome = save(savers.saveArticles); break;
         default: break;
     }
-    if (state.alertResult < No || state.alertResult > Articles || outcome != SaveOutcome::Done) return;
+    if (answer < No || answer > Articles || outcome != SaveOutcome::Done) return;
     for (int dialog : {FormDialogNumber, DataDialogNumber, ArticleDialogNumber}) {
-        if (ui.dialogExists(dialog)) ui.closeDialog(dialog);
+        if (dialogs.dialogExists(dialog)) dialogs.closeDialog(dialog);
     }
     state.finished = true;
 }

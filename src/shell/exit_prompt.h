@@ -4,7 +4,8 @@
 
 #include "files/file_session.h"
 #include "ledger/ledger.h"
-#include "platform/ui.h"
+#include "platform/dialog_ui.h"
+#include "platform/prompt_ui.h"
 #include "shell/shell_state.h"
 
 namespace orv {
@@ -25,6 +26,7 @@ struct ExitSavers {
 // the article file as it is first offers to save bookings the journal holds
 // and the file lacks. A save that fails keeps the program running so that
 // nothing is lost; one the user cancels returns to the program at once.
-void runExitPrompt(Ui& ui, ShellState& state, const ExitSavers& savers, const Ledger& ledger);
+void runExitPrompt(DialogUi& dialogs, PromptUi& prompts, ShellState& state, const ExitSavers& savers,
+                   const Ledger& ledger);
 
 }  // namespace orv

@@ -52,13 +52,42 @@ private:
     std::chrono::steady_clock::time_point lastWritten_;
 };
 
-// A message of the merge, a Windows-1252 reason or list of lines (its "|"
-// breaking them) after the UTF-8 text.
+// A message of the merge, a Windows-1252 list of lines (its "|" breaking
+// them) after the UTF-8 text.
 void tell(std::ostream& report, const std::string& utf8, const std::string& programText) {
     std::string text = cp1252ToUtf8(programText);
     std::replace(text.begin(), text.end(), '|', '\n');
     report << "orvanti: " << forTerminal(utf8 + text) << "\n";
 }
+
+// A source's reason, in Windows-1252, as it stands: a database's may
+// quote a "|" of the query.
+void tellReason(std::ostream& report, const std::string& utf8, const std::string& reason) {
+    report << "orvanti: " << forTerminal(utf8 + cp1252ToUtf8(reason)) << "\n";
+}
+
+// The source's blocks, each checked for rows that name the output as a
+// file to read; such a block ends the merge as broken, so that the output
+// is not written.
+class CheckedBlocks : public RecordBlocks {
+public:
+    CheckedBlocks(MergeSource& source, const MailMerge& merge) : source_(source), merge_(merge) {}
+
+    bool loadNextBlock(RecordStore& store) override {
+        if (inputWritten_ || !source_.loadNextBlock(store)) return false;
+        if (merge_.inputOfRows) inputWritten_ = merge_.inputOfRows(store);
+        return !inputWritten_;
+    }
+    void rewind() override { source_.rewind(); }
+    bool broken() const override { return source_.broken() || inputWritten_.has_value(); }
+
+    const std::optional<std::string>& inputWritten() const { return inputWritten_; }
+
+private:
+    MergeSource& source_;
+    const MailMerge& merge_;
+    std::optional<std::string> inputWritten_;
+};
 
 }  // namespace
 
@@ -66,19 +95,22 @@ MailMergeResult printMailMerge(Program& program, MergeSource& source, const Mail
                                bool reportIsTerminal) {
     const std::string named = merge.noun + " " + merge.shownName;
     if (const auto failure = source.open(program.form)) {
-        tell(report, trUtf8(u8"Die ") + named + trUtf8(u8" kann nicht gelesen werden: "), *failure);
-        return {PrintOutcome::NotPrinted, false};
+        tellReason(report, trUtf8(u8"Die ") + named + trUtf8(u8" kann nicht gelesen werden: "), *failure);
+        return {PrintOutcome::NotPrinted, false, std::nullopt};
     }
     MailMergeResult result;
     {
         const auto rows = source.recordRows();
         MergeProgress progress(report, reportIsTerminal,
                                rows ? std::optional<long long>(*rows * merge.copies) : std::nullopt);
+        CheckedBlocks blocks(source, merge);
         result.outcome =
-            program.printEngine().printMerge(source, [&progress](long long labels) { progress.labelsDone(labels); });
+            program.printEngine().printMerge(blocks, [&progress](long long labels) { progress.labelsDone(labels); });
+        result.inputWritten = blocks.inputWritten();
     }
+    if (result.inputWritten) return result;
     if (const auto& failure = source.failure()) {
-        tell(report, trUtf8(u8"Die ") + named + trUtf8(u8" konnte nicht zu Ende gelesen werden: "), *failure);
+        tellReason(report, trUtf8(u8"Die ") + named + trUtf8(u8" konnte nicht zu Ende gelesen werden: "), *failure);
         result.sourceRead = false;
     }
     if (const std::string lines = whatDidNotFit(source.report()); !lines.empty()) {

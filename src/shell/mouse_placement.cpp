@@ -11,9 +11,8 @@ namespace orv {
 
 void Program::placeWithMouse() {
     if (shell.placementState == PlacementState::Idle) return;
-    Ui& ui = services_.ui;
-    const Point at = ui.cursorPosIn(PreviewWindowNumber);
-    const Size client = ui.clientSize(PreviewWindowNumber);
+    const Point at = services_.pointer.cursorPosIn(PreviewWindowNumber);
+    const Size client = services_.windows.clientSize(PreviewWindowNumber);
     // No lower bound: a press left of or above the preview places too.
     if (at.x >= client.width || at.y >= client.height) return;
     const DeviceScale& scale = printEngine_.state().scale;
@@ -34,7 +33,7 @@ void Program::placeWithMouse() {
         shell.placementState = PlacementState::AwaitSecondPoint;
     } else {
         shell.placementState = PlacementState::Idle;
-        ui.setCursorShape(CursorShape::Arrow);
+        services_.pointer.setCursorShape(CursorShape::Arrow);
     }
 }
 

@@ -13,23 +13,30 @@ namespace orv {
 
 Program::Program(Services services)
     : services_(services),
-      fileSession_{services.ui, services.files},
-      dataDialog_(services.ui, records, form),
-      formDialog_(services.ui, form),
-      articleDialog_(services.ui, ledger),
-      recordSearch_(services.ui, records, dataDialog_, search),
-      directoryReading_(services.ui, services.files, records, form),
-      mediaImport_(services.ui, services.files, records, dataDialog_),
-      databaseImport_(fileSession_, records, dataDialog_, form),
+      fileSession_{services.prompts, services.files},
+      dataDialog_(services.dialogs, services.prompts, records, form),
+      formDialog_(services.dialogs, form),
+      articleDialog_(services.dialogs, ledger),
+      recordSearch_(services.dialogs, services.prompts, services.pointer, services.events, records, dataDialog_,
+                    search),
+      directoryReading_(services.windows, services.prompts, services.files, records, form),
+      mediaImport_(services.dialogs, services.prompts, services.files, records, dataDialog_),
+      databaseImport_(services.dialogs, fileSession_, records, dataDialog_, form),
       csvExchange_(fileSession_, records, dataDialog_, form, databaseImport_),
-      printEngine_(PrintServices{services.ui, services.clock, services.files, services.printing, services.sound},
+      printEngine_(PrintServices{services.windows, services.prompts, services.clock, services.files, services.printing,
+                                 services.sound},
                    form, records, ledger),
-      preview_(services.ui, services.printing, printEngine_, form),
-      journal_(services.ui, services.files, services.clock, ledger, records),
-      booking_(services.ui, ledger, records, journal_, articleDialog_),
+      preview_(services.windows, services.printing, printEngine_, form),
+      journal_(services.windows, services.prompts, services.files, services.clock, ledger, records),
+      booking_(services.windows, services.prompts, services.pointer, ledger, records, journal_, articleDialog_),
       sheets_(services.files, sheetCatalogueFolder()),
-      sheetDialog_(services.ui, sheets_, [this](const SheetGrid& grid) { formDialog_.takeSheet(grid); }),
-      handler_(services.ui, search, routes_) {
+      sheetDialog_(services.dialogs, services.prompts, sheets_,
+                   [this](const SheetGrid& grid) {
+                       formDialog_.takeSheet(grid);
+                       preview_.followChanges();
+                   }),
+      handler_(search, routes_) {
+    dataDialog_.setRecordShown([this] { preview_.bringToFront(); });
     fileSession_.formLoaded = [this] {
         if (formDialog_.built()) {
             formDialog_.updateFieldScrollBar();
@@ -50,11 +57,10 @@ void Program::listenToPrinting() {
     PrintListener listener;
     // "#Add" wrote a counter back: the dialogs show the new value.
     listener.recordFieldWritten = [this](int field) {
-        services_.ui.setControlText(DataDialogNumber, DataControl::rowEdit(field),
-                                    records.field(records.currentRecord, field));
+        services_.dialogs.setControlText(DataDialogNumber, DataControl::rowEdit(field),
+                                         records.field(records.currentRecord, field));
     };
     listener.formTextWritten = [this](int) { formDialog_.showFieldInDialog(); };
-    listener.alertAnswered = [this](int answer) { shell.alertResult = answer; };
     printEngine_.setListener(std::move(listener));
 }
 
@@ -70,26 +76,26 @@ void Program::guardOutputs() {
 }
 
 void Program::startPlacement() {
-    preview_.openOrRaise();
+    preview_.openOrRaise(services_.dialogs.dialogFrame(FormDialogNumber));
     shell.placementState = PlacementState::AwaitFirstPoint;
-    services_.ui.setCursorShape(CursorShape::Cross);
+    services_.pointer.setCursorShape(CursorShape::Cross);
 }
 
 void Program::closePreview() {
     preview_.closePreview();
-    services_.ui.setCursorShape(CursorShape::Arrow);
-    services_.ui.releaseCapture();
+    services_.pointer.setCursorShape(CursorShape::Arrow);
+    services_.pointer.releaseCapture();
 }
 
 void Program::startUp() {
-    Ui& ui = services_.ui;
+    DialogUi& dialogs = services_.dialogs;
     dataDialog_.build();
-    ui.showDialog(DataDialogNumber);
-    ui.setDialogBackground(DataDialogNumber, DialogGrey);
+    dialogs.showDialog(DataDialogNumber);
+    dialogs.setDialogBackground(DataDialogNumber, DialogGrey);
     dataDialog_.syncScrollBar();
     dataDialog_.showRecord();
     loadDefaultFiles();
-    ui.installHandler([this](const Event& event) { handleEvent(event); });
+    services_.events.installHandler([this](const Event& event) { handleEvent(event); });
 }
 
 void Program::loadDefaultFiles() {
@@ -112,7 +118,7 @@ namespace {
 
 // A main dialog is built on its first demand, then only shown again.
 template <typename Dialog>
-void openMainDialog(Ui& ui, int number, Dialog& dialog, void (Dialog::*fill)(), void (Dialog::*show)()) {
+void openMainDialog(DialogUi& ui, int number, Dialog& dialog, void (Dialog::*fill)(), void (Dialog::*show)()) {
     if (dialog.built()) {
         ui.showDialog(number);
         return;
@@ -127,12 +133,12 @@ void openMainDialog(Ui& ui, int number, Dialog& dialog, void (Dialog::*fill)(), 
 }  // namespace
 
 void Program::openFormDialog() {
-    openMainDialog(services_.ui, FormDialogNumber, formDialog_, &FormDialog::updateFieldScrollBar,
+    openMainDialog(services_.dialogs, FormDialogNumber, formDialog_, &FormDialog::updateFieldScrollBar,
                    &FormDialog::showFieldInDialog);
 }
 
 void Program::openArticleDialog() {
-    openMainDialog(services_.ui, ArticleDialogNumber, articleDialog_, &ArticleDialog::setArticleScrollBars,
+    openMainDialog(services_.dialogs, ArticleDialogNumber, articleDialog_, &ArticleDialog::setArticleScrollBars,
                    &ArticleDialog::showArticleDialog);
 }
 
@@ -141,7 +147,7 @@ void Program::openArticleDialog() {
 void Program::showDataDialog() {
     dataDialog_.showDesignations();
     dataDialog_.showRecord();
-    services_.ui.showDialog(DataDialogNumber);
+    services_.dialogs.showDialog(DataDialogNumber);
 }
 
 LoadOutcome Program::loadFile(FileKind kind, const FileRequest& request) {
@@ -164,7 +170,7 @@ LoadOutcome Program::loadFile(FileKind kind, const FileRequest& request) {
 }
 
 int Program::run() {
-    while (!shell.finished) services_.ui.processOneEvent(true);
+    while (!shell.finished) services_.events.processOneEvent(true);
     return 0;
 }
 

@@ -35,10 +35,17 @@ void Program::buildRoutes() {
         {ArticleDialogNumber, [this] { articleDialog_.storeArticleDialog(); }},
     };
     routes_.scrollBars = {
-        {{FormDialogNumber, FormControl::FieldScrollBar}, [this](const Event& e) { formDialog_.onFieldScroll(e); }},
-        {{DataDialogNumber, DataControl::RecordScrollBar}, [this](const Event& e) { dataDialog_.scrollRecords(e.kind, e.scrollPos); }},
-        {{ArticleDialogNumber, ArticleControl::ArticleScrollBar}, [this](const Event& e) { articleDialog_.onArticleScroll(e); }},
-        {{ArticleDialogNumber, ArticleControl::AccountScrollBar}, [this](const Event& e) { articleDialog_.onAccountScroll(e); }},
+        {{FormDialogNumber, FormControl::FieldScrollBar},
+         [this](const Event& e) {
+             formDialog_.onFieldScroll(e);
+             preview_.followChanges();
+         }},
+        {{DataDialogNumber, DataControl::RecordScrollBar},
+         [this](const Event& e) { dataDialog_.scrollRecords(e.kind, e.scrollPos); }},
+        {{ArticleDialogNumber, ArticleControl::ArticleScrollBar},
+         [this](const Event& e) { articleDialog_.onArticleScroll(e); }},
+        {{ArticleDialogNumber, ArticleControl::AccountScrollBar},
+         [this](const Event& e) { articleDialog_.onAccountScroll(e); }},
     };
     addDataDialogRoutes();
     addFormDialogRoutes();
@@ -48,10 +55,10 @@ void Program::buildRoutes() {
 }
 
 void Program::addDataDialogRoutes() {
-    Ui& ui = services_.ui;
+    PromptUi& prompts = services_.prompts;
     const auto button = buttonsOf(routes_, DataDialogNumber);
     button(DataControl::Search, true, [this] { recordSearch_.searchRecords(); });
-    button(DataControl::Delete, false, [this, &ui] { deleteRecord(ui, records, dataDialog_); });
+    button(DataControl::Delete, false, [this, &prompts] { deleteRecord(prompts, records, dataDialog_); });
     button(DataControl::Filter, true, [this] { recordSearch_.filterRecords(); });
     // The data and form loaders show what they loaded and tell what they did
     // not; nothing is left for the route to do.
@@ -62,30 +69,41 @@ void Program::addDataDialogRoutes() {
     button(DataControl::Print, true, [this] { printEngine_.printForm(); });
     button(DataControl::FormDialog, true, [this] { openFormDialog(); });
     // What the rows show is what "Alle" and "Daten" save.
-    button(DataControl::End, true, [this, &ui] { runExitPrompt(ui, shell, exitSavers_, ledger); });
-    button(DataControl::NewRecord, true, [this, &ui] { newRecord(ui, records, dataDialog_); });
+    button(DataControl::End, true,
+           [this, &prompts] { runExitPrompt(services_.dialogs, prompts, shell, exitSavers_, ledger); });
+    button(DataControl::NewRecord, true,
+           [this, &prompts] { newRecord(services_.dialogs, prompts, records, dataDialog_); });
     button(DataControl::Book, true, [this] { booking_.runBookingActions(); });
     button(DataControl::Sort, true, [this] { recordSearch_.sortRecords(); });
     button(DataControl::Directory, false, [this] { directoryReading_.readDirectory(); });
-    button(DataControl::Preview, true, [this] { preview_.openOrRaise(); });
+    button(DataControl::Preview, true,
+           [this] { preview_.openOrRaise(services_.dialogs.dialogFrame(DataDialogNumber)); });
     button(DataControl::Journal, true, [this] { journal_.showJournal(); });
     button(DataControl::Import, true, [this] { mediaImport_.openImportDialog(); });
     button(DataControl::Csv, true, [this] { csvExchange_.exchangeCsv(); });
     buttonsOf(routes_, ImportDialogNumber)(ImportControl::Ok, false, [this] { mediaImport_.importMediaPaths(); });
-    routes_.dialogCloses.push_back({ImportDialogNumber, [this] { services_.ui.closeDialog(ImportDialogNumber); }});
+    routes_.dialogCloses.push_back({ImportDialogNumber, [this] { services_.dialogs.closeDialog(ImportDialogNumber); }});
     const auto databaseButton = buttonsOf(routes_, DatabaseDialogNumber);
     databaseButton(DatabaseControl::Ok, false, [this] { databaseImport_.importRows(); });
     databaseButton(DatabaseControl::Cancel, false, [this] { databaseImport_.closeDialog(); });
     routes_.dialogCloses.push_back({DatabaseDialogNumber, [this] { databaseImport_.closeDialog(); }});
 }
 
+// Whatever a button of the form dialog changed, an open preview shows.
 void Program::addFormDialogRoutes() {
-    const auto button = buttonsOf(routes_, FormDialogNumber);
+    const auto button = [this, add = buttonsOf(routes_, FormDialogNumber)](int id, bool storeFirst,
+                                                                           std::function<void()> action) {
+        add(id, storeFirst, [this, action = std::move(action)] {
+            action();
+            preview_.followChanges();
+        });
+    };
     button(FormControl::Load, false,
            [this] { static_cast<void>(loadForm(fileSession_, form, FileRequest::askUser())); });
     button(FormControl::Save, true, [this] { saveForm(fileSession_, form, SaveTarget::askUser()); });
     button(FormControl::Print, true, [this] { printEngine_.printForm(); });
-    button(FormControl::Preview, true, [this] { preview_.openOrRaise(); });
+    button(FormControl::Preview, true,
+           [this] { preview_.openOrRaise(services_.dialogs.dialogFrame(FormDialogNumber)); });
     button(FormControl::ArticleDialog, true, [this] { openArticleDialog(); });
     button(FormControl::DataDialog, true, [this] { showDataDialog(); });
     button(FormControl::CalibrationCorner, true, [this] { printEngine_.printCalibrationCorner(); });
@@ -112,7 +130,8 @@ void Program::addArticleDialogRoutes() {
         articleDialog_.showArticleDialog();
     });
     button(ArticleControl::Save, true, [this] { saveArticleFile(fileSession_, ledger, SaveTarget::askUser()); });
-    button(ArticleControl::Print, true, [this] { printLedger(services_.ui, services_.files, printEngine_, ledger); });
+    button(ArticleControl::Print, true,
+           [this] { printLedger(services_.prompts, services_.files, printEngine_, ledger); });
     button(ArticleControl::FormDialog, true, [this] { openFormDialog(); });
 }
 

@@ -8,6 +8,7 @@
 #include "ledger/article_file.h"
 #include "ledger/journal.h"
 #include "records/data_file.h"
+#include "records/database_url.h"
 #include "text/codepage.h"
 #include "text/translate.h"
 
@@ -18,6 +19,7 @@ std::vector<std::string> inputsOf(const CommandLine& line, const FileSystem& fil
     for (const std::string* named : {&line.formFile, &line.dataFile, &line.articleFile, &line.csvFile}) {
         if (!named->empty()) inputs.push_back(*named);
     }
+    if (auto database = databaseFileOf(line.sqlUrl)) inputs.push_back(std::move(*database));
     // The run answers "Ja" when the data file offers its form.
     const std::string dataFile = line.dataFile.empty() ? DefaultDataFileName : line.dataFile;
     if (const auto dataName = utf8ToCp1252(dataFile)) {

@@ -8,7 +8,6 @@ enum class PlacementState { Idle, AwaitFirstPoint, AwaitSecondPoint };
 
 struct ShellState {
     PlacementState placementState = PlacementState::Idle;
-    int alertResult = 0;
     // Set by the exit prompt's ending answers; the main loop then returns.
     bool finished = false;
 };

@@ -67,7 +67,8 @@ PrintRequest requestOf(const CommandLine& line) {
 class UnattendedProgram {
 public:
     UnattendedProgram(Services real, UnattendedUi& ui, Printing& printing)
-        : program_(Services{ui, real.clock, real.files, real.fonts, printing, real.sound}) {}
+        : program_(Services{ui, ui, ui, real.pointer, real.events, real.clock, real.files, real.fonts, printing,
+                            real.sound}) {}
 
     Program& program() { return program_; }
 
@@ -121,6 +122,21 @@ public:
         return true;
     }
 
+    // The form a named data file brings along is taken on the run's "Ja";
+    // when it did not load, the run would print through a form the line
+    // did not ask for. A form the line names replaces it anyway.
+    bool linkedFormAccepted(const CommandLine& line) {
+        if (line.dataFile.empty() || !line.formFile.empty()) return true;
+        const FileSystem& files = program_.services().files;
+        const auto linked = linkedFormOf(files, program_.dataFile.origin.path);
+        if (!linked) return true;
+        const auto wanted = files.identityOf(*linked);
+        const auto loaded = files.identityOf(program_.form.formFileOrigin.path);
+        if (wanted && loaded && wanted->inode == loaded->inode && wanted->device == loaded->device) return true;
+        report(trUtf8(u8"Die Datei ") + cp1252ToUtf8(*linked) + trUtf8(u8" wurde nicht geladen; es wird nichts ausgegeben."));
+        return false;
+    }
+
     // The sheet --sheet names; false, with a message, when there is none
     // of that name.
     [[nodiscard]] bool findNamedSheet(const CommandLine& line) {
@@ -141,8 +157,8 @@ public:
         // The form last, so that the form asked for wins over the one that
         // comes with the data file; the sheet's grid wins over the form's.
         using Kind = Program::FileKind;
-        const bool loaded = load(line.dataFile, Kind::Data) && load(line.articleFile, Kind::Articles) &&
-                            load(line.formFile, Kind::Form);
+        const bool loaded = load(line.dataFile, Kind::Data) && linkedFormAccepted(line) &&
+                            load(line.articleFile, Kind::Articles) && load(line.formFile, Kind::Form);
         if (loaded && sheet_) applySheetToForm(sheet_->grid, program_.form);
         return loaded;
     }
@@ -235,26 +251,27 @@ int statusOf(PrintOutcome outcome, const CommandLine& line) {
 }
 
 // The mail merge of the CSV file or the database query the line names;
-// nothing when its rows could not be read to their end, which is said.
-std::optional<PrintOutcome> printNamedMerge(const CommandLine& line, Program& program) {
+// its rows not read to their end are said.
+MailMergeResult printNamedMerge(const CommandLine& line, Program& program) {
     std::unique_ptr<MergeSource> source;
-    MailMerge merge{trUtf8(u8"Datei"), line.csvFile, line.copies};
+    MailMerge merge{trUtf8(u8"Datei"), line.csvFile, line.copies, {}};
     if (line.sqlUrl.empty()) {
         const auto csvPath = programPath(line.csvFile);
-        if (!csvPath) return std::nullopt;
+        if (!csvPath) return {PrintOutcome::NotPrinted, false, std::nullopt};
         source = std::make_unique<CsvBlocks>(program.services().files, *csvPath, line.csvHeader);
     } else {
         source = std::make_unique<DatabaseBlocks>(line.sqlUrl, line.sqlQuery);
-        merge = {cp1252ToUtf8(trIn("im Satz", u8"Datenbank")), shownDatabase(line.sqlUrl), line.copies};
+        merge = {cp1252ToUtf8(trIn("im Satz", u8"Datenbank")), shownDatabase(line.sqlUrl), line.copies, {}};
     }
-    const MailMergeResult merged = printMailMerge(program, *source, merge, std::cerr, ::isatty(STDERR_FILENO) == 1);
-    if (!merged.sourceRead) return std::nullopt;
-    return merged.outcome;
+    merge.inputOfRows = [&line, &program](const RecordStore& rows) {
+        return formInputWrittenBy(line, program.services().files, program.form, rows);
+    };
+    return printMailMerge(program, *source, merge, std::cerr, ::isatty(STDERR_FILENO) == 1);
 }
 
 int print(const CommandLine& line, Platform& platform, const std::string& output) {
     const Services real = platform.services();
-    UnattendedUi ui(real.ui, std::cerr);
+    UnattendedUi ui(real.windows, std::cerr);
     const auto printing = createPdfPrinting(output, line.dpi, requestOf(line));
     UnattendedProgram run(real, ui, *printing);
     run.program().startUp();
@@ -267,9 +284,10 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
     if (line.csvFile.empty() && line.sqlUrl.empty()) {
         outcome = run.program().printEngine().printForm();
     } else {
-        const auto merged = printNamedMerge(line, run.program());
-        if (!merged) return 1;
-        outcome = *merged;
+        const MailMergeResult merged = printNamedMerge(line, run.program());
+        if (merged.inputWritten) return refuseOutput(line, *merged.inputWritten);
+        if (!merged.sourceRead) return 1;
+        outcome = merged.outcome;
     }
     if (outcome != PrintOutcome::Printed) return statusOf(outcome, line);
     return saveIfAsked(line, run.program());
@@ -277,7 +295,7 @@ int print(const CommandLine& line, Platform& platform, const std::string& output
 
 int preview(const CommandLine& line, Platform& platform, const std::string& output) {
     const Services real = platform.services();
-    UnattendedUi ui(real.ui, std::cerr, {PreviewWindowNumber});
+    UnattendedUi ui(real.windows, std::cerr, {PreviewWindowNumber});
     UnattendedProgram run(real, ui, real.printing);
     run.program().startUp();
     if (!run.findNamedSheet(line)) return 2;
@@ -299,7 +317,7 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
 // the PDF file.
 int listing(const CommandLine& line, Platform& platform, const std::string& output) {
     const Services real = platform.services();
-    UnattendedUi ui(real.ui, std::cerr);
+    UnattendedUi ui(real.windows, std::cerr);
     const auto printing = createPdfPrinting(output, line.dpi, PrintRequest{});
     UnattendedProgram run(real, ui, *printing);
     Program& program = run.program();
@@ -308,13 +326,13 @@ int listing(const CommandLine& line, Platform& platform, const std::string& outp
     if (const auto refused = refusedByTheForm(line, program)) return *refused;
     const Services services = program.services();
     // Without a journal the printout would be an empty sheet.
-    if (line.mode == RunMode::Journal && !openJournalToPrint(services.ui, services.files, program.ledger)) {
+    if (line.mode == RunMode::Journal && !openJournalToPrint(services.prompts, services.files, program.ledger)) {
         return statusOf(PrintOutcome::NotPrinted, line);
     }
     if (line.mode == RunMode::Journal) ui.queueAnswer(2);  // trUtf8(u8"Journal") instead of trUtf8(u8"Übersicht")
-    const PrintOutcome printed = line.mode == RunMode::FormInfo
-                                     ? printFormInfo(program.printEngine(), program.form)
-                                     : printLedger(services.ui, services.files, program.printEngine(), program.ledger);
+    const PrintOutcome printed = line.mode == RunMode::FormInfo ? printFormInfo(program.printEngine(), program.form)
+                                                                : printLedger(services.prompts, services.files,
+                                                                              program.printEngine(), program.ledger);
     return statusOf(printed, line);
 }
 

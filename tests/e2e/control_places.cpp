@@ -97,12 +97,12 @@ int main(int argc, char** argv) {
     RecordStore store;
     FormModel form;
     Ledger ledger;
-    DataDialog dataDialog(ui, store, form);
+    DataDialog dataDialog(ui, ui, store, form);
     dataDialog.build();
     FormDialog(ui, form).build();
     ArticleDialog(ui, ledger).build();
     PosixFileSystem files;
-    MediaImport(ui, files, store, dataDialog).openImportDialog();
+    MediaImport(ui, ui, files, store, dataDialog).openImportDialog();
 
     std::ofstream out(argv[1]);
     out << "# Written by control_places from the dialogs' control tables: x y width height.\n"

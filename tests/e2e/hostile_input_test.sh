@@ -7,7 +7,7 @@
 program=$1
 examples=$2
 source "$(dirname "$0")/checks.sh"
-need timeout prlimit mkfifo
+need timeout prlimit mkfifo sqlite3
 make_scratch
 cd "$scratch/examples"
 export XDG_CONFIG_HOME="$scratch/config"
@@ -143,6 +143,18 @@ cp default.dat kunden.dat
 cp default.frm KUNDEN.frm
 run "output is the data file's form" 2 'zugleich die Eingabe' --print KUNDEN.frm --data kunden.dat
 cmp -s default.frm KUNDEN.frm || fail "the data file's form was overwritten"
+# A merge reads the database file it names, and the pictures its rows name,
+# also in a later block of rows.
+sqlite3 kunden.db "CREATE TABLE kunden (name); INSERT INTO kunden VALUES ('Frau Brandt');"
+cp kunden.db kunden.before
+run "output is the merge's database" 2 'zugleich die Eingabe kunden\.db' --print kunden.db --form default.frm \
+    --sql sqlite:kunden.db --query "SELECT name FROM kunden"
+cmp -s kunden.db kunden.before || fail "the merge's database was overwritten"
+{ seq 2500; echo '#Bild BILD.BMP'; } >bilder.csv
+run "output is a picture a merged row names" 2 'zugleich die Eingabe bild\.bmp' --print bild.bmp --form default.frm \
+    --csv bilder.csv
+[ "$(cat bild.bmp)" = BM ] || fail "the picture a merged row names was replaced"
+! compgen -G ".bild.bmp.orvanti-*" >/dev/null || fail "the refused merge left a temporary"
 run "an option name as the output" 2 'Zur Option --print fehlt der Wert' --print --save
 test ! -e ./--save || fail "a PDF named --save was written"
 

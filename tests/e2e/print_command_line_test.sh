@@ -65,6 +65,19 @@ expect_text merge.pdf 43 'Firma 1000 GmbH'
 expect_text merge.pdf 43 'Firma 1001 GmbH'
 expect_text merge.pdf 105 'Firma 2500 GmbH'
 ! grep -q 'Zeilen' "$scratch/messages" || fail "progress was written off a terminal"
+! grep -q 'ragt' "$scratch/messages" || fail "a merge whose texts fit was said to run over: $(cat "$scratch/messages")"
+
+# One name too long for its label: told once on standard error, the status
+# stays 0 and the label is printed.
+awk 'BEGIN { print "Firma;Name;Straße;PLZ;Ort"; for (r = 1; r <= 30; r++) printf "Firma %d GmbH;%s;Weg %d;20095;Hamburg\r\n", r, r == 17 ? "Frau Hochwohlgeboren Adelheid Freifrau von und zu Sonnenberg-Lichtenstein" : "Frau Test " r, r }' \
+    >lang.csv
+: >"$scratch/messages"
+print long.pdf --csv lang.csv --csv-header
+[ "$(grep -c 'ragt' "$scratch/messages")" = 1 ] || fail "expected one message about the long name: $(cat "$scratch/messages")"
+grep -q '^orvanti: Text ragt über das Etikett hinaus: Datensatz 17, Feld [0-9]*$' "$scratch/messages" ||
+    fail "the message does not name record 17: $(cat "$scratch/messages")"
+expect_text long.pdf 1 'Sonnenberg'
+
 # UTF-16 with its byte-order mark is text, either end first; a NUL in a
 # value is a blank and said.
 for wide in UTF-16LE UTF-16BE; do

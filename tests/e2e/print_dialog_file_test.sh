@@ -5,7 +5,7 @@
 # the same records: the whole sheet, no page margins, the same scale. A loaded
 # data file of the name the dialog proposes is refused before the dialog asks
 # whether to overwrite it, as the same file is for the form info, and stays
-# as it was.
+# as it was; a name typed without ".pdf" there gets it.
 # Usage: print_dialog_file_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
 program=$1
 examples=$2
@@ -96,9 +96,15 @@ keys Return
 wait_window '^ORVANTI$'
 keys Return # " Ok "
 wait_window_gone '^ORVANTI$'
+# A name typed without ".pdf" gets it, also when it is a loaded file's.
 window=$file_dialog
-keys Escape
+cp default.dat "$scratch/default.before"
+keys ctrl+a
+type_text "$folder/default.dat"
+keys Return
 wait_window_gone '^Drucken in eine PDF-Datei$'
+wait_until 30 written "$folder/default.dat.pdf" || fail "the form info went to no default.dat.pdf"
+cmp -s default.dat "$scratch/default.before" || fail "the form info was written into default.dat"
 click_control FormControl::DataDialog
 quit_with Nein
 expect_program_ends_well

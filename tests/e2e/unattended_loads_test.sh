@@ -2,6 +2,7 @@
 # A file an unattended run finds as its default file is taken as the same
 # file named on the command line is, in every command: refused, it ends the
 # run with status 1 and no output; loaded, it shows what it shows at start.
+# So does the form a named data file brings along.
 # Usage: unattended_loads_test.sh ORVANTI EXAMPLES_FOLDER
 program=$1
 examples=$2
@@ -74,6 +75,24 @@ refused_file cut.frm >default.frm
 cp "$examples/default.frm" good.frm
 run "a refused default form replaced by --form" 0 --print out.pdf --form good.frm
 [ -s out.pdf ] || fail "no PDF of the form that replaced the refused default form"
+
+# The form a named data file brings along is taken on the run's "Ja": one
+# that does not load would leave the run with a form it was not given.
+in_folder linked
+cp "$examples/default.frm" "$examples/default.dat" .
+cp default.dat kunden.dat
+refused_file cut.frm >KUNDEN.frm
+for output in "${outputs[@]}"; do
+    # shellcheck disable=SC2086  # the option and its value
+    set -- $output
+    run "$output --data kunden.dat with a cut KUNDEN.frm" 1 "$@" --data kunden.dat
+    grep -q "KUNDEN\.frm wurde nicht geladen; es wird nichts ausgegeben" "$scratch/err" ||
+        fail "$output: no message that KUNDEN.frm was not loaded: $(cat "$scratch/err")"
+    [ ! -e "$2" ] || fail "$output --data kunden.dat with a cut KUNDEN.frm: $2 was written"
+done
+run "--data kunden.dat with a cut KUNDEN.frm and --form" 0 --print out.pdf --data kunden.dat --form default.frm
+cp "$examples/liste.frm" KUNDEN.frm
+run "--data kunden.dat with its form" 0 --print out.pdf --data kunden.dat
 
 # Account 1 holds 10 and links account 2 (5) to add and half of account 3
 # (3.33, cut to 1.66) to subtract: its consolidated balance is 13.34.

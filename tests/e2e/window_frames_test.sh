@@ -4,7 +4,9 @@
 # frame's outer size is the window's size. The user opens them one after the
 # other: the preview, the booking log, the customer journal, the directory
 # listing, the import, the database import, the form dialog, the sheet list
-# and the article dialog.
+# and the article dialog. The preview stands at (0, 0) on this screen, too
+# narrow for it beside a dialog; on a wider one it opens right of the dialog
+# that opened it, and follows the record shown.
 # Usage: window_frames_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
 program=$1
 examples=$2
@@ -94,4 +96,16 @@ wait_window_gone '^Etikettenvorlagen$'
 wait_window 'Formulardialog$'
 click_control FormControl::ArticleDialog
 expect_frame 'Artikeldialog$' 0 0 640 480
+
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true # ended by the signal
+start_display 1280x1024
+start_window_manager
+start_program_in "$folder"
+expect_frame 'Datendialog$' 0 0 640 480
+read -r client_x client_y <<<"$client_of_frame"
+click_control DataControl::FormDialog
+expect_frame 'Formulardialog$' 0 0 640 480
+click_control FormControl::Preview
+expect_frame '^Formular: default\.frm$' 640 0 400 300
 echo "PASS"

@@ -21,12 +21,14 @@ on_failure() {
 }
 
 # An X server on a free display, and a home of its own: no user settings, no
-# personal default printer.
+# personal default printer. start_display [WIDTHxHEIGHT]: 1024x768 unless
+# given; a script may start another one later, each is ended at the exit.
 start_display() {
     need Xvfb xdotool import
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+    rm -f "$scratch/display"
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    at_exit 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null'
+    at_exit "kill $xvfb_pid 2>/dev/null; wait $xvfb_pid 2>/dev/null"
     wait_until 15 test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
     export DISPLAY=":$(head -n1 "$scratch/display")"
     export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_DIR="$scratch/runtime"
@@ -39,7 +41,7 @@ start_window_manager() {
     need openbox xprop
     openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
     openbox_pid=$!
-    at_exit 'kill "$openbox_pid" 2>/dev/null; wait "$openbox_pid" 2>/dev/null'
+    at_exit "kill $openbox_pid 2>/dev/null; wait $openbox_pid 2>/dev/null"
     wait_until 15 window_manager_running || fail "openbox did not start: $(cat "$scratch/openbox.log")"
 }
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }

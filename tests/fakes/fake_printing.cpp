@@ -31,6 +31,7 @@ std::unique_ptr<Canvas> FakePrinting::device() {
     auto canvas = std::make_unique<RecordingCanvas>(caps, log_);
     canvas->failsStart = failDocumentStart;
     canvas->failsWrite = failWrite;
+    canvas->measuresTexts = measuresTexts;
     canvas->losesOutputAfterSheets = loseOutputAfterSheets;
     return canvas;
 }

@@ -20,6 +20,8 @@ public:
     // HORZRES 2400 on 200 mm and VERTRES 3600 on 300 mm: 1.2 pixels per
     // tenth of a millimetre both ways.
     DeviceCaps caps{200, 300, 2400, 3600};
+    // Its canvases give texts their extent (see RecordingCanvas).
+    bool measuresTexts = false;
     bool confirm = true;
     PrintRequest answer;
     PrintOutput answerOutput;

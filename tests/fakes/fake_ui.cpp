@@ -6,11 +6,8 @@
 #include <utility>
 
 namespace orv::testing {
-namespace {
 
-std::string describe(const char* what, int number) { return std::string(what) + " " + std::to_string(number); }
-
-}  // namespace
+std::string loggedCall(const char* what, int number) { return std::string(what) + " " + std::to_string(number); }
 
 Point FakeUi::controlPoint(int dialog, int id, int dx, int dy) const {
     const FakeControl& target = control(dialog, id);
@@ -21,8 +18,7 @@ Point FakeUi::controlPoint(int dialog, int id, int dx, int dy) const {
 void FakeUi::pressButton(int dialog, int id) {
     queueStep([this, dialog, id]() -> std::optional<Event> {
         const Point at = controlPoint(dialog, id, 1, 1);
-        return Event{EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id, ControlUse::ButtonPressed,
-                     at.x, at.y, 0};
+        return Event{EventKind::Control, WindowRef::dialog(dialog), id, ControlUse::ButtonPressed, {at.x, at.y}, 0};
     });
 }
 
@@ -30,20 +26,18 @@ void FakeUi::pressScrollBar(int dialog, int id, EventKind action, int thumbPosit
     queueStep([this, dialog, id, action, thumbPosition]() -> std::optional<Event> {
         const ControlDef& bar = control(dialog, id).def;
         const Point at = controlPoint(dialog, id, bar.width / 2, bar.height / 2);
-        return Event{action, LeftButtonDownMessage, WindowRef::dialog(dialog), id, ControlUse::None, at.x, at.y,
-                     thumbPosition};
+        return Event{action, WindowRef::dialog(dialog), id, ControlUse::None, {at.x, at.y}, thumbPosition};
     });
 }
 
 void FakeUi::pressOn(int dialog, int id) {
     queueStep([this, dialog, id]() -> std::optional<Event> {
         const Point at = controlPoint(dialog, id, 2, 2);
-        return Event{EventKind::Mouse, LeftButtonDownMessage, WindowRef::dialog(dialog), 0, ControlUse::None, at.x,
-                     at.y, 0};
+        return Event{EventKind::LeftPress, WindowRef::dialog(dialog), 0, ControlUse::None, {at.x, at.y}, 0};
     });
 }
 
-void FakeUi::requestClose(WindowRef target) { queueEvent({EventKind::CloseRequest, 0, target, 0, {}, 0, 0, 0}); }
+void FakeUi::requestClose(WindowRef target) { queueEvent({EventKind::CloseRequest, target, 0, {}, {0, 0}, 0}); }
 
 void FakeUi::type(int dialog, int id, const std::string& text) {
     FakeControl& target = mutableControl(dialog, id);
@@ -60,7 +54,7 @@ void FakeUi::selectRowLater(int dialog, int id, int row) {
 
 void FakeUi::chooseRowLater(int dialog, int id, int row) {
     selectRowLater(dialog, id, row);
-    queueEvent({EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id, ControlUse::RowChosen, 0, 0, 0});
+    queueEvent({EventKind::Control, WindowRef::dialog(dialog), id, ControlUse::RowChosen, {0, 0}, 0});
 }
 
 void FakeUi::queueEvent(const Event& event) {
@@ -71,7 +65,7 @@ void FakeUi::typeLater(int dialog, int id, const std::string& text) {
     queueStep([this, dialog, id, text] {
         type(dialog, id, text);
         return std::optional<Event>(
-            Event{EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id, ControlUse::TextChanged, 0, 0, 0});
+            Event{EventKind::Control, WindowRef::dialog(dialog), id, ControlUse::TextChanged, {0, 0}, 0});
     });
 }
 
@@ -103,17 +97,14 @@ Event FakeUi::scriptedEventWhere(const std::function<bool(const Event&)>& endsWa
 
 namespace {
 
-bool isButtonPress(const Event& event) {
-    return event.message == LeftButtonDownMessage || event.message == RightButtonDownMessage ||
-           event.message == MiddleButtonDownMessage;
-}
+bool isButtonPress(const Event& event) { return event.kind == EventKind::LeftPress; }
 
 }  // namespace
 
 Point FakeUi::waitForMousePress() {
     log.push_back("waitForMousePress");
     const Event press = scriptedEventWhere(isButtonPress, "a mouse press");
-    return Point{press.cursorX, press.cursorY};
+    return press.cursor;
 }
 
 void FakeUi::waitForDismissal(int window) {
@@ -130,7 +121,7 @@ const FakeControl& FakeUi::control(int dialog, int id) const {
     const auto& controls = dialogs.at(dialog).controls;
     const auto found = std::find_if(controls.begin(), controls.end(),
                                     [id](const FakeControl& c) { return c.def.id == id; });
-    if (found == controls.end()) throw std::out_of_range(describe("no control", id));
+    if (found == controls.end()) throw std::out_of_range(loggedCall("no control", id));
     return *found;
 }
 
@@ -140,13 +131,13 @@ FakeControl& FakeUi::mutableControl(int dialog, int id) {
 
 FakeWindow& FakeUi::window(int number) {
     auto found = windows.find(number);
-    if (found == windows.end()) throw std::out_of_range(describe("no window", number));
+    if (found == windows.end()) throw std::out_of_range(loggedCall("no window", number));
     return found->second;
 }
 
 void FakeUi::createDialog(int dialog, const DialogDef& def) {
     dialogs[dialog] = FakeDialog{def, {}, false, 0};
-    log.push_back(describe("createDialog", dialog));
+    log.push_back(loggedCall("createDialog", dialog));
 }
 
 void FakeUi::addControl(int dialog, const ControlDef& def) {
@@ -164,7 +155,7 @@ void FakeUi::bringToTop(int dialog) {
 void FakeUi::showDialog(int dialog) {
     dialogs.at(dialog).visible = true;
     bringToTop(dialog);
-    log.push_back(describe("showDialog", dialog));
+    log.push_back(loggedCall("showDialog", dialog));
     const std::vector<FakeControl>& controls = dialogs.at(dialog).controls;
     const auto firstStop =
         std::find_if(controls.begin(), controls.end(), [](const FakeControl& c) { return c.def.tabStop; });
@@ -178,7 +169,7 @@ void FakeUi::focusControl(int dialog, int id) {
 
 void FakeUi::raiseDialog(int dialog) {
     bringToTop(dialog);
-    log.push_back(describe("raiseDialog", dialog));
+    log.push_back(loggedCall("raiseDialog", dialog));
 }
 
 void FakeUi::setDialogBackground(int dialog, Colour colour) { dialogs.at(dialog).background = colour; }
@@ -186,7 +177,14 @@ void FakeUi::setDialogBackground(int dialog, Colour colour) { dialogs.at(dialog)
 void FakeUi::closeDialog(int dialog) {
     dialogs.erase(dialog);
     std::erase(stacking_, dialog);
-    log.push_back(describe("closeDialog", dialog));
+    log.push_back(loggedCall("closeDialog", dialog));
+}
+
+std::optional<ScreenRect> FakeUi::dialogFrame(int dialog) const {
+    const auto found = dialogs.find(dialog);
+    if (found == dialogs.end() || !found->second.visible) return std::nullopt;
+    const DialogDef& def = found->second.def;
+    return ScreenRect{def.x, def.y, def.width, def.height};
 }
 
 void FakeUi::setControlText(int dialog, int id, const std::string& text) {
@@ -241,16 +239,16 @@ std::optional<ControlRef> FakeUi::controlAt(Point screen) const {
 
 void FakeUi::openWindow(int number, const WindowDef& def) {
     windows[number] = FakeWindow{def, Size{def.width, def.height}, {}, {}};
-    log.push_back(describe("openWindow", number));
+    log.push_back(loggedCall("openWindow", number));
 }
 
 void FakeUi::setWindowTitle(int number, const std::string& title) { window(number).def.title = title; }
 
-void FakeUi::raiseWindow(int number) { log.push_back(describe("raiseWindow", number)); }
+void FakeUi::raiseWindow(int number) { log.push_back(loggedCall("raiseWindow", number)); }
 
 void FakeUi::closeWindow(int number) {
     windows.erase(number);
-    log.push_back(describe("closeWindow", number));
+    log.push_back(loggedCall("closeWindow", number));
 }
 
 void FakeUi::clearWindow(int number) {
@@ -259,7 +257,9 @@ void FakeUi::clearWindow(int number) {
 }
 
 std::unique_ptr<Canvas> FakeUi::windowCanvas(int number) {
-    return std::make_unique<RecordingCanvas>(screenCaps, window(number).drawing);
+    auto canvas = std::make_unique<RecordingCanvas>(screenCaps, window(number).drawing);
+    canvas->measuresTexts = measuresTexts;
+    return canvas;
 }
 
 void FakeUi::writeText(int number, int x, int y, const std::string& text) {

@@ -10,13 +10,20 @@
 
 #include "platform/canvas.h"
 #include "platform/clock.h"
-#include "platform/ui.h"
+#include "platform/dialog_ui.h"
+#include "platform/event_pump.h"
+#include "platform/pointer_ui.h"
+#include "platform/prompt_ui.h"
+#include "platform/window_ui.h"
 
 // Scripted user-interface services: dialogs and windows kept as plain data,
 // message boxes and file dialogs answered from queues, events fed from a
 // queue, every call recorded. A test reads like a user session.
 
 namespace orv::testing {
+
+// How the log names a call on a numbered dialog or window: "openWindow 3".
+[[nodiscard]] std::string loggedCall(const char* what, int number);
 
 // Thrown when the program waits for something the script did not provide.
 struct ScriptExhausted : std::runtime_error {
@@ -70,7 +77,7 @@ struct FileDialogCall {
     FileDialogMode mode = FileDialogMode::Open;
 };
 
-class FakeUi : public Ui {
+class FakeUi : public DialogUi, public WindowUi, public PromptUi, public PointerUi, public EventPump {
 public:
     // Script.
     void queueEvent(const Event& event);
@@ -106,6 +113,7 @@ public:
     std::map<int, FakeDialog> dialogs;
     std::map<int, FakeWindow> windows;
     CursorShape cursorShape = CursorShape::Arrow;
+    Size screenArea{1024, 768};
     // The control with the keyboard focus: the first tab stop of a dialog
     // shown, the one the program gives it to, or the edit the user typed in.
     std::optional<ControlRef> focus;
@@ -123,6 +131,9 @@ public:
     void focusControl(int dialog, int id) override;
     void setDialogBackground(int dialog, Colour colour) override;
     void closeDialog(int dialog) override;
+    // A shown dialog stands where it was created.
+    [[nodiscard]] std::optional<ScreenRect> dialogFrame(int dialog) const override;
+    [[nodiscard]] Size screenSize() const override { return screenArea; }
     void setControlText(int dialog, int id, const std::string& text) override;
     void setChecked(int dialog, int id, bool checked) override;
     bool isChecked(int dialog, int id) const override { return control(dialog, id).checked; }
@@ -159,7 +170,9 @@ public:
 
     static constexpr int FakeLineHeight = 16;
     // A screen of 4 pixels per millimetre.
-    DeviceCaps screenCaps{320, 240, 1280, 960};
+    DeviceCaps screenCaps{320, 240, 1280, 960, true};
+    // Window canvases give texts their extent (see RecordingCanvas).
+    bool measuresTexts = false;
 
 protected:
     std::string fullControlText(int dialog, int id) const override { return control(dialog, id).def.text; }

@@ -1,5 +1,9 @@
 #include "fakes/recording_canvas.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
 #include "text/cp1252_literal.h"
 
 namespace orv::testing {
@@ -61,6 +65,7 @@ void RecordingCanvas::setTextBackground(Colour colour) { log_.push_back("textBac
 
 void RecordingCanvas::selectFont(const LogicalFont& font) {
     fonts.push_back(font);
+    font_ = font;
     log_.push_back("font " + font.face + " " + std::to_string(font.height));
 }
 
@@ -86,6 +91,33 @@ void RecordingCanvas::drawEllipse(int left, int top, int right, int bottom) {
 
 void RecordingCanvas::fillRectangle(int left, int top, int right, int bottom, Colour colour) {
     log_.push_back("fill " + points({left, top, right, bottom}) + " " + colourText(colour));
+}
+
+void RecordingCanvas::fillExactRectangle(double left, double top, double right, double bottom, Colour colour) {
+    std::ostringstream line;
+    line << "fillExact " << left << ',' << top << ',' << right << ',' << bottom << ' ' << colourText(colour);
+    log_.push_back(line.str());
+}
+
+TextExtent RecordingCanvas::textExtent(const std::string& text) {
+    if (!measuresTexts) return {};
+    constexpr int DefaultHeight = 20;
+    const int height = font_.height == 0 ? DefaultHeight : std::abs(font_.height);
+    const int perCharacter = font_.width > 0 ? font_.width : height / 2;
+    int lines = 1;
+    int longest = 0;
+    int current = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            ++lines;
+            current = 0;
+            continue;
+        }
+        longest = std::max(longest, ++current);
+    }
+    return TextExtent{longest * perCharacter, lines * height};
 }
 
 bool RecordingCanvas::drawBitmap(const std::string& path, int x, int y) {

@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         program.ledger.journalKeyFields = "1,2";
         harness.ui.pressButton(orv::DataDialogNumber, orv::DataControl::Journal);
         for (orv::EventKind kind : {orv::EventKind::PageDown, orv::EventKind::VerticalThumb, orv::EventKind::LineUp}) {
-            harness.ui.queueEvent({kind, orv::VerticalScrollMessage, orv::WindowRef::window(orv::JournalWindowNumber),
-                                   0, orv::ControlUse::None, 0, 0, 7});
+            harness.ui.queueEvent(
+                {kind, orv::WindowRef::window(orv::JournalWindowNumber), 0, orv::ControlUse::None, {0, 0}, 7});
         }
         harness.ui.runUntilIdle();
     }

@@ -22,7 +22,7 @@ struct ProgramHarness {
     std::vector<std::string> deviceLog;
     testing::FakePrinting printing{deviceLog};
     testing::FakeSound sound{deviceLog};
-    Program program{Services{ui, clock, files, fonts, printing, sound}};
+    Program program{Services{ui, ui, ui, ui, ui, clock, files, fonts, printing, sound}};
 };
 
 }  // namespace orv::fuzzing

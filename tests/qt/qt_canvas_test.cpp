@@ -18,6 +18,7 @@
 #include "platform/printing.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_sound.h"
+#include "platform/window_numbers.h"
 #include "print/print_engine.h"
 #include "qt/pdf_words.h"
 #include "qt/qt_test_platform.h"
@@ -91,6 +92,40 @@ TEST_F(ImageCanvasTest, FilledRectanglesCoverExactlyTheirAreaInTheirColour) {
     EXPECT_EQ(done.pixelColor(100, 120), QColor(0, 0, 255));
     EXPECT_EQ(done.pixelColor(120, 120), QColor(Qt::white));  // outlines stay hollow after a fill
     EXPECT_EQ(done.pixelColor(305, 45), QColor(255, 0, 0));
+}
+
+// A screen shades the pixel an edge falls into by the part covered; a
+// printer puts the edge on the nearest whole pixel.
+TEST_F(ImageCanvasTest, ExactRectanglesShadeTheirEdgesWhereTheDeviceShades) {
+    DeviceCaps screen{100, 75, 400, 300, true};
+    QImage shadedImage(400, 300, QImage::Format_RGB32);
+    shadedImage.fill(Qt::white);
+    {
+        QtCanvas shading(shadedImage, screen);
+        shading.fillExactRectangle(20.5, 40, 22.5, 60, rgb(0, 0, 0));
+    }
+    EXPECT_EQ(shadedImage.pixelColor(21, 50), QColor(Qt::black));
+    for (const int edge : {20, 22}) {
+        const int grey = shadedImage.pixelColor(edge, 50).red();
+        EXPECT_GT(grey, 64) << edge;
+        EXPECT_LT(grey, 192) << edge;
+    }
+    EXPECT_EQ(shadedImage.pixelColor(19, 50), QColor(Qt::white));
+    EXPECT_EQ(shadedImage.pixelColor(23, 50), QColor(Qt::white));
+
+    canvas->fillExactRectangle(20.4, 40, 22.6, 60, rgb(0, 0, 0));
+    EXPECT_EQ(ink(), QRect(QPoint(20, 40), QPoint(22, 59)));
+}
+
+// The room a text takes is the room it is drawn in.
+TEST_F(ImageCanvasTest, TheTextExtentIsWhatTheTextCovers) {
+    canvas->selectFont(arial(40));
+    const TextExtent extent = canvas->textExtent("Wasserwerk\r\nAm Hang");
+    canvas->drawTextInRect(10, 10, 390, 290, "Wasserwerk\r\nAm Hang", TextAlignment::Left);
+    const QRect drawn = ink();
+    EXPECT_NEAR(extent.width, drawn.right() + 1 - 10, 4);
+    EXPECT_GE(extent.height, drawn.bottom() + 1 - 10);
+    EXPECT_LE(extent.height, 2 * 40 + 2);
 }
 
 // Coordinates at the ends of an int: the area between them is the whole
@@ -342,14 +377,15 @@ TEST(PdfPrintingTest, ThePrintEngineLaysOutLabelsInThePdf) {
     const auto printing = createPdfPrinting(pdf.toStdString(), 300, PrintRequest{PrintChoice::All, 0, 0, 2});
     QtSound sound;
     const Services real = services();
-    PrintEngine engine(PrintServices{real.ui, real.clock, real.files, *printing, sound}, form, records, ledger);
+    PrintEngine engine(PrintServices{real.windows, real.prompts, real.clock, real.files, *printing, sound}, form,
+                       records, ledger);
 
     ASSERT_TRUE(printing->defaultPrinterCaps());
     EXPECT_NEAR(printing->defaultPrinterCaps()->widthMm, 210, 0.2);
     EXPECT_FALSE(QFile::exists(pdf));  // measuring writes nothing
 
     EXPECT_EQ(engine.printForm(), PrintOutcome::Printed);
-    EXPECT_FALSE(real.ui.windowOpen(3));
+    EXPECT_FALSE(real.windows.windowOpen(PrintStatusWindowNumber));
     int pages = 0;
     const std::vector<PdfWord> words = wordsOf(pdf, pages);
     EXPECT_EQ(pages, 2);

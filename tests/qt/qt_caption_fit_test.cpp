@@ -97,8 +97,7 @@ protected:
     }
 
     void press(int dialog, int id) {
-        program.handleEvent({EventKind::Control, CommandMessage, WindowRef::dialog(dialog), id,
-                             ControlUse::ButtonPressed, 0, 0, 0});
+        program.handleEvent({EventKind::Control, WindowRef::dialog(dialog), id, ControlUse::ButtonPressed, {0, 0}, 0});
     }
 
     TemporaryFolder folder;
@@ -123,8 +122,12 @@ TEST_P(CaptionFitTest, EveryCaptionAndEveryExpectedValueFitsItsControl) {
     const QPoint onBar = fieldBar->mapToGlobal(fieldBar->rect().center());
     std::set<std::string> found;
     for (int slot = 1; slot <= FieldSlotCount; ++slot) {
-        program.handleEvent({EventKind::HorizontalThumb, LeftButtonDownMessage, WindowRef::dialog(FormDialogNumber),
-                             FormControl::FieldScrollBar, ControlUse::None, onBar.x(), onBar.y(), slot});
+        program.handleEvent({EventKind::HorizontalThumb,
+                             WindowRef::dialog(FormDialogNumber),
+                             FormControl::FieldScrollBar,
+                             ControlUse::None,
+                             {onBar.x(), onBar.y()},
+                             slot});
         ASSERT_EQ(program.form.currentField, slot);
         addClipped(form, found);
     }

@@ -49,7 +49,8 @@ TEST(PageGeometryTest, SlotsAcrossThePageLandAtTheirMillimetres) {
     const auto printing = createPdfPrinting(pdf.toStdString(), 1200, PrintRequest{});
     QtSound sound;
     const Services real = services();
-    PrintEngine engine(PrintServices{real.ui, real.clock, real.files, *printing, sound}, form, records, ledger);
+    PrintEngine engine(PrintServices{real.windows, real.prompts, real.clock, real.files, *printing, sound}, form,
+                       records, ledger);
     ASSERT_EQ(engine.printForm(), PrintOutcome::Printed);
 
     int pages = 0;

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/window_numbers.h"
 #include "qt/qt_ui_fixture.h"
 #include "shell/program.h"
 #include "temporary_folder.h"
@@ -48,14 +49,14 @@ TEST_F(QtProgramTest, TheDataDialogScrollsAndEndeNeinEndsWithStatusZero) {
     QApplication::sendEvent(row1, &umlaut);
     QTest::keyClicks(row1, QStringLiteral("ller"));
     QTest::mouseClick(neu, Qt::LeftButton);
-    while (services().ui.processOneEvent(false)) {
+    while (services().events.processOneEvent(false)) {
     }
     EXPECT_EQ(program.records.recordCount, 2);
     EXPECT_EQ(row1->text(), QString());
     const QPoint up = centreOf(*bar, QStyle::SC_ScrollBarSubLine);
     QTest::mousePress(bar, Qt::LeftButton, {}, up);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, up);
-    while (services().ui.processOneEvent(false)) {
+    while (services().events.processOneEvent(false)) {
     }
     EXPECT_EQ(program.records.currentPosition, 1);
     EXPECT_EQ(row1->text(), QStringLiteral("Müller"));
@@ -70,7 +71,7 @@ TEST_F(QtProgramTest, TheDataDialogScrollsAndEndeNeinEndsWithStatusZero) {
     QTest::mouseClick(ende, Qt::LeftButton);
     EXPECT_EQ(program.run(), 0);
     EXPECT_TRUE(asked.endsWith(QStringLiteral("Wollen Sie noch Daten abspeichern?")));
-    EXPECT_FALSE(services().ui.dialogExists(2));
+    EXPECT_FALSE(services().dialogs.dialogExists(DataDialogNumber));
 }
 
 TEST_F(QtProgramTest, AbbruchKeepsEverythingOpen) {
@@ -81,7 +82,7 @@ TEST_F(QtProgramTest, AbbruchKeepsEverythingOpen) {
     ASSERT_NE(ende, nullptr);
     onNextMessageBox([](QMessageBox& box) { buttonsLeftToRight(box).back()->click(); });
     QTest::mouseClick(ende, Qt::LeftButton);
-    while (services().ui.processOneEvent(false)) {
+    while (services().events.processOneEvent(false)) {
     }
     EXPECT_FALSE(program.shell.finished);
     EXPECT_TRUE(dialog.isVisible());

@@ -54,11 +54,10 @@ TEST_P(ScrollBarTest, APressYieldsOneEventAtTheRelease) {
 
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, GetParam().expected);
-    EXPECT_EQ(events[0].message, LeftButtonDownMessage);
     EXPECT_EQ(events[0].window, WindowRef::dialog(Dialog));
     EXPECT_EQ(events[0].controlId, BarId);
     const QPoint pressedAt = bar.mapToGlobal(at);
-    EXPECT_EQ(QPoint(events[0].cursorX, events[0].cursorY), pressedAt);
+    EXPECT_EQ(QPoint(events[0].cursor.x, events[0].cursor.y), pressedAt);
     EXPECT_EQ(ui_.controlAt(Point{pressedAt.x(), pressedAt.y()}), (ControlRef{Dialog, BarId}));
     EXPECT_EQ(bar.value(), 10);
     EXPECT_EQ(bar.sliderPosition(), 10);
@@ -136,7 +135,7 @@ TEST_F(ScrollBoxTest, ADraggedScrollBoxReportsWhereItWasReleasedAndSpringsBack) 
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, EventKind::VerticalThumb);
     EXPECT_EQ(events[0].scrollPos, 20);
-    EXPECT_EQ(QPoint(events[0].cursorX, events[0].cursorY), bar.mapToGlobal(grip));
+    EXPECT_EQ(QPoint(events[0].cursor.x, events[0].cursor.y), bar.mapToGlobal(grip));
     EXPECT_EQ(bar.sliderPosition(), 10);
     ui_.setScrollPos(Dialog, BarId, events[0].scrollPos);
     EXPECT_EQ(bar.sliderPosition(), 20);

@@ -13,9 +13,8 @@ orv::Platform* platformUnderTest = nullptr;
 
 }  // namespace
 
-orv::Ui& orv::testing::ui() {
-    return platformUnderTest->services().ui;
-}
+// The one Qt object behind every user-interface service.
+orv::QtUi& orv::testing::ui() { return dynamic_cast<orv::QtUi&>(platformUnderTest->services().dialogs); }
 
 orv::Services orv::testing::services() {
     return platformUnderTest->services();

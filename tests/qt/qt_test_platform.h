@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/qt/qt_ui.h"
 #include "platform/services.h"
-#include "platform/ui.h"
 
 // The real services the Qt-level tests run on, created once by the test main.
 
 namespace orv::testing {
 
-Ui& ui();
+QtUi& ui();
 Services services();
 
 }  // namespace orv::testing

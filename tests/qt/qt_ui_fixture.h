@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "platform/event.h"
-#include "platform/ui.h"
 #include "qt/qt_test_platform.h"
 
 // Readable failure messages.
@@ -49,7 +48,7 @@ protected:
     // Pumps until nothing is pending; the events the handler got.
     std::vector<Event> takeEvents();
 
-    Ui& ui_ = ui();
+    QtUi& ui_ = ui();
     std::vector<Event> events_;
 };
 

@@ -198,12 +198,10 @@ TEST_F(DialogTest, APushButtonClickIsALeftPressThenACommand) {
     const auto events = takeEvents();
 
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].kind, EventKind::Mouse);
-    EXPECT_EQ(events[0].message, LeftButtonDownMessage);
+    EXPECT_EQ(events[0].kind, EventKind::LeftPress);
     EXPECT_EQ(events[0].window, WindowRef::dialog(Dialog));
-    EXPECT_EQ(QPoint(events[0].cursorX, events[0].cursorY), pressedAt);
+    EXPECT_EQ(QPoint(events[0].cursor.x, events[0].cursor.y), pressedAt);
     EXPECT_EQ(events[1].kind, EventKind::Control);
-    EXPECT_EQ(events[1].message, CommandMessage);
     EXPECT_EQ(events[1].window, WindowRef::dialog(Dialog));
     EXPECT_EQ(events[1].controlId, C::End);
     EXPECT_EQ(events[1].use, ControlUse::ButtonPressed);

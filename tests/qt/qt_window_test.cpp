@@ -1,3 +1,4 @@
+#include "platform/window_numbers.h"
 #include "qt/qt_ui_fixture.h"
 #include "text/cp1252_literal.h"
 
@@ -119,13 +120,10 @@ TEST_F(WindowTest, ScrollBarPressesAreScrollMessagesOtherPressesLeftPresses) {
 
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].kind, EventKind::LineDown);
-    EXPECT_EQ(events[0].message, VerticalScrollMessage);
     EXPECT_EQ(events[0].controlId, 0);
     EXPECT_EQ(events[0].window, WindowRef::window(Window));
     EXPECT_EQ(events[1].kind, EventKind::PageRight);
-    EXPECT_EQ(events[1].message, HorizontalScrollMessage);
-    EXPECT_EQ(events[2].kind, EventKind::Mouse);
-    EXPECT_EQ(events[2].message, LeftButtonDownMessage);
+    EXPECT_EQ(events[2].kind, EventKind::LeftPress);
     EXPECT_EQ(events[2].window, WindowRef::window(Window));
     EXPECT_EQ(vertical->value(), 0);
     EXPECT_EQ(horizontal->value(), 0);
@@ -148,8 +146,8 @@ TEST_F(WindowTest, ACloseRequestIsAnEventAndTheWindowStays) {
 // press, by Esc or Enter typed into any window of the program, or by its
 // close box; the close request then is no event of its own.
 TEST_F(WindowTest, AWaitedOnWindowIsDismissedByEscEnterOrItsCloseBox) {
-    ui_.createDialog(2, DialogDef{0, 0, 200, 100, "Datendialog"});
-    ui_.showDialog(2);
+    ui_.createDialog(DataDialogNumber, DialogDef{0, 0, 200, 100, "Datendialog"});
+    ui_.showDialog(DataDialogNumber);
     QWindow* dialog = shownTopLevel(QStringLiteral("Datendialog")).windowHandle();
     const std::function<void(QWidget&)> dismissals[] = {
         [dialog](QWidget&) { QTest::keyClick(dialog, Qt::Key_Escape); },

@@ -395,6 +395,33 @@ void QtCanvas::fillRectangle(int left, int top, int right, int bottom, Colour co
     painter_.drawRect(rectBetween(left, top, right, bottom, 0));
 }
 
+void QtCanvas::fillExactRectangle(double left, double top, double right, double bottom, Colour colour) {
+    const auto limit = static_cast<double>(CoordinateLimit);
+    left = std::clamp(left, -limit, limit);
+    top = std::clamp(top, -limit, limit);
+    right = std::clamp(right, -limit, limit);
+    bottom = std::clamp(bottom, -limit, limit);
+    if (!caps().shadesPartialPixels) {
+        fillRectangle(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                      static_cast<int>(std::lround(right)), static_cast<int>(std::lround(bottom)), colour);
+        return;
+    }
+    if (right <= left || bottom <= top || !ready()) return;
+    useFill(colourOf(colour));
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+TextExtent QtCanvas::textExtent(const std::string& text) {
+    const QStringList lines = linesOf(fromCp1252(text));
+    double widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, advanceOf(line));
+    const QFontMetricsF& metrics = currentFont().metrics;
+    const double height = static_cast<double>(lines.size()) * (metrics.ascent() + metrics.descent());
+    return TextExtent{static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(height))};
+}
+
 const QImage* QtCanvas::bitmap(const std::string& path) {
     auto found = bitmaps_.find(path);
     if (found == bitmaps_.end()) {

@@ -54,6 +54,8 @@ public:
     void drawRectangle(int left, int top, int right, int bottom) override;
     void drawEllipse(int left, int top, int right, int bottom) override;
     void fillRectangle(int left, int top, int right, int bottom, Colour colour) override;
+    void fillExactRectangle(double left, double top, double right, double bottom, Colour colour) override;
+    [[nodiscard]] TextExtent textExtent(const std::string& text) override;
     [[nodiscard]] bool drawBitmap(const std::string& path, int x, int y) override;
     [[nodiscard]] bool drawBitmapStretched(const std::string& path, int left, int top, int width, int height) override;
 

@@ -151,7 +151,7 @@ QWidget* QtDialog::createWidget(const ControlDef& def) {
             auto* edit = new StorableLineEdit(this);
             setEditText(*edit, fromCp1252(def.text));
             connect(edit, &QLineEdit::textEdited, this, [this, id] {
-                post(EventKind::Control, CommandMessage, id, ControlUse::TextChanged, QCursor::pos());
+                post(EventKind::Control, id, ControlUse::TextChanged, QCursor::pos());
             });
             return edit;
         }
@@ -162,9 +162,8 @@ QWidget* QtDialog::createWidget(const ControlDef& def) {
                 button->setDefault(true);
                 defaultButton_ = button;
             }
-            connect(button, &QPushButton::clicked, this, [this, id] {
-                post(EventKind::Control, CommandMessage, id, ControlUse::ButtonPressed, QCursor::pos());
-            });
+            connect(button, &QPushButton::clicked, this,
+                    [this, id] { post(EventKind::Control, id, ControlUse::ButtonPressed, QCursor::pos()); });
             return button;
         }
         case ControlKind::CheckBox:
@@ -177,9 +176,8 @@ QWidget* QtDialog::createWidget(const ControlDef& def) {
             } else {
                 button = new WholeControlButton<QRadioButton>(caption, this);
             }
-            connect(button, &QAbstractButton::clicked, this, [this, id] {
-                post(EventKind::Control, CommandMessage, id, ControlUse::Toggled, QCursor::pos());
-            });
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, id] { post(EventKind::Control, id, ControlUse::Toggled, QCursor::pos()); });
             return button;
         }
         case ControlKind::HorizontalScrollBar:
@@ -187,7 +185,7 @@ QWidget* QtDialog::createWidget(const ControlDef& def) {
             const auto orientation =
                 def.kind == ControlKind::VerticalScrollBar ? Qt::Vertical : Qt::Horizontal;
             return new QtScrollBar(orientation, this, [this, id](EventKind kind, int position, QPoint pressedAt) {
-                post(kind, LeftButtonDownMessage, id, ControlUse::None, pressedAt, position);
+                post(kind, id, ControlUse::None, pressedAt, position);
             });
         }
         case ControlKind::ListBox: {
@@ -195,24 +193,21 @@ QWidget* QtDialog::createWidget(const ControlDef& def) {
             list->setSelectionMode(QAbstractItemView::SingleSelection);
             list->setUniformItemSizes(true);  // many rows stay quick
             // Enter goes on to the dialog's default button.
-            connect(list, &QListWidget::itemDoubleClicked, this, [this, id] {
-                post(EventKind::Control, CommandMessage, id, ControlUse::RowChosen, QCursor::pos());
-            });
+            connect(list, &QListWidget::itemDoubleClicked, this,
+                    [this, id] { post(EventKind::Control, id, ControlUse::RowChosen, QCursor::pos()); });
             return list;
         }
     }
     return new QWidget(this);
 }
 
-void QtDialog::post(EventKind kind, int message, int id, ControlUse use, QPoint cursor, int scrollPos) {
+void QtDialog::post(EventKind kind, int id, ControlUse use, QPoint cursor, int scrollPos) {
     Event event;
     event.kind = kind;
-    event.message = message;
     event.window = WindowRef::dialog(number_);
     event.controlId = id;
     event.use = use;
-    event.cursorX = cursor.x();
-    event.cursorY = cursor.y();
+    event.cursor = Point{cursor.x(), cursor.y()};
     event.scrollPos = scrollPos;
     sink_(event);
 }
@@ -338,7 +333,7 @@ std::optional<int> QtDialog::controlAt(QPoint client) const {
 void QtDialog::closeEvent(QCloseEvent* event) {
     // Only the program closes its dialogs; the user's request is an event.
     event->ignore();
-    post(EventKind::CloseRequest, 0, 0, ControlUse::None, QCursor::pos());
+    post(EventKind::CloseRequest, 0, ControlUse::None, QCursor::pos());
 }
 
 void QtDialog::keyPressEvent(QKeyEvent* event) {
@@ -357,7 +352,7 @@ void QtDialog::keyPressEvent(QKeyEvent* event) {
         }
     }
     if (event->key() == Qt::Key_Escape && escapeCloses_) {
-        post(EventKind::CloseRequest, 0, 0, ControlUse::None, QCursor::pos());
+        post(EventKind::CloseRequest, 0, ControlUse::None, QCursor::pos());
         return;
     }
     QWidget::keyPressEvent(event);

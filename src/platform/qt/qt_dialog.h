@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/dialog_ui.h"
 #include "platform/qt/qt_event_sink.h"
-#include "platform/ui.h"
 
 class QPushButton;
 
@@ -53,7 +53,7 @@ private:
 
     const Control* find(int id) const;
     QWidget* createWidget(const ControlDef& def);
-    void post(EventKind kind, int message, int id, ControlUse use, QPoint cursor, int scrollPos = 0);
+    void post(EventKind kind, int id, ControlUse use, QPoint cursor, int scrollPos = 0);
 
     int number_;
     EventSink sink_;

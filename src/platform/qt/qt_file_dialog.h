@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui.h"
+#include "platform/prompt_ui.h"
 
 namespace orv {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/ui.h"
+#include "platform/prompt_ui.h"
 
 namespace orv {
 

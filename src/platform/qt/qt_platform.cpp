@@ -45,7 +45,9 @@ public:
         return files_.replaceFile(path, std::string_view(image.constData(), static_cast<std::size_t>(image.size())));
     }
 
-    Services services() override { return Services{ui_, clock_, files_, fonts_, *printing_, *sound_}; }
+    Services services() override {
+        return Services{ui_, ui_, ui_, ui_, ui_, clock_, files_, fonts_, *printing_, *sound_};
+    }
 
 private:
     QApplication application_;

@@ -50,7 +50,13 @@ public:
             QString name = chosen.constFirst();
             if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
                 name += QStringLiteral(".pdf");
-                selectFile(name);
+                // selectFile leaves the edit the user typed into as typed, and
+                // the dialog would go on with the name without ".pdf".
+                if (auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                    typed->setText(name);
+                } else {
+                    selectFile(name);
+                }
             }
             if (refusedByGuard(guard_, name)) return;
         }

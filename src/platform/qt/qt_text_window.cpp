@@ -74,10 +74,8 @@ QtTextWindow::QtTextWindow(int number, const WindowDef& def, EventSink sink)
 }
 
 QtScrollBar* QtTextWindow::makeScrollBar(Qt::Orientation orientation) {
-    const int message = orientation == Qt::Vertical ? VerticalScrollMessage : HorizontalScrollMessage;
-    return new QtScrollBar(orientation, this, [this, message](EventKind kind, int position, QPoint pressedAt) {
-        post(kind, message, pressedAt, position);
-    });
+    return new QtScrollBar(orientation, this,
+                           [this](EventKind kind, int position, QPoint pressedAt) { post(kind, pressedAt, position); });
 }
 
 QtScrollBar* QtTextWindow::scrollBar(Orientation bar) const {
@@ -168,13 +166,11 @@ void QtTextWindow::placeParts() {
     }
 }
 
-void QtTextWindow::post(EventKind kind, int message, QPoint cursor, int scrollPos) {
+void QtTextWindow::post(EventKind kind, QPoint cursor, int scrollPos) {
     Event event;
     event.kind = kind;
-    event.message = message;
     event.window = WindowRef::window(number_);
-    event.cursorX = cursor.x();
-    event.cursorY = cursor.y();
+    event.cursor = Point{cursor.x(), cursor.y()};
     event.scrollPos = scrollPos;
     sink_(event);
 }

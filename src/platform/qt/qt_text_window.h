@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "platform/qt/qt_event_sink.h"
-#include "platform/ui.h"
+#include "platform/window_ui.h"
 
 // One of the program's numbered plain windows. Its client area shows a white
 // backing image that the program draws into; repaints copy the image, so the
@@ -49,7 +49,7 @@ private:
     QSize outerSizeFor(QSize client) const;
     void applySize(QSize size);
     void placeParts();
-    void post(EventKind kind, int message = 0, QPoint cursor = {}, int scrollPos = 0);
+    void post(EventKind kind, QPoint cursor = {}, int scrollPos = 0);
 
     int number_;
     EventSink sink_;

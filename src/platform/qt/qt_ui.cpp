@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include "platform/qt/qt_cp1252.h"
@@ -87,11 +88,9 @@ void QtUi::postLeftPress(QObject* window, QPoint screen) {
         // A scroll bar reports its press itself, at the release.
         if (qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen)))) return;
         Event press;
-        press.kind = EventKind::Mouse;
-        press.message = LeftButtonDownMessage;
+        press.kind = EventKind::LeftPress;
         press.window = ref;
-        press.cursorX = screen.x();
-        press.cursorY = screen.y();
+        press.cursor = Point{screen.x(), screen.y()};
         post(press);
     };
     for (const auto& [number, dialog] : dialogs_) {
@@ -191,6 +190,20 @@ void QtUi::setDialogBackground(int dialog, Colour colour) {
 
 void QtUi::closeDialog(int dialog) {
     dialogs_.erase(dialog);
+}
+
+std::optional<ScreenRect> QtUi::dialogFrame(int dialog) const {
+    const QtDialog* target = dialogNumbered(dialog);
+    if (!target || !target->isVisible()) return std::nullopt;
+    const QRect frame = target->frameGeometry();
+    return ScreenRect{frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+Size QtUi::screenSize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return Size{};
+    const QRect available = screen->availableGeometry();
+    return Size{available.width(), available.height()};
 }
 
 void QtUi::setControlText(int dialog, int id, const std::string& text) {

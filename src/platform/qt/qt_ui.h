@@ -6,8 +6,12 @@
 #include <map>
 #include <memory>
 
+#include "platform/dialog_ui.h"
+#include "platform/event_pump.h"
+#include "platform/pointer_ui.h"
+#include "platform/prompt_ui.h"
 #include "platform/qt/qt_lost_window.h"
-#include "platform/ui.h"
+#include "platform/window_ui.h"
 
 // The user-interface services on Qt widgets: the registry of numbered dialogs
 // and windows, and the event pump. Widgets queue the events they produce;
@@ -19,7 +23,7 @@ namespace orv {
 class QtDialog;
 class QtTextWindow;
 
-class QtUi : public QObject, public Ui {
+class QtUi : public QObject, public DialogUi, public WindowUi, public PromptUi, public PointerUi, public EventPump {
 public:
     QtUi();
     ~QtUi() override;
@@ -35,6 +39,8 @@ public:
     void focusControl(int dialog, int id) override;
     void setDialogBackground(int dialog, Colour colour) override;
     void closeDialog(int dialog) override;
+    [[nodiscard]] std::optional<ScreenRect> dialogFrame(int dialog) const override;
+    [[nodiscard]] Size screenSize() const override;
 
     void setControlText(int dialog, int id, const std::string& text) override;
     void setChecked(int dialog, int id, bool checked) override;

@@ -40,7 +40,7 @@ DeviceCaps screenCaps(const QtTextWindow* window) {
     const QSizeF millimetres = screen ? screen->physicalSize() : QSizeF(271, 203);
     const double widthMm = millimetresSet("widthMm").value_or(qRound(millimetres.width()));
     const double heightMm = millimetresSet("heightMm").value_or(qRound(millimetres.height()));
-    return DeviceCaps{widthMm, heightMm, pixels.width(), pixels.height()};
+    return DeviceCaps{widthMm, heightMm, pixels.width(), pixels.height(), true};
 }
 
 std::unique_ptr<Canvas> makeWindowCanvas(QtTextWindow* window) {
