@@ -151,6 +151,9 @@ TEST(LanguageChoiceTest, TheSettingComesFirstThenTheEnvironmentAsGettextReadsIt)
         {{.setting = "en", .languageList = "de", .lang = "de_DE"}, {"en"}},
         {{.setting = "de", .languageList = "en", .lang = "en_US"}, {"de"}},
         {{.setting = "", .lang = "en_US"}, {"en"}},
+        // Only a language code names a language, never a path.
+        {{.setting = "../../tmp/x", .lang = "en_US"}, {"en"}},
+        {{.languageList = "/tmp/x:english:EN:en", .lang = "C"}, {"en"}},
     };
     for (const auto& [sources, wanted] : cases) {
         EXPECT_EQ(wantedLanguages(sources), wanted)

@@ -79,10 +79,10 @@ bool Journal::appendEntries(const ValueLines& entries) {
         failure = files_.appendToFile(name, entries.text());
     }
     if (!failure) return true;
-    prompts_.messageBox(
-        MessageIcon::Exclamation,
-        tr(u8"Das Journal ") + name + tr(u8" konnte nicht geschrieben werden:|") + *failure + tr(u8"|Es wurde nichts gebucht."), 1,
-        tr(u8" Ok "));
+    prompts_.messageBox(MessageIcon::Exclamation,
+                        tr(u8"Das Journal ") + name + tr(u8" konnte nicht geschrieben werden:|") + *failure +
+                            tr(u8"|Es wurde nichts gebucht."),
+                        1, tr(u8" Ok "));
     return false;
 }
 
@@ -122,7 +122,8 @@ void Journal::showJournal() {
                                   tr(u8"Es wurde kein Journal angelegt!"), tr(u8" Ok "));
     if (!reader) return;
     if (key.empty()) {
-        prompts_.messageBox(MessageIcon::Exclamation, tr(u8"Es sind keine Artikelparameter abgespeichert!"), 1, tr(u8" Ok "));
+        prompts_.messageBox(MessageIcon::Exclamation, tr(u8"Es sind keine Artikelparameter abgespeichert!"), 1,
+                            tr(u8" Ok "));
         return;
     }
     if (ui_.windowOpen(JournalWindowNumber)) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -20,10 +21,14 @@ std::optional<std::string> environment(const char* name) {
     return std::string(value);
 }
 
-// "en_GB.UTF-8@euro" names "en"; "C" and "POSIX" name no language.
+// "en_GB.UTF-8@euro" names "en"; "C", "POSIX" and anything but a code of
+// two or three small letters name no language (a language becomes part of
+// the catalogue's path).
 std::optional<std::string> languageOfLocale(const std::string& locale) {
     const std::string language = locale.substr(0, locale.find_first_of("_.@"));
-    if (language.empty() || language == "C" || language == "POSIX") return std::nullopt;
+    const bool code = language.size() >= 2 && language.size() <= 3 &&
+                      std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!code) return std::nullopt;
     return language;
 }
 

@@ -151,7 +151,8 @@ bool PrintEngine::startDocument() {
         printer_.reset();
         closeStatusWindow();
         alert(
-            tr(u8"Das Dokument kann auf diesem Drucker oder in dieser Datei nicht begonnen werden.|Es wird nichts gedruckt."));
+            tr(u8"Das Dokument kann auf diesem Drucker oder in dieser Datei nicht begonnen werden.|Es wird nichts "
+               u8"gedruckt."));
         return false;
     }
     budgeted_.emplace(*printer_, state_.pageCopies);

@@ -124,7 +124,8 @@ void DataDialog::showPosition(int position) {
 void DataDialog::rebuildAndShow() {
     if (store_.rebuildVisibleList() == RebuildOutcome::FilterMatchedNothing) {
         prompts_.messageBox(MessageIcon::Exclamation,
-                            tr(u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."), 1, tr(u8"Filter aus"));
+                            tr(u8"Es ist kein Datensatz vorhanden, der angezeigt werden könnte."), 1,
+                            tr(u8"Filter aus"));
     }
     syncScrollBar();
     showRecord();

@@ -65,12 +65,13 @@ void DirectoryReading::closeDirectoryWindow() {
 void DirectoryReading::readDirectory() {
     if (!store_.field(store_.currentRecord, DirectoryListingField).empty()) {
         openWindow();
-        const int answer =
-            prompts_.messageBox(MessageIcon::Exclamation, tr(u8"Wollen Sie ein neues Direktory einlesen?"), 1, tr(u8" Ja |Nein"));
+        const int answer = prompts_.messageBox(MessageIcon::Exclamation,
+                                               tr(u8"Wollen Sie ein neues Direktory einlesen?"), 1, tr(u8" Ja |Nein"));
         closeDirectoryWindow();
         if (answer != Yes) return;
     }
-    const int drive = prompts_.messageBox(MessageIcon::Exclamation, tr(u8"Welches Laufwerk?"), 1, tr(u8" A | B |Abbruch"));
+    const int drive =
+        prompts_.messageBox(MessageIcon::Exclamation, tr(u8"Welches Laufwerk?"), 1, tr(u8" A | B |Abbruch"));
     if (drive != 1 && drive != 2) return;
     const char letter = drive == 1 ? 'A' : 'B';
     const std::optional<std::string> folder = files_.driveFolder(letter);
@@ -78,8 +79,10 @@ void DirectoryReading::readDirectory() {
         const std::string name(1, letter);
         prompts_.messageBox(MessageIcon::Exclamation,
                             tr(u8"Das Laufwerk ") + name +
-                                tr(u8": ist nicht eingerichtet oder nicht vorhanden.|Sein Ordner wird in der Einstellungsdatei orvanti/orvanti.conf unter [drives] mit ") +
-                                name + tr(u8"=... oder mit der Umgebungsvariablen ORVANTI_DRIVE_") + name + tr(u8" festgelegt."),
+                                tr(u8": ist nicht eingerichtet oder nicht vorhanden.|Sein Ordner wird in der "
+                                   u8"Einstellungsdatei orvanti/orvanti.conf unter [drives] mit ") +
+                                name + tr(u8"=... oder mit der Umgebungsvariablen ORVANTI_DRIVE_") + name +
+                                tr(u8" festgelegt."),
                             1, tr(u8" Ok "));
         return;
     }

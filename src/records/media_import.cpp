@@ -89,7 +89,8 @@ void MediaImport::importMediaPaths() {
     if (skipped > 0) {
         prompts_.messageBox(
             MessageIcon::Exclamation,
-            tr(u8"Nicht importiert: ") + (skipped == 1 ? std::string(tr(u8"1 Dateiname")) : formatNumber(skipped) + tr(u8" Dateinamen")) +
+            tr(u8"Nicht importiert: ") +
+                (skipped == 1 ? std::string(tr(u8"1 Dateiname")) : formatNumber(skipped) + tr(u8" Dateinamen")) +
                 tr(u8" mit Zeilenumbruch oder mit Zeichen,|die das Programm nicht darstellen kann."),
             1, tr(u8" Ok "));
     }

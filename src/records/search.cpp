@@ -41,7 +41,8 @@ void RecordSearch::finish() {
 
 void RecordSearch::searchRecords() {
     if (!termEntry(store_.searchTerms,
-                   tr(u8"Geben Sie einen oder mehrere Suchbegriffe|in den Eingabefeldern ein|und suchen Sie mit dem Button Suchen."),
+                   tr(u8"Geben Sie einen oder mehrere Suchbegriffe|in den Eingabefeldern ein|und suchen Sie mit dem "
+                      u8"Button Suchen."),
                    tr(u8"Suchfunktion"))) {
         return;
     }
@@ -71,7 +72,8 @@ void RecordSearch::searchRecords() {
 
 void RecordSearch::filterRecords() {
     if (!termEntry(store_.filterTerms,
-                   tr(u8"Geben Sie einen oder mehrere Filterbegriffe|in den Eingabefeldern ein und|beenden Sie mit dem Button Filter."),
+                   tr(u8"Geben Sie einen oder mehrere Filterbegriffe|in den Eingabefeldern ein und|beenden Sie mit dem "
+                      u8"Button Filter."),
                    tr(u8"Filterfunktion"))) {
         return;
     }

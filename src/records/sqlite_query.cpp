@@ -115,8 +115,10 @@ StartedQuery startSqliteQuery(const std::string& path, const std::string& sql) {
     Statement statement(prepared);
     if (prepare != SQLITE_OK) return {nullptr, sqlite3_errmsg(database.get())};
     if (!statement) return {nullptr, trUtf8(u8"Die Abfrage enthält keine Anweisung.")};
-    if (holdsStatement(database.get(), rest)) return {nullptr, trUtf8(u8"Die Abfrage enthält mehr als eine Anweisung.")};
-    if (!sqlite3_stmt_readonly(statement.get())) return {nullptr, trUtf8(u8"Die Anweisung würde die Datenbank ändern.")};
+    if (holdsStatement(database.get(), rest))
+        return {nullptr, trUtf8(u8"Die Abfrage enthält mehr als eine Anweisung.")};
+    if (!sqlite3_stmt_readonly(statement.get()))
+        return {nullptr, trUtf8(u8"Die Anweisung würde die Datenbank ändern.")};
     return {std::make_unique<SqliteQuery>(std::move(database), std::move(statement)), ""};
 }
 

@@ -133,7 +133,8 @@ public:
         const auto wanted = files.identityOf(*linked);
         const auto loaded = files.identityOf(program_.form.formFileOrigin.path);
         if (wanted && loaded && wanted->inode == loaded->inode && wanted->device == loaded->device) return true;
-        report(trUtf8(u8"Die Datei ") + cp1252ToUtf8(*linked) + trUtf8(u8" wurde nicht geladen; es wird nichts ausgegeben."));
+        report(trUtf8(u8"Die Datei ") + cp1252ToUtf8(*linked) +
+               trUtf8(u8" wurde nicht geladen; es wird nichts ausgegeben."));
         return false;
     }
 
