@@ -19,7 +19,7 @@
 #include "platform/regular_file.h"
 #include "platform/settings_file.h"
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -258,7 +258,7 @@ FileReplacement::FileReplacement(const std::string& path) : target_(realTarget(n
     // The rename needs only the folder's permission: whether this user may
     // write the file itself is asked too. The mode bits stay for root.
     if (replacesFile && ((previous.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || mayNotWrite(target_))) {
-        failure_ = u8"Die Datei ist schreibgeschützt."_cp1252;
+        failure_ = tr(u8"Die Datei ist schreibgeschützt.");
         return;
     }
     // What a replacement that died left of this target goes before the new
@@ -417,7 +417,7 @@ std::optional<std::string> PosixFileSystem::setting(const std::string& group, co
 std::optional<std::string> PosixFileSystem::storeSetting(const std::string& group, const std::string& key,
                                                          const std::optional<std::string>& value) {
     const std::optional<std::string> path = settingsFilePath();
-    if (!path) return u8"Es gibt keinen Ordner für die Einstellungen."_cp1252;
+    if (!path) return tr(u8"Es gibt keinen Ordner für die Einstellungen.");
     std::error_code error;
     const fs::path folder = fs::path(*path).parent_path();
     fs::create_directories(folder, error);

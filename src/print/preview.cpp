@@ -5,6 +5,7 @@
 #include "platform/window_numbers.h"
 #include "print/preview_place.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -63,7 +64,7 @@ void Preview::followChanges() {
     if (open_) redrawPreview();
 }
 
-std::string Preview::caption() const { return "Formular: " + form_.formFileName; }
+std::string Preview::caption() const { return tr(u8"Formular: ") + form_.formFileName; }
 
 void Preview::drawPreviewAnew() {
     engine_.startPreviewDrawing();

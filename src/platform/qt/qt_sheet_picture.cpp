@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/qt/qt_cp1252.h"
+#include "text/translate.h"
+
 namespace orv {
 namespace {
 
@@ -28,7 +31,7 @@ QtSheetPicture::QtSheetPicture(int columns, int places, QWidget* parent)
       rows_(std::max(1, (std::max(1, places) + columns_ - 1) / columns_)),
       places_(std::max(1, places)) {
     setObjectName(QStringLiteral("sheetPicture"));
-    setToolTip(QStringLiteral("Ein Klick auf einen Platz lässt den Druck dort beginnen."));
+    setToolTip(fromCp1252(orv::tr(u8"Ein Klick auf einen Platz lässt den Druck dort beginnen.")));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
