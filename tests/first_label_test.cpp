@@ -232,10 +232,38 @@ TEST_F(PartUsedSheetTest, TheDialogIsOfferedWhatWasChosenLast) {
     engine.printForm();
     ASSERT_TRUE(printing.offered.lastRequest);
     EXPECT_EQ(printing.offered.lastRequest->copies, 3);
-    EXPECT_EQ(printing.offered.lastRequest->firstLabel, 2);
+    // Nine labels from place 2 used the places up to 2 of the third sheet.
+    EXPECT_EQ(printing.offered.lastRequest->firstLabel, 3);
     EXPECT_FALSE(printing.offered.lastRequest->nextFreeLabel);
     EXPECT_EQ(printing.offered.lastOutput.pdfFile, "/tmp/etiketten.pdf");
     EXPECT_EQ(printing.offered.lastOutput.printer, "");
+}
+
+// A place chosen by hand is used by the print: the dialog does not offer it
+// again for a new sheet, nor for the sheet of another form.
+TEST_F(PartUsedSheetTest, APlaceChosenByHandIsNotOfferedAgainOnceUsed) {
+    fillRecords(3);
+    printFrom(2);  // places 2 to 4: the sheet is full
+    ASSERT_EQ(kept(), 1);
+    printing.confirm = false;
+    engine.printForm();
+    ASSERT_TRUE(printing.offered.lastRequest);
+    EXPECT_EQ(printing.offered.lastRequest->firstLabel, 1) << "a new sheet";
+
+    printing.confirm = true;
+    fillRecords(1);
+    printFrom(2);  // place 2 used, 3 free
+    form.formFileOrigin.path = (folder.path() / "andere.frm").string();
+    printing.confirm = false;
+    engine.printForm();
+    EXPECT_EQ(printing.offered.lastRequest->firstLabel, 1) << "another form";
+    form.settings[FormSetting::CountDown] = "3";
+    form.formFileOrigin.path = (folder.path() / "etiketten.frm").string();
+    engine.printForm();
+    EXPECT_EQ(printing.offered.lastRequest->firstLabel, 1) << "another grid";
+    form.settings[FormSetting::CountDown] = "2";
+    engine.printForm();
+    EXPECT_EQ(printing.offered.lastRequest->firstLabel, 3) << "the same sheet";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/posix_file_system.h"
 #include "temporary_folder.h"
@@ -361,6 +362,42 @@ TEST_F(PosixFileSystemTest, DriveFoldersComeFromARegularSettingsFile) {
     } else {
         ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
     }
+}
+
+// Programs that keep settings at the same moment each read the whole file
+// and write it back: none may drop what another wrote in between.
+TEST_F(PosixFileSystemTest, SettingsKeptAtTheSameMomentAreAllKept) {
+    const OwnSettings settings(folder.path() / "config");
+    constexpr int Programs = 8;
+    constexpr int KeysEach = 10;
+    std::vector<pid_t> children;
+    for (int program = 0; program < Programs; ++program) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PosixFileSystem own;
+            bool stored = true;
+            for (int key = 0; key < KeysEach; ++key) {
+                const std::string name = "/formulare/" + std::to_string(program) + "-" + std::to_string(key) + ".frm";
+                stored = !own.storeSetting("part-used sheets", name, "3x8;5") && stored;
+            }
+            ::_exit(stored ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    int kept = 0;
+    for (int program = 0; program < Programs; ++program) {
+        for (int key = 0; key < KeysEach; ++key) {
+            const std::string name = "/formulare/" + std::to_string(program) + "-" + std::to_string(key) + ".frm";
+            kept += files.setting("part-used sheets", name) == "3x8;5" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(kept, Programs * KeysEach);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -113,15 +113,15 @@ char checkDigitOf(std::string_view digits, CheckDigit rule) {
 // gets it without, as it pads shorter numbers and reads some lengths as
 // another code. Empty when the digits are right.
 std::string digitProblem(const std::string& content, std::size_t length, CheckDigit rule) {
-    if (content.find_first_not_of("0123456789") != std::string::npos) return "Nur Ziffern sind erlaubt.";
+    if (content.find_first_not_of("0123456789") != std::string::npos) return tr(u8"Nur Ziffern sind erlaubt.");
     if (content.size() != length && content.size() != length - 1) {
-        return "Es sind " + std::to_string(length - 1) + " oder " + std::to_string(length) +
-               cp1252(u8" Ziffern nötig.");
+        return tr(u8"Es sind ") + std::to_string(length - 1) + tr(u8" oder ") + std::to_string(length) +
+               tr(u8" Ziffern nötig.");
     }
     if (content.size() == length) {
         const char expected = checkDigitOf(std::string_view(content).substr(0, length - 1), rule);
         if (content.back() != expected) {
-            return cp1252(u8"Die Prüfziffer ist falsch, richtig wäre ") + std::string(1, expected) + ".";
+            return tr(u8"Die Prüfziffer ist falsch, richtig wäre ") + std::string(1, expected) + ".";
         }
     }
     return {};
@@ -131,7 +131,7 @@ std::string digitProblem(const std::string& content, std::size_t length, CheckDi
 // code read back would differ from the record.
 std::string letterProblem(const Symbology& kind, const std::string& content) {
     if (content.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos) return {};
-    return std::string(kind.shownName) + " kennt keine Kleinbuchstaben.";
+    return std::string(kind.shownName) + tr(u8" kennt keine Kleinbuchstaben.");
 }
 
 // The application identifier "(nn)" the library's reason names.
@@ -147,22 +147,21 @@ std::string identifierIn(std::string_view reason) {
 std::string gs1Problem(std::string_view reason) {
     const std::string identifier = identifierIn(reason);
     const auto is = [reason](std::string_view number) { return reason.find(number) != std::string_view::npos; };
-    if (is(" 252:")) return cp1252(u8"Der Inhalt muss mit einem Datenbezeichner in Klammern beginnen, etwa (01).");
-    if (is(" 258:")) return "Ein Datenbezeichner steht ohne Daten.";
-    if (is(" 259:")) return "Die Daten zu " + identifier + cp1252(u8" haben die falsche Länge.");
-    if (is(" 260:")) return "Den Datenbezeichner " + identifier + " gibt es nicht.";
-    if (is(" 261:") && is("checksum")) return cp1252(u8"Die Prüfziffer in ") + identifier + " ist falsch.";
-    if (is(" 261:")) return "Die Daten zu " + identifier + cp1252(u8" enthalten ungültige Zeichen.");
+    if (is(" 252:")) return tr(u8"Der Inhalt muss mit einem Datenbezeichner in Klammern beginnen, etwa (01).");
+    if (is(" 258:")) return tr(u8"Ein Datenbezeichner steht ohne Daten.");
+    if (is(" 259:")) return tr(u8"Die Daten zu ") + identifier + tr(u8" haben die falsche Länge.");
+    if (is(" 260:")) return tr(u8"Den Datenbezeichner ") + identifier + tr(u8" gibt es nicht.");
+    if (is(" 261:") && is("checksum")) return tr(u8"Die Prüfziffer in ") + identifier + tr(u8" ist falsch.");
+    if (is(" 261:")) return tr(u8"Die Daten zu ") + identifier + tr(u8" enthalten ungültige Zeichen.");
     return {};
 }
 
 std::string libraryProblem(int result) {
     switch (result) {
-        case ZINT_ERROR_TOO_LONG: return "Der Inhalt ist zu lang.";
-        case ZINT_ERROR_INVALID_DATA:
-            return cp1252(u8"Der Inhalt enthält Zeichen, die diese Art nicht darstellen kann.");
-        case ZINT_ERROR_INVALID_CHECK: return cp1252(u8"Die Prüfziffer ist falsch.");
-        default: return "Der Inhalt passt nicht zu dieser Art.";
+        case ZINT_ERROR_TOO_LONG: return tr(u8"Der Inhalt ist zu lang.");
+        case ZINT_ERROR_INVALID_DATA: return tr(u8"Der Inhalt enthält Zeichen, die diese Art nicht darstellen kann.");
+        case ZINT_ERROR_INVALID_CHECK: return tr(u8"Die Prüfziffer ist falsch.");
+        default: return tr(u8"Der Inhalt passt nicht zu dieser Art.");
     }
 }
 

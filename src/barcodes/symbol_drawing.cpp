@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -39,17 +39,17 @@ double pixelsPerUnit(double exact, double module) {
 std::string sizeProblem(const Symbology& kind, double width, double height, const EncodedSymbol& symbol) {
     const SizeRules& sizes = kind.sizes;
     if (width / symbol.modulesAcross < sizes.minimumModule) {
-        return cp1252(u8"Der Inhalt ist zu lang für die Breite.");
+        return tr(u8"Der Inhalt ist zu lang für die Breite.");
     }
     if (kind.twoDimensional) {
-        if (height / symbol.rows < sizes.minimumModule) return cp1252(u8"Der Inhalt ist zu lang für die Höhe.");
+        if (height / symbol.rows < sizes.minimumModule) return tr(u8"Der Inhalt ist zu lang für die Höhe.");
         if (sizes.mostDistortion > 0 && std::abs(height / width - 1) > sizes.mostDistortion) {
-            return "Ein " + std::string(kind.shownName) +
-                   cp1252(u8" ist quadratisch: die Höhe weglassen oder gleich der Breite angeben.");
+            return tr(u8"Ein ") + std::string(kind.shownName) +
+                   tr(u8" ist quadratisch: die Höhe weglassen oder gleich der Breite angeben.");
         }
     } else if (height < sizes.minimumBarHeight) {
-        return cp1252(u8"Die Höhe muss mindestens ") + formatNumber(sizes.minimumBarHeight / TenthsPerMillimetre) +
-               " mm sein.";
+        return tr(u8"Die Höhe muss mindestens ") + formatNumber(sizes.minimumBarHeight / TenthsPerMillimetre) +
+               tr(u8" mm sein.");
     }
     return {};
 }

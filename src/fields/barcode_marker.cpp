@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -28,7 +28,7 @@ std::string_view nextValue(std::string_view& list) {
 constexpr double TenthsPerMillimetre = 10;
 
 std::string largestSize() {
-    return cp1252(u8"höchstens ") + formatNumber(MaximumSymbolTenths / TenthsPerMillimetre) + " mm";
+    return tr(u8"höchstens ") + formatNumber(MaximumSymbolTenths / TenthsPerMillimetre) + tr(u8" mm");
 }
 
 }  // namespace
@@ -62,18 +62,18 @@ std::optional<BarcodeMarker> takeBarcodeMarker(std::string& text) {
 }
 
 std::string markerProblem(const BarcodeMarker& marker) {
-    if (!marker.closed) return cp1252(u8"Die Klammer „)“ fehlt.");
-    if (marker.anotherMarker) return "Ein Feld kann nur einen Strichcode tragen.";
-    if (marker.kindName.empty()) return "Die Art fehlt.";
-    if (!marker.symbology) return cp1252(u8"Die Art „") + marker.kindName + cp1252(u8"“ ist unbekannt.");
-    if (!marker.widthGiven) return "Die Breite fehlt.";
-    if (!(marker.width > 0)) return cp1252(u8"Die Breite muss eine Zahl größer als 0 sein.");
-    if (!(marker.width <= MaximumSymbolTenths)) return "Die Breite darf " + largestSize() + " sein.";
+    if (!marker.closed) return tr(u8"Die Klammer „)“ fehlt.");
+    if (marker.anotherMarker) return tr(u8"Ein Feld kann nur einen Strichcode tragen.");
+    if (marker.kindName.empty()) return tr(u8"Die Art fehlt.");
+    if (!marker.symbology) return tr(u8"Die Art „") + marker.kindName + tr(u8"“ ist unbekannt.");
+    if (!marker.widthGiven) return tr(u8"Die Breite fehlt.");
+    if (!(marker.width > 0)) return tr(u8"Die Breite muss eine Zahl größer als 0 sein.");
+    if (!(marker.width <= MaximumSymbolTenths)) return tr(u8"Die Breite darf ") + largestSize() + tr(u8" sein.");
     if (marker.heightGiven) {
-        if (!(marker.height > 0)) return cp1252(u8"Die Höhe muss eine Zahl größer als 0 sein.");
-        if (!(marker.height <= MaximumSymbolTenths)) return cp1252(u8"Die Höhe darf ") + largestSize() + " sein.";
+        if (!(marker.height > 0)) return tr(u8"Die Höhe muss eine Zahl größer als 0 sein.");
+        if (!(marker.height <= MaximumSymbolTenths)) return tr(u8"Die Höhe darf ") + largestSize() + tr(u8" sein.");
     } else if (!marker.symbology->twoDimensional) {
-        return cp1252(u8"Die Höhe fehlt.");
+        return tr(u8"Die Höhe fehlt.");
     }
     return {};
 }

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -15,13 +15,13 @@ enum ConfirmAnswer : int { Yes = 1, No = 2 };
 // after it, or more than a load reads again.
 std::optional<std::string> reasonNotToWrite(const ValueLines& lines, const SaveKind& kind) {
     if (const int line = lines.firstBrokenLine(); line != 0) {
-        const std::string place = kind.placeOfLine ? kind.placeOfLine(line) : "Zeile " + formatNumber(line);
-        return "der Wert in " + place +
-               u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben."_cp1252;
+        const std::string place = kind.placeOfLine ? kind.placeOfLine(line) : tr(u8"Zeile ") + formatNumber(line);
+        return tr(u8"der Wert in ") + place +
+               tr(u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben.");
     }
     if (lines.text().size() > LoadedFileSizeLimit) {
-        return u8"sie würde größer als "_cp1252 + std::to_string(LoadedFileSizeLimit) +
-               u8" Bytes;|so große Dateien liest das Programm nicht."_cp1252;
+        return tr(u8"sie würde größer als ") + std::to_string(LoadedFileSizeLimit) +
+               tr(u8" Bytes;|so große Dateien liest das Programm nicht.");
     }
     return std::nullopt;
 }
@@ -68,13 +68,13 @@ FileSession::Loaded FileSession::readFileToLoad(HeldFile held, const std::string
     if (files.isDirectory(name)) {
         held.name = name;
         held.origin = FileOrigin{wholePath(name), std::nullopt};
-        tell("Unter dem Namen|" + name + "|gibt es nur einen Ordner, keine Datei.");
+        tell(tr(u8"Unter dem Namen|") + name + tr(u8"|gibt es nur einen Ordner, keine Datei."));
         return Loaded{{}, {}, LoadOutcome::NotFound};
     }
     if (!files.exists(name)) {
         held.name = name;
         held.origin = FileOrigin{wholePath(name), std::nullopt};
-        tell("Die Datei existiert nicht!");
+        tell(tr(u8"Die Datei existiert nicht!"));
         return Loaded{{}, {}, LoadOutcome::NotFound};
     }
     // The identity before the reading: a change while it reads makes the
@@ -82,7 +82,7 @@ FileSession::Loaded FileSession::readFileToLoad(HeldFile held, const std::string
     FileOrigin origin{wholePath(name), files.identityOf(name)};
     FileContent read = files.readAll(name, sizeLimit);
     if (!read.content) {
-        tell("Die Datei|" + name + "|konnte nicht gelesen werden:|" + read.failure);
+        tell(tr(u8"Die Datei|") + name + tr(u8"|konnte nicht gelesen werden:|") + read.failure);
         refusedFiles[origin.path] = LoadGap::Refused;
         return Loaded{{}, {}, LoadOutcome::Refused};
     }
@@ -94,9 +94,9 @@ bool FileSession::readAsWindows1252(Loaded& file, const std::string& name) {
     if (!file.content.starts_with(ByteOrderMark)) return true;
     std::optional<std::string> text = utf8ToCp1252(std::string_view(file.content).substr(ByteOrderMark.size()));
     if (!text) {
-        tell("Die Datei|" + name +
-             u8"|ist in UTF-8 geschrieben und enthält Zeichen, die das Programm nicht darstellen kann.|"_cp1252 +
-             "Sie wurde nicht geladen.");
+        tell(tr(u8"Die Datei|") + name +
+             tr(u8"|ist in UTF-8 geschrieben und enthält Zeichen, die das Programm nicht darstellen kann.|") +
+             tr(u8"Sie wurde nicht geladen."));
         refusedFiles[file.origin.path] = LoadGap::Refused;
         return false;
     }
@@ -140,8 +140,8 @@ SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const SaveTar
         path = wholePath(name);
     }
     if (const std::optional<std::string> reason = reasonNotToWrite(lines, kind)) {
-        tell("Die Datei|" + name + "|wird nicht gespeichert: " + *reason +
-             u8"|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
+        tell(tr(u8"Die Datei|") + name + tr(u8"|wird nicht gespeichert: ") + *reason +
+             tr(u8"|Eine bisherige Datei dieses Namens bleibt unverändert."));
         return SaveOutcome::Failed;
     }
     // A declined overwrite is a cancelled save: the name stays.
@@ -152,22 +152,22 @@ SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const SaveTar
 
 bool FileSession::mayOverwrite(const std::string& target, const FileOrigin& origin) {
     if (const auto refused = refusedFiles.find(target); refused != refusedFiles.end()) {
-        const std::string taken = refused->second == LoadGap::Refused ? u8"nicht"_cp1252 : u8"nur zum Teil"_cp1252;
-        return confirm("Die Datei " + target + "|wurde beim Laden " + taken +
-                       u8" übernommen.|Trotzdem überschreiben?"_cp1252);
+        const std::string taken = refused->second == LoadGap::Refused ? tr(u8"nicht") : tr(u8"nur zum Teil");
+        return confirm(tr(u8"Die Datei ") + target + tr(u8"|wurde beim Laden ") + taken +
+                       tr(u8" übernommen.|Trotzdem überschreiben?"));
     }
     const bool seenBefore = origin.path.empty() ? absentAtStart.count(target) != 0 : origin.path == target;
     if (!seenBefore) return true;
     const std::optional<FileIdentity> now = files.identityOf(target);
     return !now || now == origin.identity ||
-           confirm("Die Datei " + target + u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?"_cp1252);
+           confirm(tr(u8"Die Datei ") + target + tr(u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?"));
 }
 
 bool FileSession::replaceWith(const std::string& target, std::string_view content, FileOrigin& origin,
                               const std::string& shownName) {
     if (const std::optional<std::string> failure = files.replaceFile(target, content)) {
-        tell("Die Datei|" + shownName + "|konnte nicht gespeichert werden:|" + *failure +
-             u8"|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
+        tell(tr(u8"Die Datei|") + shownName + tr(u8"|konnte nicht gespeichert werden:|") + *failure +
+             tr(u8"|Eine bisherige Datei dieses Namens bleibt unverändert."));
         return false;
     }
     refusedFiles.erase(target);
@@ -175,14 +175,14 @@ bool FileSession::replaceWith(const std::string& target, std::string_view conten
     return true;
 }
 
-void FileSession::tell(const std::string& text) { ui.messageBox(MessageIcon::Exclamation, text, 1, " Ok "); }
+void FileSession::tell(const std::string& text) { ui.messageBox(MessageIcon::Exclamation, text, 1, tr(u8" Ok ")); }
 
 bool FileSession::confirm(const std::string& text) {
-    return ui.messageBox(MessageIcon::Question, text, No, "Ja|Nein") == Yes;
+    return ui.messageBox(MessageIcon::Question, text, No, tr(u8"Ja|Nein")) == Yes;
 }
 
 void FileSession::tellIncompleteFile(const std::string& name) {
-    tell("Die Datei|" + name + u8"|ist unvollständig und wurde nicht geladen."_cp1252);
+    tell(tr(u8"Die Datei|") + name + tr(u8"|ist unvollständig und wurde nicht geladen."));
 }
 
 }  // namespace orv

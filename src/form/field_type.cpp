@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "text/cp1252_literal.h"
 #include "text/table.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -49,22 +49,39 @@ bool isShape(FieldType type) {
     return type == FieldType::Frame || type == FieldType::Line || type == FieldType::Circle;
 }
 
-const FieldTypeCaptions& captionsOf(FieldType type) {
-    static const std::array<FieldTypeCaptions, 12> captions{{
-        {"Edit", "Edit", {"(Text davor)", "", "", ""}},
-        {"Fester Text", "Fest", {"Text", "", "", ""}},
-        {"Rahmen", "Box", {"(Linienart)", "x 2", "y 2", u8"(Stärke)"_cp1252}},
-        {"Linie", "Linie", {"(Linienart)", "x 2", "y 2", u8"(Stärke)"_cp1252}},
-        {"Kreis", "Kreis", {"(Linienart)", "x - D.", "y - D.", u8"(Stärke)"_cp1252}},
-        {"Bild", "Bild", {"Pfad", "(x 2)", "(y 2)", ""}},
-        {"Textfile", "Textfile", {"Pfad", "(y-Abstand)", "", ""}},
-        {"Datum", "Datum", {"", "", "", ""}},
-        {"Uhrzeit", "Uhrzeit", {"", "", "", ""}},
-        {"Datennummer", "Nummer", {"", "", "", ""}},
-        {"Wave-Sound mit Pfad", "Wave", {"Pfad", "", "", ""}},
-        {"Direktory mit Laufwerk", "Direktory", {"", "Filter", "Filter", "Filter"}},
+FieldTypeCaptions captionsOf(FieldType type) {
+    struct CaptionKeys {
+        const char8_t* dialogCaption;
+        const char8_t* shortName;
+        const char8_t* paramCaptions[4];
+    };
+    static constexpr std::array<CaptionKeys, 12> Keys{{
+        {trKey(u8"Edit"), trKey(u8"Edit"), {trKey(u8"(Text davor)"), u8"", u8"", u8""}},
+        {trKey(u8"Fester Text"), trKey(u8"Fest"), {trKey(u8"Text"), u8"", u8"", u8""}},
+        {trKey(u8"Rahmen"),
+         trKey(u8"Box"),
+         {trKey(u8"(Linienart)"), trKey(u8"x 2"), trKey(u8"y 2"), trKey(u8"(Stärke)")}},
+        {trKey(u8"Linie"),
+         trKey(u8"Linie"),
+         {trKey(u8"(Linienart)"), trKey(u8"x 2"), trKey(u8"y 2"), trKey(u8"(Stärke)")}},
+        {trKey(u8"Kreis"),
+         trKey(u8"Kreis"),
+         {trKey(u8"(Linienart)"), trKey(u8"x - D."), trKey(u8"y - D."), trKey(u8"(Stärke)")}},
+        {trKey(u8"Bild"), trKey(u8"Bild"), {trKey(u8"Pfad"), trKey(u8"(x 2)"), trKey(u8"(y 2)"), u8""}},
+        {trKey(u8"Textfile"), trKey(u8"Textfile"), {trKey(u8"Pfad"), trKey(u8"(y-Abstand)"), u8"", u8""}},
+        {trKey(u8"Datum"), trKey(u8"Datum"), {u8"", u8"", u8"", u8""}},
+        {trKey(u8"Uhrzeit"), trKey(u8"Uhrzeit"), {u8"", u8"", u8"", u8""}},
+        {trKey(u8"Datennummer"), trKey(u8"Nummer"), {u8"", u8"", u8"", u8""}},
+        {trKey(u8"Wave-Sound mit Pfad"), trKey(u8"Wave"), {trKey(u8"Pfad"), u8"", u8"", u8""}},
+        {trKey(u8"Direktory mit Laufwerk"),
+         trKey(u8"Direktory"),
+         {u8"", trKey(u8"Filter"), trKey(u8"Filter"), trKey(u8"Filter")}},
     }};
-    return captions[static_cast<std::size_t>(type)];
+    const CaptionKeys& keys = Keys[static_cast<std::size_t>(type)];
+    return {
+        tr(keys.dialogCaption),
+        tr(keys.shortName),
+        {tr(keys.paramCaptions[0]), tr(keys.paramCaptions[1]), tr(keys.paramCaptions[2]), tr(keys.paramCaptions[3])}};
 }
 
 }  // namespace orv

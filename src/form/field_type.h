@@ -61,7 +61,7 @@ struct FieldTypeCaptions {
     std::string paramCaptions[4];
 };
 
-const FieldTypeCaptions& captionsOf(FieldType type);
+[[nodiscard]] FieldTypeCaptions captionsOf(FieldType type);
 
 // The first and last slot of the group a slot belongs to.
 struct SlotGroup {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
-#include "text/cp1252_literal.h"
 #include "text/file_words.h"
 #include "text/lines.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -103,8 +103,7 @@ LoadOutcome loadForm(FileSession& session, FormModel& form, const FileRequest& r
         session.refuse(name);
         return LoadOutcome::Refused;
     }
-    if (formChanged(form) &&
-        !session.confirm(u8"Das geänderte Formular ist nicht gespeichert.|Trotzdem laden?"_cp1252)) {
+    if (formChanged(form) && !session.confirm(tr(u8"Das geänderte Formular ist nicht gespeichert.|Trotzdem laden?"))) {
         return LoadOutcome::Cancelled;
     }
     loaded.currentField = 1;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "ledger/unsaved_bookings.h"
-#include "text/cp1252_literal.h"
 #include "text/file_words.h"
 #include "text/lines.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -54,7 +54,7 @@ bool mayReplace(FileSession& session, Ledger& ledger, const std::function<SaveOu
         return settleUnsavedBookings(session.ui, ledger, save) == SaveOutcome::Done;
     }
     return !articlesChanged(ledger) ||
-           session.confirm(u8"Die geänderten Artikel sind nicht gespeichert.|Trotzdem laden?"_cp1252);
+           session.confirm(tr(u8"Die geänderten Artikel sind nicht gespeichert.|Trotzdem laden?"));
 }
 
 }  // namespace

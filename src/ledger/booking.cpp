@@ -2,10 +2,10 @@
 
 #include "ledger/money.h"
 #include "platform/window_numbers.h"
-#include "text/cp1252_literal.h"
 #include "text/file_words.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -33,7 +33,7 @@ void Booking::runBookingActions() {
     // A close box beside the caption, so that the log closes the way every
     // window closes.
     ui_.openWindow(BookingLogWindowNumber,
-                   WindowDef{50, 50, 400, 400, "Buchungsaktionen", WindowCaption | WindowSystemMenu});
+                   WindowDef{50, 50, 400, 400, tr(u8"Buchungsaktionen"), WindowCaption | WindowSystemMenu});
     ui_.clearWindow(BookingLogWindowNumber);
     logLines_ = 0;
     // The booking changes a copy of the ledger and collects its journal
@@ -47,8 +47,8 @@ void Booking::runBookingActions() {
     }
     if (journal_.appendEntries(journalEntries_)) {
         if (staged_->articles != ledger_.articles || staged_->accounts != ledger_.accounts) {
-            log(u8"Lagerbestand und Konten sind nur im Programm geändert;"_cp1252);
-            log(u8"gespeichert wird mit „Speichern“ im Artikeldialog oder beim Ende."_cp1252);
+            log(tr(u8"Lagerbestand und Konten sind nur im Programm geändert;"));
+            log(tr(u8"gespeichert wird mit „Speichern“ im Artikeldialog oder beim Ende."));
         }
         // The journal holds the entries now; the article file not yet.
         if (!journalEntries_.text().empty()) staged_->unsavedBookings = true;
@@ -57,7 +57,7 @@ void Booking::runBookingActions() {
     staged_.reset();
     dialog_.showArticleDialog();
     if (logLines_ > 0) log("");
-    log(u8"Zum Schließen: Esc, Enter oder ein Mausklick"_cp1252);
+    log(tr(u8"Zum Schließen: Esc, Enter oder ein Mausklick"));
     pointer_.waitForDismissal(BookingLogWindowNumber);
     ui_.closeWindow(BookingLogWindowNumber);
 }
@@ -96,9 +96,9 @@ void Booking::bookArticle() {
         const std::string& threshold = article[ArticleField::Threshold];
         if (!threshold.empty() && parseNumber(threshold) > parseNumber(article[ArticleField::Stock])) {
             prompts_.messageBox(MessageIcon::Exclamation,
-                                "Der Bestand des Artikels " + article[ArticleField::ArticleName] +
-                                    "|ist unter dem Schwellwert. Neubestellung!",
-                                1, " Ok ");
+                                tr(u8"Der Bestand des Artikels ") + article[ArticleField::ArticleName] +
+                                    tr(u8"|ist unter dem Schwellwert. Neubestellung!"),
+                                1, tr(u8" Ok "));
         }
         bookAccounts(article);
         bookLinkedArticles(article);
@@ -121,7 +121,7 @@ void Booking::bookAccounts(const Article& article) {
                 journal_.addEntry(journalEntries_, article, account, link.credit ? " auf Konto " : " weg Konto ",
                                   book().bookingQuantity);
             }
-            log("Verbuchung mit Konto " + formatNumber(wanted) + "  -  neuer Stand: " +
+            log(tr(u8"Verbuchung mit Konto ") + formatNumber(wanted) + tr(u8"  -  neuer Stand: ") +
                 account[AccountField::Balance]);
         }
     }
@@ -134,7 +134,8 @@ void Booking::bookLinkedArticles(const Article& article) {
         for (Article& linked : book().articles) {
             if (!numbered(linked[ArticleField::ArticleNumber], wanted)) continue;
             linked[ArticleField::Stock] = formatNumber(parseNumber(linked[ArticleField::Stock]) + book().bookingQuantity);
-            log("Verbuchung mit Artikel: " + formatNumber(wanted) + " neuer Stand: " + linked[ArticleField::Stock]);
+            log(tr(u8"Verbuchung mit Artikel: ") + formatNumber(wanted) + tr(u8" neuer Stand: ") +
+                linked[ArticleField::Stock]);
         }
     }
 }

@@ -5,11 +5,11 @@
 
 #include "files/file_session.h"
 #include "platform/window_numbers.h"
-#include "text/cp1252_literal.h"
 #include "text/date_time_text.h"
 #include "text/numbers.h"
 #include "text/shown_text.h"
 #include "text/text_primitives.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -26,11 +26,11 @@ void appendKeyField(std::string& key, const char* separator, double number, cons
 // filed under, without the key line's leading blank.
 std::string viewerCaption(const std::string& key) {
     const std::size_t first = key.find_first_not_of(' ');
-    return "Kundenjournal: " + shownText(first == std::string::npos ? std::string() : key.substr(first));
+    return tr(u8"Kundenjournal: ") + shownText(first == std::string::npos ? std::string() : key.substr(first));
 }
 
 std::string unreadableText(const std::string& name, const std::string& failure) {
-    return "Das Journal " + name + " konnte nicht gelesen werden:|" + failure;
+    return tr(u8"Das Journal ") + name + tr(u8" konnte nicht gelesen werden:|") + failure;
 }
 
 }  // namespace
@@ -74,15 +74,15 @@ bool Journal::appendEntries(const ValueLines& entries) {
     const std::string name = journalPath(ledger_);
     std::optional<std::string> failure;
     if (entries.firstBrokenLine() != 0) {
-        failure = cp1252(u8"Ein Wert der Buchung enthält einen Zeilenumbruch.");
+        failure = tr(u8"Ein Wert der Buchung enthält einen Zeilenumbruch.");
     } else {
         failure = files_.appendToFile(name, entries.text());
     }
     if (!failure) return true;
-    prompts_.messageBox(
-        MessageIcon::Exclamation,
-        "Das Journal " + name + " konnte nicht geschrieben werden:|" + *failure + "|Es wurde nichts gebucht.", 1,
-        " Ok ");
+    prompts_.messageBox(MessageIcon::Exclamation,
+                        tr(u8"Das Journal ") + name + tr(u8" konnte nicht geschrieben werden:|") + *failure +
+                            tr(u8"|Es wurde nichts gebucht."),
+                        1, tr(u8" Ok "));
     return false;
 }
 
@@ -95,7 +95,7 @@ std::optional<JournalReader> openJournalFile(PromptUi& ui, const FileSystem& fil
     }
     JournalReader reader(files, name, keptBytes);
     if (const auto failure = reader.open()) {
-        ui.messageBox(MessageIcon::Exclamation, unreadableText(name, *failure), 1, " Ok ");
+        ui.messageBox(MessageIcon::Exclamation, unreadableText(name, *failure), 1, tr(u8" Ok "));
         return std::nullopt;
     }
     return reader;
@@ -103,13 +103,13 @@ std::optional<JournalReader> openJournalFile(PromptUi& ui, const FileSystem& fil
 
 void reportJournalReading(PromptUi& ui, const std::string& name, const JournalReader& reader) {
     if (reader.failure()) {
-        ui.messageBox(MessageIcon::Exclamation, unreadableText(name, *reader.failure()), 1, " Ok ");
+        ui.messageBox(MessageIcon::Exclamation, unreadableText(name, *reader.failure()), 1, tr(u8" Ok "));
     } else if (reader.firstDamagedLine() != 0) {
         ui.messageBox(
             MessageIcon::Exclamation,
-            "Das Journal " + name + " ist in Zeile " + std::to_string(reader.firstDamagedLine()) +
-                u8" beschädigt:|dort fehlt einer Buchung die Kundenzeile|oder einer Kundenzeile die Buchung."_cp1252,
-            1, " Ok ");
+            tr(u8"Das Journal ") + name + tr(u8" ist in Zeile ") + std::to_string(reader.firstDamagedLine()) +
+                tr(u8" beschädigt:|dort fehlt einer Buchung die Kundenzeile|oder einer Kundenzeile die Buchung."),
+            1, tr(u8" Ok "));
     }
 }
 
@@ -119,10 +119,11 @@ void Journal::showJournal() {
     // Enough of each line to tell the key from a longer one, and to show
     // a booking as far as a line can be shown.
     auto reader = openJournalFile(prompts_, files_, name, std::max(key.size(), ShownLineLimit) + 1,
-                                  "Es wurde kein Journal angelegt!", " Ok ");
+                                  tr(u8"Es wurde kein Journal angelegt!"), tr(u8" Ok "));
     if (!reader) return;
     if (key.empty()) {
-        prompts_.messageBox(MessageIcon::Exclamation, "Es sind keine Artikelparameter abgespeichert!", 1, " Ok ");
+        prompts_.messageBox(MessageIcon::Exclamation, tr(u8"Es sind keine Artikelparameter abgespeichert!"), 1,
+                            tr(u8" Ok "));
         return;
     }
     if (ui_.windowOpen(JournalWindowNumber)) {
@@ -142,9 +143,9 @@ void Journal::showJournal() {
         if (entryKey != key) continue;
         if (static_cast<int>(lines_.size()) == JournalListCapacity) {
             prompts_.messageBox(MessageIcon::Exclamation,
-                                "Sie haben die maximal Datenmenge|von " + formatNumber(JournalListCapacity) +
-                                    u8" Buchungen überschritten!"_cp1252,
-                                1, " Ok ");
+                                tr(u8"Sie haben die maximal Datenmenge|von ") + formatNumber(JournalListCapacity) +
+                                    tr(u8" Buchungen überschritten!"),
+                                1, tr(u8" Ok "));
             break;
         }
         lines_.push_back(exceedsShownLimits(booking) ? shownText(booking) : std::move(booking));

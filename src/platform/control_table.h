@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/dialog_ui.h"
+#include "text/translate.h"
 
 // A dialog's controls as data: each subsystem keeps the table of the dialog
 // it owns and builds it through the services.
@@ -16,15 +17,15 @@ constexpr int FirstButtonId = 301;
 struct ControlRow {
     ControlKind kind;
     int id;
-    const char* text;  // Windows-1252
+    const char8_t* text;  // the German caption, translated when shown
     int x, y, width, height;
     bool tabStop = false;
 };
 
 inline void addControls(DialogUi& ui, int dialog, std::span<const ControlRow> rows) {
     for (const ControlRow& row : rows) {
-        ui.addControl(dialog, ControlDef{row.kind, row.id, row.text, row.x, row.y, row.width,
-                                          row.height, row.tabStop});
+        ui.addControl(dialog,
+                      ControlDef{row.kind, row.id, tr(row.text), row.x, row.y, row.width, row.height, row.tabStop});
     }
 }
 

@@ -19,7 +19,7 @@
 #include "platform/regular_file.h"
 #include "platform/settings_file.h"
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -173,6 +173,29 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Holds a folder locked while it lives: programs that keep a setting at the
+// same moment take turns, as each writes back the whole settings file it
+// read and would drop what another wrote in between.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder)
+        : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor_ < 0) return;
+        int result = 0;
+        do {
+            result = ::flock(descriptor_, LOCK_EX);
+        } while (result != 0 && errno == EINTR);
+    }
+    ~FolderLock() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
 }  // namespace
 
 PosixFileSystem::PosixFileSystem() { std::signal(SIGXFSZ, SIG_IGN); }
@@ -235,7 +258,7 @@ FileReplacement::FileReplacement(const std::string& path) : target_(realTarget(n
     // The rename needs only the folder's permission: whether this user may
     // write the file itself is asked too. The mode bits stay for root.
     if (replacesFile && ((previous.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || mayNotWrite(target_))) {
-        failure_ = u8"Die Datei ist schreibgeschützt."_cp1252;
+        failure_ = tr(u8"Die Datei ist schreibgeschützt.");
         return;
     }
     // What a replacement that died left of this target goes before the new
@@ -394,16 +417,18 @@ std::optional<std::string> PosixFileSystem::setting(const std::string& group, co
 std::optional<std::string> PosixFileSystem::storeSetting(const std::string& group, const std::string& key,
                                                          const std::optional<std::string>& value) {
     const std::optional<std::string> path = settingsFilePath();
-    if (!path) return u8"Es gibt keinen Ordner für die Einstellungen."_cp1252;
+    if (!path) return tr(u8"Es gibt keinen Ordner für die Einstellungen.");
     std::error_code error;
+    const fs::path folder = fs::path(*path).parent_path();
+    fs::create_directories(folder, error);
+    if (error) return systemReason(error.value());
+    const FolderLock lock(folder);
     std::string content;
     if (fs::exists(fs::symlink_status(*path, error))) {
         FileContent file = readRegularFile(path->c_str(), SettingsFileSizeLimit);
         if (!file.content) return file.failure;
         content = std::move(*file.content);
     }
-    fs::create_directories(fs::path(*path).parent_path(), error);
-    if (error) return systemReason(error.value());
     const std::optional<std::string> utf8Value = value ? std::optional(cp1252ToUtf8(*value)) : std::nullopt;
     return replaceFile(programText(*path), withSetting(content, cp1252ToUtf8(group), cp1252ToUtf8(key), utf8Value));
 }

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -30,32 +30,31 @@ int readUpTo(int descriptor, std::size_t limit, std::string& content) {
     return 0;
 }
 
-
 // The system's reason in the program's language.
 std::string systemReason(int error) {
     switch (error) {
-        case ENOENT: return u8"Der Ordner oder die Datei existiert nicht."_cp1252;
+        case ENOENT: return tr(u8"Der Ordner oder die Datei existiert nicht.");
         case EACCES:
-        case EPERM: return u8"Der Zugriff wurde verweigert."_cp1252;
+        case EPERM: return tr(u8"Der Zugriff wurde verweigert.");
         case ENOSPC:
-        case EDQUOT: return u8"Auf dem Datenträger ist kein Platz mehr."_cp1252;
-        case EROFS: return u8"Der Datenträger ist schreibgeschützt."_cp1252;
-        case EISDIR: return u8"Unter diesem Namen gibt es einen Ordner."_cp1252;
-        case ENOTDIR: return u8"Ein Teil des Pfades ist kein Ordner."_cp1252;
-        case EFBIG: return u8"Die Datei wird zu groß."_cp1252;
-        case ENAMETOOLONG: return u8"Der Name ist zu lang."_cp1252;
-        case ELOOP: return u8"Die symbolischen Verknüpfungen des Namens führen im Kreis."_cp1252;
-        case EIO: return u8"Der Datenträger meldet einen Ein- oder Ausgabefehler."_cp1252;
+        case EDQUOT: return tr(u8"Auf dem Datenträger ist kein Platz mehr.");
+        case EROFS: return tr(u8"Der Datenträger ist schreibgeschützt.");
+        case EISDIR: return tr(u8"Unter diesem Namen gibt es einen Ordner.");
+        case ENOTDIR: return tr(u8"Ein Teil des Pfades ist kein Ordner.");
+        case EFBIG: return tr(u8"Die Datei wird zu groß.");
+        case ENAMETOOLONG: return tr(u8"Der Name ist zu lang.");
+        case ELOOP: return tr(u8"Die symbolischen Verknüpfungen des Namens führen im Kreis.");
+        case EIO: return tr(u8"Der Datenträger meldet einen Ein- oder Ausgabefehler.");
         default: {
             const std::string system = utf8ToCp1252(std::strerror(error)).value_or("");
-            return "Systemfehler " + std::to_string(error) + (system.empty() ? "" : ": " + system);
+            return tr(u8"Systemfehler ") + std::to_string(error) + (system.empty() ? "" : ": " + system);
         }
     }
 }
 
 std::string notRegularReason(mode_t mode) {
     if (S_ISDIR(mode)) return systemReason(EISDIR);
-    return u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252;
+    return tr(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
 }
 
 FileContent readRegularFile(const char* native, std::size_t sizeLimit) {
@@ -77,8 +76,8 @@ FileContent readRegularFile(const char* native, std::size_t sizeLimit) {
     if (error != 0) return {std::nullopt, systemReason(error)};
     if (content.size() > sizeLimit) {
         return {std::nullopt,
-                u8"Die Datei ist größer als "_cp1252 + std::to_string(sizeLimit) +
-                    u8" Bytes; so große Dateien liest das Programm nicht."_cp1252,
+                tr(u8"Die Datei ist größer als ") + std::to_string(sizeLimit) +
+                    tr(u8" Bytes; so große Dateien liest das Programm nicht."),
                 true};
     }
     return {std::move(content), {}};

@@ -9,6 +9,7 @@
 #include "print/field_font.h"
 #include "text/numbers.h"
 #include "text/text_primitives.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -35,11 +36,11 @@ void reportOnce(RenderContext& context, int slot, const BarcodeMarker& marker, c
     // The reason may name the kind as written, "|" and all.
     std::string reason = problem;
     std::replace(reason.begin(), reason.end(), '|', BrokenBar);
-    const std::string message = "Der Strichcode " + (kind.empty() ? "" : kind + " ") + shownContent(content) +
-                                "|kann nicht erzeugt werden:|" + reason;
+    const std::string message = tr(u8"Der Strichcode ") + (kind.empty() ? "" : kind + " ") + shownContent(content) +
+                                tr(u8"|kann nicht erzeugt werden:|") + reason;
     // Told first: the message box lets the preview redraw.
     if (!context.state.barcodeReports.tell(slot, message)) return;
-    context.alert(message, " Ok ");
+    context.alert(message, tr(u8" Ok "));
 }
 
 BarcodeEncoding encodingFor(const BarcodeMarker& marker, const std::string& content) {

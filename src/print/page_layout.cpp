@@ -9,9 +9,9 @@
 #include "print/field_drawing.h"
 #include "print/field_font.h"
 #include "print/shapes.h"
-#include "text/cp1252_literal.h"
 #include "text/file_words.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -53,7 +53,7 @@ double setting(const FormModel& form, int slot) { return parseNumber(form.settin
 // A page that has drawn its share of copies leaves the rest out.
 void tellCopiesLeftOut(RenderContext& context) {
     if (!context.state.pageCopies.tellLeftOut()) return;
-    context.alert(u8"Zu viele Wiederholungen auf einer Seite:|weitere Kopien werden nicht gedruckt."_cp1252, " Ok ");
+    context.alert(tr(u8"Zu viele Wiederholungen auf einer Seite:|weitere Kopien werden nicht gedruckt."), tr(u8" Ok "));
 }
 
 // The device pixel at which a copy is drawn.

@@ -30,6 +30,8 @@ std::string sheetGridText(const FormModel& form) {
            pair(form, FormSetting::GapAcross, FormSetting::GapDown);
 }
 
+std::string sheetOf(const FormModel& form) { return form.formFileOrigin.path + "\n" + sheetGridText(form); }
+
 int nextFreeLabel(const FileSystem& files, const FormModel& form) {
     const int places = placesToKeep(form);
     if (places <= 1) return 1;

@@ -19,6 +19,9 @@ constexpr const char* PartUsedSheetsGroup = "part-used sheets";
 // The grid a place is kept with: labels across and down, their width and
 // height and the gaps between them, "3x8 700x370 0x0".
 [[nodiscard]] std::string sheetGridText(const FormModel& form);
+// The sheet a form prints on, as its places are kept apart: the form file's
+// path with its grid.
+[[nodiscard]] std::string sheetOf(const FormModel& form);
 
 // The place where the next print on the form's sheet begins: the one kept
 // for the form's file and grid, else 1 (a new sheet), as for a form with no

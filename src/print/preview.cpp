@@ -6,9 +6,10 @@
 
 #include "platform/window_numbers.h"
 #include "print/page_layout.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 #include "print/preview_place.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -88,7 +89,7 @@ void Preview::followChanges() {
     if (open_) redrawPreview();
 }
 
-std::string Preview::caption() const { return "Formular: " + form_.formFileName; }
+std::string Preview::caption() const { return tr(u8"Formular: ") + form_.formFileName; }
 
 void Preview::drawPreviewAnew() {
     engine_.startPreviewDrawing();
@@ -158,8 +159,8 @@ void Preview::drawSheetOutline(Canvas& canvas, const DeviceScale& scale) {
 }
 
 Preview::ViewMenu Preview::viewMenu() const {
-    const std::string wholeSheet = u8"Ganzer Bogen"_cp1252;
-    const std::string realSize = u8"Originalgröße"_cp1252;
+    const std::string wholeSheet = tr(u8"Ganzer Bogen");
+    const std::string realSize = tr(u8"Originalgröße");
     ViewMenu menu{{wholeSheet, realSize}, wholeSheet_ ? WholeSheetItem : RealSizeItem};
     for (std::size_t k = 0; k < ZoomSteps.size(); ++k) {
         menu.items.push_back(std::to_string(ZoomSteps[k]) + " %");

@@ -8,8 +8,8 @@
 #include "print/page_layout.h"
 #include "print/part_used_sheet.h"
 #include "print/print_run.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -24,10 +24,10 @@ constexpr double CalibrationArmEnd = 400;
 // A position beyond every page is what is wrong then, not the grid.
 std::string gridConflictMessage(const FormModel& form) {
     if (const auto beyond = slotBeyondPages(form)) {
-        return "Feld " + std::to_string(beyond->slot) + " liegt mit der Position " +
-               form.text(beyond->slot, beyond->coordinate) + cp1252(u8"|außerhalb aller Seiten eines Formulars!");
+        return tr(u8"Feld ") + std::to_string(beyond->slot) + tr(u8" liegt mit der Position ") +
+               form.text(beyond->slot, beyond->coordinate) + tr(u8"|außerhalb aller Seiten eines Formulars!");
     }
-    return u8"Angbabenkonflikt! Ein Etikettendruck kann|nicht über mehrere Seiten erfolgen!"_cp1252;
+    return tr(u8"Angbabenkonflikt! Ein Etikettendruck kann|nicht über mehrere Seiten erfolgen!");
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void PrintEngine::openStatusWindow() {
     def.style = WindowThinBorder;
     services_.windows.openWindow(PrintStatusWindowNumber, def);
     services_.windows.writeText(PrintStatusWindowNumber, 100, 50,
-                                "Die Daten werden zum Druckermanager geleitet - bitte warten Sie!");
+                                tr(u8"Die Daten werden zum Druckermanager geleitet - bitte warten Sie!"));
 }
 
 void PrintEngine::closeStatusWindow() {
@@ -65,6 +65,7 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     if (dialog.confirmed) {
         lastRequest_ = dialog.request;
         lastOutput_ = dialog.output;
+        lastSheet_ = sheetOf(form_);
     }
     PositionRange range;
     if (!blocks) {
@@ -76,13 +77,13 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     RenderContext context = this->context();
     const bool conflict = gridConflictsWithPages(form_, pageCount);
     if (conflict) {
-        context.alert(gridConflictMessage(form_), u8"Angaben ändern!"_cp1252);
+        context.alert(gridConflictMessage(form_), tr(u8"Angaben ändern!"));
     }
     // Said before the document starts, so that no empty sheet is made and
     // the run is not taken for printed.
     const bool noLineSpacing = dialog.confirmed && listLacksSpacing(form_);
     if (noLineSpacing) {
-        context.alert(u8"Bei der Listsenausgabe müssen Sie den|Parameter Zeilenabstand angeben!"_cp1252, " Ok ");
+        context.alert(tr(u8"Bei der Listsenausgabe müssen Sie den|Parameter Zeilenabstand angeben!"), tr(u8" Ok "));
     }
     if (!dialog.confirmed || !dialog.device || range.last < range.first || range.first <= 0 || conflict ||
         noLineSpacing) {
@@ -124,6 +125,9 @@ PrintOutcome PrintEngine::printRecords(RecordBlocks* blocks, const std::function
     // Printed all the same, as asked; the user learns what to mend.
     if (const std::string overflows = state_.textOverflows.message(); !overflows.empty()) alert(overflows);
     if (!printed) return PrintOutcome::DeviceFailed;
+    // The places up to the last label are used now: the next print on this
+    // sheet begins after them, not where this one began.
+    lastRequest_->firstLabel = run.nextFreePlace();
     keepNextFree(run.nextFreePlace());
     return PrintOutcome::Printed;
 }
@@ -136,13 +140,15 @@ PrintDialogSetup PrintEngine::dialogSetup(int pageCount, int nextFree) const {
     }
     setup.nextFreeLabel = nextFree;
     setup.lastRequest = lastRequest_;
+    // A place chosen on the sheet of another form or grid means nothing here.
+    if (setup.lastRequest && lastSheet_ != sheetOf(form_)) setup.lastRequest->firstLabel = 1;
     setup.lastOutput = lastOutput_;
     return setup;
 }
 
 void PrintEngine::keepNextFree(int place) {
     if (const auto failure = keepNextFreeLabel(services_.files, form_, place)) {
-        alert(u8"Das nächste freie Etikett des Bogens konnte nicht gespeichert werden:|"_cp1252 + *failure);
+        alert(tr(u8"Das nächste freie Etikett des Bogens konnte nicht gespeichert werden:|") + *failure);
     }
 }
 
@@ -150,8 +156,9 @@ bool PrintEngine::startDocument() {
     if (!printer_->startDocument(DocumentName)) {
         printer_.reset();
         closeStatusWindow();
-        alert(cp1252(u8"Das Dokument kann auf diesem Drucker oder in dieser Datei nicht begonnen werden.|"
-                     u8"Es wird nichts gedruckt."));
+        alert(
+            tr(u8"Das Dokument kann auf diesem Drucker oder in dieser Datei nicht begonnen werden.|Es wird nichts "
+               u8"gedruckt."));
         return false;
     }
     budgeted_.emplace(*printer_, state_.pageCopies);
@@ -162,7 +169,7 @@ bool PrintEngine::startDocument() {
 
 void PrintEngine::alert(const std::string& text) {
     RenderContext context = this->context();
-    context.alert(text, " Ok ");
+    context.alert(text, tr(u8" Ok "));
 }
 
 Canvas* PrintEngine::beginPrinterOutput() {
@@ -187,7 +194,7 @@ bool PrintEngine::endPrinterOutput() {
     state_.output = nullptr;
     budgeted_.reset();
     closeStatusWindow();
-    if (failure) alert(cp1252(u8"Das Dokument konnte nicht vollständig ausgegeben werden:|") + *failure);
+    if (failure) alert(tr(u8"Das Dokument konnte nicht vollständig ausgegeben werden:|") + *failure);
     return !failure;
 }
 

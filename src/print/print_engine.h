@@ -113,6 +113,8 @@ private:
     // The choices of the last confirmed print dialog of the run.
     std::optional<PrintRequest> lastRequest_;
     PrintOutput lastOutput_;
+    // The form's sheet lastRequest_ chose its first label on (sheetOf).
+    std::string lastSheet_;
     // printer_ as the engine draws on it.
     std::optional<PageBudgetCanvas> budgeted_;
 };

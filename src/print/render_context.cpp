@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -38,7 +39,8 @@ int RenderContext::alert(const std::string& text, const std::string& buttons) {
 void RenderContext::reportMissingFile(const std::string& path) {
     // A folder of that name is found by no search for a file.
     const bool folder = services.files.isDirectory(path);
-    alert("Datei " + path + (folder ? "|ist ein Ordner, keine Datei" : "|nicht gefunden"), " Ok ");
+    alert(tr(u8"Datei ") + path + (folder ? tr(u8"|ist ein Ordner, keine Datei") : tr(u8"|nicht gefunden")),
+          tr(u8" Ok "));
 }
 
 bool printsOnce(const FormModel& form, int slot) { return FieldView(form, slot).printsOnce(); }

@@ -4,7 +4,7 @@
 
 #include "print/field_font.h"
 #include "print/finished_text.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -48,11 +48,11 @@ void drawTextFile(RenderContext& context, const FieldView& field, DevicePoint at
     selectFieldFont(context, slot);
     const FileContent& file = read.file;
     if (!file.content && !file.tooLarge) {
-        context.alert("Die Datei " + path + "|konnte nicht gelesen werden:|" + file.failure, " Ok ");
+        context.alert(tr(u8"Die Datei ") + path + tr(u8"|konnte nicht gelesen werden:|") + file.failure, tr(u8" Ok "));
         return;
     }
     if (file.tooLarge || file.content->size() < 2 || file.content->size() >= TextFileSizeLimit) {
-        context.alert(u8"Die Datei darf nur 32000 Bytes groß sein!"_cp1252, " Ok ");
+        context.alert(tr(u8"Die Datei darf nur 32000 Bytes groß sein!"), tr(u8" Ok "));
         return;
     }
     DevicePoint lineAt = at;

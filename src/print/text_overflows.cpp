@@ -1,6 +1,6 @@
 #include "print/text_overflows.h"
 
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -12,15 +12,15 @@ constexpr std::size_t NamedTexts = 5;
 
 std::string TextOverflows::message() const {
     if (noted_.empty()) return {};
-    std::string message = u8"Text ragt über das Etikett hinaus: "_cp1252;
+    std::string message = tr(u8"Text ragt über das Etikett hinaus: ");
     std::size_t named = 0;
     for (const auto& [record, slot] : noted_) {
         if (named == NamedTexts) break;
         if (named > 0) message += "; ";
-        message += "Datensatz " + std::to_string(record) + ", Feld " + std::to_string(slot);
+        message += tr(u8"Datensatz ") + std::to_string(record) + tr(u8", Feld ") + std::to_string(slot);
         ++named;
     }
-    if (noted_.size() > named) message += u8"; … ("_cp1252 + std::to_string(noted_.size()) + " Texte)";
+    if (noted_.size() > named) message += tr(u8"; … (") + std::to_string(noted_.size()) + tr(u8" Texte)");
     return message;
 }
 

@@ -1,9 +1,9 @@
 #include "printouts/ledger_printout.h"
 
-#include "printouts/printer_listing.h"
 #include "ledger/journal.h"
-#include "text/cp1252_literal.h"
+#include "printouts/printer_listing.h"
 #include "text/shown_text.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -16,46 +16,46 @@ constexpr double JournalLineStep = 24;
 constexpr int JournalLineX = 1;
 
 void writeLayout(PrinterListing& listing, const ArticlePrintLayout& layout) {
-    listing.writePairs({{100, "Anzahl x", layout[ArticleLayoutField::QuantityX]},
-                        {400, "Einzel x", layout[ArticleLayoutField::UnitPriceX]},
-                        {700, "Nummer x", layout[ArticleLayoutField::NumberX]},
-                        {1000, "Artikel x", layout[ArticleLayoutField::NameX]},
-                        {1300, "Gesamt x", layout[ArticleLayoutField::TotalX]},
-                        {1600, "Abstand y", layout[ArticleLayoutField::LineSpacingY]}});
+    listing.writePairs({{100, tr(u8"Anzahl x"), layout[ArticleLayoutField::QuantityX]},
+                        {400, tr(u8"Einzel x"), layout[ArticleLayoutField::UnitPriceX]},
+                        {700, tr(u8"Nummer x"), layout[ArticleLayoutField::NumberX]},
+                        {1000, tr(u8"Artikel x"), layout[ArticleLayoutField::NameX]},
+                        {1300, tr(u8"Gesamt x"), layout[ArticleLayoutField::TotalX]},
+                        {1600, tr(u8"Abstand y"), layout[ArticleLayoutField::LineSpacingY]}});
 }
 
 void writeArticle(PrinterListing& listing, const Article& article) {
-    listing.writePairs({{100, "Nummer", article[ArticleField::ArticleNumber]},
-                        {400, "Artikelname", article[ArticleField::ArticleName]},
-                        {1000, "Einzelpreis", article[ArticleField::UnitPrice]},
-                        {1300, "Schwelle", article[ArticleField::Threshold]},
-                        {1600, "Bestand", article[ArticleField::Stock]}});
+    listing.writePairs({{100, tr(u8"Nummer"), article[ArticleField::ArticleNumber]},
+                        {400, tr(u8"Artikelname"), article[ArticleField::ArticleName]},
+                        {1000, tr(u8"Einzelpreis"), article[ArticleField::UnitPrice]},
+                        {1300, tr(u8"Schwelle"), article[ArticleField::Threshold]},
+                        {1600, tr(u8"Bestand"), article[ArticleField::Stock]}});
     listing.advance(70);
-    listing.writePairs({{100, "add Konto", article[ArticleField::AddAccount1]},
-                        {400, "add Konto", article[ArticleField::AddAccount2]},
-                        {700, "sub Konto", article[ArticleField::SubAccount1]},
-                        {1000, "sub Konto", article[ArticleField::SubAccount2]},
-                        {1300, "add Artikel", article[ArticleField::AddArticle1]},
-                        {1600, "add Artikel", article[ArticleField::AddArticle2]}});
+    listing.writePairs({{100, tr(u8"add Konto"), article[ArticleField::AddAccount1]},
+                        {400, tr(u8"add Konto"), article[ArticleField::AddAccount2]},
+                        {700, tr(u8"sub Konto"), article[ArticleField::SubAccount1]},
+                        {1000, tr(u8"sub Konto"), article[ArticleField::SubAccount2]},
+                        {1300, tr(u8"add Artikel"), article[ArticleField::AddArticle1]},
+                        {1600, tr(u8"add Artikel"), article[ArticleField::AddArticle2]}});
     listing.advance(70);
 }
 
 void writeAccount(PrinterListing& listing, const Account& account) {
-    listing.writePairs({{100, "Nummer", account[AccountField::AccountNumber]},
-                        {400, "Kontenname", account[AccountField::AccountName]},
-                        {1000, "Bestand", account[AccountField::Balance]},
-                        {1300, "Einheit", account[AccountField::Unit]}});
+    listing.writePairs({{100, tr(u8"Nummer"), account[AccountField::AccountNumber]},
+                        {400, tr(u8"Kontenname"), account[AccountField::AccountName]},
+                        {1000, tr(u8"Bestand"), account[AccountField::Balance]},
+                        {1300, tr(u8"Einheit"), account[AccountField::Unit]}});
     listing.advance(70);
-    listing.writePairs({{100, "add Konto", account[AccountField::AddFrom1]},
-                        {400, "add Konto", account[AccountField::AddFrom1 + 1]},
-                        {700, "add Konto", account[AccountField::AddFrom1 + 2]},
-                        {1000, "add Konto", account[AccountField::AddFrom1 + 3]}});
+    listing.writePairs({{100, tr(u8"add Konto"), account[AccountField::AddFrom1]},
+                        {400, tr(u8"add Konto"), account[AccountField::AddFrom1 + 1]},
+                        {700, tr(u8"add Konto"), account[AccountField::AddFrom1 + 2]},
+                        {1000, tr(u8"add Konto"), account[AccountField::AddFrom1 + 3]}});
     listing.advance(70);
-    listing.writePairs({{100, "sub Konto", account[AccountField::SubtractFrom1]},
-                        {400, "sub Konto", account[AccountField::SubtractFrom1 + 1]},
-                        {700, "sub Konto", account[AccountField::SubtractFrom1 + 2]},
-                        {1000, "sub Konto", account[AccountField::SubtractFrom1 + 3]},
-                        {1300, "Bestand neu", account[AccountField::NewBalance]}});
+    listing.writePairs({{100, tr(u8"sub Konto"), account[AccountField::SubtractFrom1]},
+                        {400, tr(u8"sub Konto"), account[AccountField::SubtractFrom1 + 1]},
+                        {700, tr(u8"sub Konto"), account[AccountField::SubtractFrom1 + 2]},
+                        {1000, tr(u8"sub Konto"), account[AccountField::SubtractFrom1 + 3]},
+                        {1300, tr(u8"Bestand neu"), account[AccountField::NewBalance]}});
     listing.advance(70);
 }
 
@@ -71,8 +71,8 @@ void writeJournal(PrinterListing& listing, JournalReader& reader) {
 
 PrintOutcome printLedger(PromptUi& ui, const FileSystem& files, PrintEngine& engine, const Ledger& ledger) {
     const int choice = ui.messageBox(MessageIcon::Question,
-                                     u8"Wollen Sie die Artikel- und Kontenübersicht|oder das Journal ausdrucken?"_cp1252,
-                                     1, u8"Übersicht|Journal|Abbruch"_cp1252);
+                                     tr(u8"Wollen Sie die Artikel- und Kontenübersicht|oder das Journal ausdrucken?"),
+                                     1, tr(u8"Übersicht|Journal|Abbruch"));
     switch (choice) {
         case Overview: return printArticleOverview(engine, ledger);
         case JournalFile: return printJournalFile(ui, files, engine, ledger);
@@ -84,7 +84,7 @@ PrintOutcome printArticleOverview(PrintEngine& engine, const Ledger& ledger) {
     Canvas* printer = engine.beginPrinterOutput();
     if (!printer) return PrintOutcome::DeviceFailed;
     PrinterListing listing(*printer, engine.state().scale);
-    listing.write(100, u8"Info über Artikel "_cp1252 + ledger.articleFileName);
+    listing.write(100, tr(u8"Info über Artikel ") + ledger.articleFileName);
     listing.advance(90);
     writeLayout(listing, ledger.layout);
     listing.advance(90);
@@ -94,8 +94,9 @@ PrintOutcome printArticleOverview(PrintEngine& engine, const Ledger& ledger) {
     }
     // The accounts always begin on a sheet of their own.
     listing.newSheet();
-    listing.write(100, "Konten");
-    listing.writePairs({{400, "Journal", ledger.journalSwitch}, {700, "Parameter", ledger.journalKeyFields}});
+    listing.write(100, tr(u8"Konten"));
+    listing.writePairs(
+        {{400, tr(u8"Journal"), ledger.journalSwitch}, {700, tr(u8"Parameter"), ledger.journalKeyFields}});
     listing.advance(90);
     for (const Account& account : ledger.accounts) {
         if (!account[AccountField::AccountNumber].empty()) writeAccount(listing, account);
@@ -120,7 +121,8 @@ PrintOutcome printJournalFile(PromptUi& ui, const FileSystem& files, PrintEngine
 
 std::optional<JournalReader> openJournalToPrint(PromptUi& ui, const FileSystem& files, const Ledger& ledger) {
     // A line is printed as far as a line can be shown.
-    return openJournalFile(ui, files, journalPath(ledger), ShownLineLimit + 1, "Keine Journaldatei gefunden!", "Ok");
+    return openJournalFile(ui, files, journalPath(ledger), ShownLineLimit + 1, tr(u8"Keine Journaldatei gefunden!"),
+                           tr(u8"Ok"));
 }
 
 }  // namespace orv

@@ -10,8 +10,8 @@
 #include "records/csv_rows.h"
 #include "records/csv_writer.h"
 #include "records/record_import.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -23,8 +23,8 @@ enum Choice { ImportChoice = 1, ExportChoice = 2, DatabaseChoice = 3 };
 }  // namespace
 
 void CsvExchange::exchangeCsv() {
-    const int choice = session_.ui.messageBox(MessageIcon::Question, "CSV-Datei importieren oder exportieren?", 1,
-                                              u8"Import|Export|Datenbank…|Abbruch"_cp1252);
+    const int choice = session_.ui.messageBox(MessageIcon::Question, tr(u8"CSV-Datei importieren oder exportieren?"), 1,
+                                              tr(u8"Import|Export|Datenbank…|Abbruch"));
     if (choice == ImportChoice) importCsv();
     if (choice == ExportChoice) exportCsv();
     if (choice == DatabaseChoice) databaseImport_.openDialog();
@@ -36,10 +36,10 @@ void CsvExchange::importCsv() {
     if (const auto identity = name.empty() ? std::nullopt : session_.files.identityOf(name);
         identity && identity->size > LoadedFileSizeLimit) {
         constexpr std::size_t Mebibyte = std::size_t{1} << 20;
-        session_.tell("Die Datei|" + name + u8"|ist größer als "_cp1252 +
-                      std::to_string(LoadedFileSizeLimit / Mebibyte) + " MiB und wird nicht importiert." +
-                      u8"|Der Aufruf orvanti --print AUS.pdf --csv DATEI.csv druckt CSV-Dateien"_cp1252 +
-                      u8"|jeder Größe als Serienbrief."_cp1252);
+        session_.tell(tr(u8"Die Datei|") + name + tr(u8"|ist größer als ") +
+                      std::to_string(LoadedFileSizeLimit / Mebibyte) + tr(u8" MiB und wird nicht importiert.") +
+                      tr(u8"|Der Aufruf orvanti --print AUS.pdf --csv DATEI.csv druckt CSV-Dateien") +
+                      tr(u8"|jeder Größe als Serienbrief."));
         return;
     }
     std::string heldName;
@@ -49,7 +49,7 @@ void CsvExchange::importCsv() {
     // A header row and at most a store full of records are ever taken.
     const CsvTable table = readCsv(file.content, RecordCapacity + 1);
     if (table.rows.empty()) {
-        session_.tell("Die Datei|" + name + u8"|ist leer.|Die Datensätze bleiben unverändert."_cp1252);
+        session_.tell(tr(u8"Die Datei|") + name + tr(u8"|ist leer.|Die Datensätze bleiben unverändert."));
         return;
     }
     const std::optional<int> keeping = askRecordsKept(session_.ui, store_);
@@ -62,9 +62,8 @@ void CsvExchange::importCsv() {
     putRecords(table.rows, 0, store_, report, kept);
     store_.rebuildVisibleList();  // a filter that matches nothing is told once, below
     showFirstImported(store_, dialog_, kept);
-    const int answer = session_.ui.messageBox(MessageIcon::Question,
-                                              u8"Erste Zeile als Feldbezeichnungen übernehmen?"_cp1252, 1,
-                                              " Ja |Nein");
+    const int answer = session_.ui.messageBox(
+        MessageIcon::Question, tr(u8"Erste Zeile als Feldbezeichnungen übernehmen?"), 1, tr(u8" Ja |Nein"));
     if (answer == 1) {
         report = FitReport{};
         takeDesignations(table.rows.front(), form_, report);
@@ -75,7 +74,7 @@ void CsvExchange::importCsv() {
     if (answer == 1 && session_.formLoaded) session_.formLoaded();
     report.foreignCharacters = table.valuesWithForeignCharacters;
     report.beyondLastRecord += table.valuesInRowsLeftOut;
-    tellImported(session_, "Datei", name, store_.recordCount - kept, report);
+    tellImported(session_, tr(u8"Datei"), name, store_.recordCount - kept, report);
 }
 
 void CsvExchange::exportCsv() {
@@ -86,7 +85,7 @@ void CsvExchange::exportCsv() {
     // loaded data file among them, is replaced only on the user's word.
     const std::string target = session_.wholePath(name);
     if (session_.files.exists(target) &&
-        !session_.confirm("Die Datei " + target + u8"|existiert bereits.|Trotzdem überschreiben?"_cp1252)) {
+        !session_.confirm(tr(u8"Die Datei ") + target + tr(u8"|existiert bereits.|Trotzdem überschreiben?"))) {
         return;
     }
     FileOrigin written;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -27,10 +27,10 @@ void putRow(const CsvRow& row, Fields& fields, FitReport& report) {
     report.nulCharacters += row.valuesWithNulCharacters;
 }
 
-std::string valueCount(int count) { return count == 1 ? "1 Wert" : formatNumber(count) + " Werte"; }
+std::string valueCount(int count) { return count == 1 ? tr(u8"1 Wert") : formatNumber(count) + tr(u8" Werte"); }
 
 void addLine(std::string& text, int count, const char8_t* what) {
-    if (count > 0) text += "|" + valueCount(count) + cp1252(what);
+    if (count > 0) text += "|" + valueCount(count) + tr(what);
 }
 
 }  // namespace
@@ -60,13 +60,13 @@ void takeDesignations(const CsvRow& row, FormModel& form, FitReport& report) {
 
 std::string whatDidNotFit(const FitReport& report) {
     std::string lines;
-    addLine(lines, report.beyondLastColumn, u8" nach Spalte 19: weggelassen");
-    addLine(lines, report.beyondLastRecord, u8" nach dem 1000. Datensatz: weggelassen");
-    addLine(lines, report.cut, u8" über 254 Zeichen: auf 254 Zeichen gekürzt");
-    addLine(lines, report.lineBreaks, u8" mit Zeilenumbruch: Umbrüche durch Leerzeichen ersetzt");
-    addLine(lines, report.nulCharacters, u8" mit Nullzeichen: Nullzeichen durch Leerzeichen ersetzt");
+    addLine(lines, report.beyondLastColumn, trKey(u8" nach Spalte 19: weggelassen"));
+    addLine(lines, report.beyondLastRecord, trKey(u8" nach dem 1000. Datensatz: weggelassen"));
+    addLine(lines, report.cut, trKey(u8" über 254 Zeichen: auf 254 Zeichen gekürzt"));
+    addLine(lines, report.lineBreaks, trKey(u8" mit Zeilenumbruch: Umbrüche durch Leerzeichen ersetzt"));
+    addLine(lines, report.nulCharacters, trKey(u8" mit Nullzeichen: Nullzeichen durch Leerzeichen ersetzt"));
     addLine(lines, report.foreignCharacters,
-            u8" mit Zeichen, die das Programm nicht darstellen kann: durch \"?\" ersetzt");
+            trKey(u8" mit Zeichen, die das Programm nicht darstellen kann: durch \"?\" ersetzt"));
     return lines;
 }
 

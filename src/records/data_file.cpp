@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "form/form_file.h"
-#include "text/cp1252_literal.h"
 #include "text/lines.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -69,11 +69,11 @@ RecordsRead readRecords(std::string_view content) {
 
 void tellWhatWasLeftOut(FileSession& session, const std::string& name, const RecordsRead& read) {
     if (read.end == DataFileEnd::InsideRecord) {
-        session.tell("Die Datei|" + name + "|endet mitten im Datensatz " + formatNumber(read.count + 1) +
-                     u8".|Geladen sind nur die vollständigen Datensätze davor."_cp1252);
+        session.tell(tr(u8"Die Datei|") + name + tr(u8"|endet mitten im Datensatz ") + formatNumber(read.count + 1) +
+                     tr(u8".|Geladen sind nur die vollständigen Datensätze davor."));
     } else if (read.end == DataFileEnd::BeyondCapacity) {
-        session.tell("Die Datei|" + name + u8"|enthält mehr als 1000 Datensätze.|"_cp1252 +
-                     "Geladen sind die ersten 1000.");
+        session.tell(tr(u8"Die Datei|") + name + tr(u8"|enthält mehr als 1000 Datensätze.|") +
+                     tr(u8"Geladen sind die ersten 1000."));
     }
 }
 
@@ -82,8 +82,8 @@ void offerLinkedForm(FileSession& session, const std::string& dataName, FormMode
     const std::optional<std::string> formName = linkedFormOf(session.files, dataName);
     if (!formName) return;
     const int answer = session.ui.messageBox(MessageIcon::Question,
-                                             "Soll das Formular|" + *formName + "|mit geladen werden?", 1,
-                                             "Ja|Nein");
+                                             tr(u8"Soll das Formular|") + *formName + tr(u8"|mit geladen werden?"), 1,
+                                             tr(u8"Ja|Nein"));
     // A form that did not load has been told of; the data stays loaded.
     if (answer == 1) static_cast<void>(loadForm(session, form, FileRequest::named(*formName)));
 }
@@ -92,11 +92,11 @@ void offerLinkedForm(FileSession& session, const std::string& dataName, FormMode
 // shows them.
 std::string placeOfDataLine(int line) {
     const int header = 2 + ReservedDataLines;
-    if (line <= header) return "Zeile " + formatNumber(line);
+    if (line <= header) return tr(u8"Zeile ") + formatNumber(line);
     const int index = line - header - 1;
     const int record = index / RecordFieldCount + 1;
     const int field = index % RecordFieldCount + 1;
-    return "Datensatz " + formatNumber(record) + ", Feld " + formatNumber(field);
+    return tr(u8"Datensatz ") + formatNumber(record) + tr(u8", Feld ") + formatNumber(field);
 }
 
 HeldFile heldDataFile(DataFileState& file) { return HeldFile{file.dataFileName, file.origin}; }
@@ -132,7 +132,7 @@ LoadOutcome loadDataFile(FileSession& session, DataFileState& file, RecordStore&
         return LoadOutcome::Refused;
     }
     if (recordsChanged(file, store) &&
-        !session.confirm(u8"Die geänderten Datensätze sind nicht gespeichert.|Trotzdem laden?"_cp1252)) {
+        !session.confirm(tr(u8"Die geänderten Datensätze sind nicht gespeichert.|Trotzdem laden?"))) {
         return LoadOutcome::Cancelled;
     }
     store.records = std::move(*read.records);

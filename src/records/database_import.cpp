@@ -9,7 +9,7 @@
 #include "records/database_url.h"
 #include "records/record_import.h"
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -18,15 +18,16 @@ namespace C = DatabaseControl;
 
 // In the order of creation, which is also the tab order.
 constexpr ControlRow DatabaseDialogRows[] = {
-    {ControlKind::LabelLeft, C::UrlCaption, "Adresse:", 10, 13, 60, 17},
-    {ControlKind::ScrollingEdit, C::Url, "", 75, 10, 465, 20, true},
-    {ControlKind::LabelLeft, C::QueryCaption, "Abfrage:", 10, 43, 60, 17},
-    {ControlKind::ScrollingEdit, C::Query, "", 75, 40, 465, 20, true},
-    {ControlKind::DefaultPushButton, C::Ok, "Ok", 360, 75, 85, 22, true},
-    {ControlKind::PushButton, C::Cancel, "Abbrechen", 455, 75, 85, 22, true},
+    {ControlKind::LabelLeft, C::UrlCaption, trKey(u8"Adresse:"), 10, 13, 60, 17},
+    {ControlKind::ScrollingEdit, C::Url, u8"", 75, 10, 465, 20, true},
+    {ControlKind::LabelLeft, C::QueryCaption, trKey(u8"Abfrage:"), 10, 43, 60, 17},
+    {ControlKind::ScrollingEdit, C::Query, u8"", 75, 40, 465, 20, true},
+    {ControlKind::DefaultPushButton, C::Ok, trKey(u8"Ok"), 360, 75, 85, 22, true},
+    {ControlKind::PushButton, C::Cancel, trKey(u8"Abbrechen"), 455, 75, 85, 22, true},
 };
 // Esc closes it as "Abbrechen" does.
-const DialogDef DatabaseDialogDef{60, 40, 560, 145, "Datenbank", "Arial", 13, false, true};
+// Built when shown, so that its title is in the language chosen at the start.
+DialogDef databaseDialogDefinition() { return {60, 40, 560, 145, tr(u8"Datenbank"), "Arial", 13, false, true}; }
 
 // The rows of a query: the first a store holds, and the values of those
 // after them, which are left out.
@@ -64,7 +65,7 @@ void DatabaseImport::openDialog() {
         ui.raiseDialog(DatabaseDialogNumber);
         return;
     }
-    ui.createDialog(DatabaseDialogNumber, DatabaseDialogDef);
+    ui.createDialog(DatabaseDialogNumber, databaseDialogDefinition());
     addControls(ui, DatabaseDialogNumber, DatabaseDialogRows);
     ui.setControlText(DatabaseDialogNumber, C::Url, url_);
     ui.setControlText(DatabaseDialogNumber, C::Query, query_);
@@ -86,12 +87,13 @@ void DatabaseImport::importRows() {
     const std::string shown = programText(shownDatabase(url));
     const QueryRows read = readRows(url, cp1252ToUtf8(query_));
     if (!read.failure.empty()) {
-        session_.tell("Die Datenbank|" + shown + "|kann nicht gelesen werden:|" + programText(read.failure) +
-                      u8"|Die Datensätze bleiben unverändert."_cp1252);
+        session_.tell(tr(u8"Die Datenbank|") + shown + tr(u8"|kann nicht gelesen werden:|") +
+                      programText(read.failure) + tr(u8"|Die Datensätze bleiben unverändert."));
         return;
     }
     if (read.rows.empty()) {
-        session_.tell("Die Abfrage ergibt keine Zeile.|" + std::string(u8"Die Datensätze bleiben unverändert."_cp1252));
+        session_.tell(tr(u8"Die Abfrage ergibt keine Zeile.|") +
+                      std::string(tr(u8"Die Datensätze bleiben unverändert.")));
         return;
     }
     const std::optional<int> kept = askRecordsKept(session_.ui, store_);
@@ -105,7 +107,7 @@ void DatabaseImport::importRows() {
     store_.rebuildVisibleList();  // a filter that matches nothing is told once, below
     showFirstImported(store_, dialog_, *kept);
     const int answer = session_.ui.messageBox(
-        MessageIcon::Question, u8"Spaltennamen als Feldbezeichnungen übernehmen?"_cp1252, 1, " Ja |Nein");
+        MessageIcon::Question, tr(u8"Spaltennamen als Feldbezeichnungen übernehmen?"), 1, tr(u8" Ja |Nein"));
     if (answer == 1) {
         DatabaseRow names(read.names.begin(), read.names.end());
         FitReport ignored;
@@ -115,7 +117,7 @@ void DatabaseImport::importRows() {
     showFirstImported(store_, dialog_, *kept);
     if (answer == 1 && session_.formLoaded) session_.formLoaded();
     report.beyondLastRecord += read.valuesLeftOut;
-    tellImported(session_, "Datenbank", shown, store_.recordCount - *kept, report);
+    tellImported(session_, trIn("im Satz", u8"Datenbank"), shown, store_.recordCount - *kept, report);
 }
 
 }  // namespace orv

@@ -6,6 +6,7 @@
 
 #include "records/postgres_query.h"
 #include "records/sqlite_query.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -62,14 +63,16 @@ bool writesPassword(const std::string& uri) {
 
 std::optional<std::string> refusedDatabaseUrl(const std::string& url) {
     if (url.starts_with(SqlitePrefix)) {
-        if (url.size() == SqlitePrefix.size()) return "Nach sqlite: fehlt der Pfad der Datenbankdatei.";
+        if (url.size() == SqlitePrefix.size()) return trUtf8(u8"Nach sqlite: fehlt der Pfad der Datenbankdatei.");
         return std::nullopt;
     }
-    if (!isPostgres(url)) return "Die Adresse der Datenbank beginnt weder mit sqlite: noch mit postgresql://.";
+    if (!isPostgres(url))
+        return trUtf8(u8"Die Adresse der Datenbank beginnt weder mit sqlite: noch mit postgresql://.");
     // Also read as text: a URI libpq cannot read may still hold one, which
     // libpq's reason would quote.
     if (uriHoldsPassword(url) || writesPassword(url)) {
-        return "Das Passwort gehört nicht in die Adresse der Datenbank; es wird aus PGPASSWORD oder ~/.pgpass gelesen.";
+        return trUtf8(
+            u8"Das Passwort gehört nicht in die Adresse der Datenbank; es wird aus PGPASSWORD oder ~/.pgpass gelesen.");
     }
     return std::nullopt;
 }

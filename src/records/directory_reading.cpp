@@ -7,8 +7,8 @@
 #include "form/field_type.h"
 #include "platform/window_numbers.h"
 #include "records/directory_search.h"
-#include "text/cp1252_literal.h"
 #include "text/shown_text.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -37,8 +37,8 @@ std::vector<std::string> lastLinesOf(std::string_view listing, std::size_t count
 
 void DirectoryReading::openWindow() {
     if (ui_.windowOpen(RecordTextWindowNumber)) ui_.closeWindow(RecordTextWindowNumber);
-    ui_.openWindow(RecordTextWindowNumber,
-                   WindowDef{100, 40, 320, 400, "Direktory", WindowCaption | WindowSystemMenu | WindowSizingBorder});
+    ui_.openWindow(RecordTextWindowNumber, WindowDef{100, 40, 320, 400, tr(u8"Direktory"),
+                                                     WindowCaption | WindowSystemMenu | WindowSizingBorder});
     ui_.raiseWindow(RecordTextWindowNumber);
     windowOpen_ = true;
     drawDirectoryWindow();
@@ -65,23 +65,25 @@ void DirectoryReading::closeDirectoryWindow() {
 void DirectoryReading::readDirectory() {
     if (!store_.field(store_.currentRecord, DirectoryListingField).empty()) {
         openWindow();
-        const int answer =
-            prompts_.messageBox(MessageIcon::Exclamation, "Wollen Sie ein neues Direktory einlesen?", 1, " Ja |Nein");
+        const int answer = prompts_.messageBox(MessageIcon::Exclamation,
+                                               tr(u8"Wollen Sie ein neues Direktory einlesen?"), 1, tr(u8" Ja |Nein"));
         closeDirectoryWindow();
         if (answer != Yes) return;
     }
-    const int drive = prompts_.messageBox(MessageIcon::Exclamation, "Welches Laufwerk?", 1, " A | B |Abbruch");
+    const int drive =
+        prompts_.messageBox(MessageIcon::Exclamation, tr(u8"Welches Laufwerk?"), 1, tr(u8" A | B |Abbruch"));
     if (drive != 1 && drive != 2) return;
     const char letter = drive == 1 ? 'A' : 'B';
     const std::optional<std::string> folder = files_.driveFolder(letter);
     if (!folder || !files_.isDirectory(*folder)) {
         const std::string name(1, letter);
         prompts_.messageBox(MessageIcon::Exclamation,
-                            u8"Das Laufwerk "_cp1252 + name +
-                                u8": ist nicht eingerichtet oder nicht vorhanden.|Sein Ordner wird in der "
-                                u8"Einstellungsdatei orvanti/orvanti.conf unter [drives] mit "_cp1252 +
-                                name + "=... oder mit der Umgebungsvariablen ORVANTI_DRIVE_" + name + " festgelegt.",
-                            1, " Ok ");
+                            tr(u8"Das Laufwerk ") + name +
+                                tr(u8": ist nicht eingerichtet oder nicht vorhanden.|Sein Ordner wird in der "
+                                   u8"Einstellungsdatei orvanti/orvanti.conf unter [drives] mit ") +
+                                name + tr(u8"=... oder mit der Umgebungsvariablen ORVANTI_DRIVE_") + name +
+                                tr(u8" festgelegt."),
+                            1, tr(u8" Ok "));
         return;
     }
     if (store_.recordCount == 0) store_.startFirstRecord();

@@ -6,18 +6,19 @@
 #include "platform/window_numbers.h"
 #include "records/directory_search.h"
 #include "records/import_controls.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
 
 constexpr ControlRow ImportDialogRows[] = {
-    {ControlKind::RadioButton, ImportControl::Pictures, "BMP - Bilderpfade", 20, 40, 250, 20},
-    {ControlKind::RadioButton, ImportControl::Sounds, "WAV - Soundpfade", 20, 70, 250, 20},
-    {ControlKind::LabelLeft, ImportControl::FieldNumberCaption, "Import in Datensatznummer:", 20, 130, 200, 20},
-    {ControlKind::Edit, ImportControl::FieldNumber, "", 210, 130, 40, 20, true},
-    {ControlKind::DefaultPushButton, ImportControl::Ok, "Ok", 115, 180, 70, 20, true},
+    {ControlKind::RadioButton, ImportControl::Pictures, trKey(u8"BMP - Bilderpfade"), 20, 40, 250, 20},
+    {ControlKind::RadioButton, ImportControl::Sounds, trKey(u8"WAV - Soundpfade"), 20, 70, 250, 20},
+    {ControlKind::LabelLeft, ImportControl::FieldNumberCaption, trKey(u8"Import in Datensatznummer:"), 20, 130, 200,
+     20},
+    {ControlKind::Edit, ImportControl::FieldNumber, u8"", 210, 130, 40, 20, true},
+    {ControlKind::DefaultPushButton, ImportControl::Ok, trKey(u8"Ok"), 115, 180, 70, 20, true},
 };
 
 struct ImportKind {
@@ -39,7 +40,7 @@ std::string folderOf(const std::string& chosen) {
 
 void MediaImport::openImportDialog() {
     if (ui_.dialogExists(ImportDialogNumber)) ui_.closeDialog(ImportDialogNumber);
-    ui_.createDialog(ImportDialogNumber, DialogDef{70, 5, 300, 255, "Datenimport", "", 0, false});
+    ui_.createDialog(ImportDialogNumber, DialogDef{70, 5, 300, 255, tr(u8"Datenimport"), "", 0, false});
     addControls(ui_, ImportDialogNumber, ImportDialogRows);
     ui_.showDialog(ImportDialogNumber);
     ui_.setDialogBackground(ImportDialogNumber, DialogGrey);
@@ -88,9 +89,10 @@ void MediaImport::importMediaPaths() {
     if (skipped > 0) {
         prompts_.messageBox(
             MessageIcon::Exclamation,
-            "Nicht importiert: " + (skipped == 1 ? std::string("1 Dateiname") : formatNumber(skipped) + " Dateinamen") +
-                cp1252(u8" mit Zeilenumbruch oder mit Zeichen,|die das Programm nicht darstellen kann."),
-            1, " Ok ");
+            tr(u8"Nicht importiert: ") +
+                (skipped == 1 ? std::string(tr(u8"1 Dateiname")) : formatNumber(skipped) + tr(u8" Dateinamen")) +
+                tr(u8" mit Zeilenumbruch oder mit Zeichen,|die das Programm nicht darstellen kann."),
+            1, tr(u8" Ok "));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "records/postgres_query.h"
 
+#include "text/translate.h"
+
 #include <libpq-fe.h>
 
 #include <array>
@@ -14,7 +16,7 @@ constexpr char ReadOnlySession[] = " -c default_transaction_read_only=on";
 // The query runs inside a transaction block of its own: a DO block or a
 // procedure cannot end it there, so none can begin a writing one.
 constexpr char ReadOnlyBlock[] = "BEGIN READ ONLY";
-constexpr char NoRows[] = "Die Anweisung gibt keine Zeilen.";
+constexpr const char8_t* NoRows = trKey(u8"Die Anweisung gibt keine Zeilen.");
 
 struct CloseConnection {
     void operator()(PGconn* connection) const { PQfinish(connection); }
@@ -60,7 +62,7 @@ public:
         Result first(PQgetResult(connection_.get()));
         const ExecStatusType status = PQresultStatus(first.get());
         if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK) {
-            if (status == PGRES_COMMAND_OK) return NoRows;
+            if (status == PGRES_COMMAND_OK) return trUtf8(NoRows);
             return reasonOf(first ? PQresultErrorMessage(first.get()) : PQerrorMessage(connection_.get()));
         }
         for (int c = 0; c < PQnfields(first.get()); ++c) names_.emplace_back(PQfname(first.get(), c));
@@ -129,7 +131,7 @@ StartedQuery startPostgresQuery(const std::string& uri, const std::string& sql) 
                                                  nullptr};
     const std::array<const char*, 5> values = {uri.c_str(), "UTF8", options.c_str(), "orvanti", nullptr};
     Connection connection(PQconnectdbParams(keywords.data(), values.data(), 1));
-    if (!connection) return {nullptr, "Kein Speicher für die Verbindung."};
+    if (!connection) return {nullptr, trUtf8(u8"Kein Speicher für die Verbindung.")};
     if (PQstatus(connection.get()) != CONNECTION_OK) return {nullptr, reasonOf(PQerrorMessage(connection.get()))};
     if (const Result begun(PQexec(connection.get(), ReadOnlyBlock)); PQresultStatus(begun.get()) != PGRES_COMMAND_OK) {
         return {nullptr, reasonOf(begun ? PQresultErrorMessage(begun.get()) : PQerrorMessage(connection.get()))};
@@ -146,7 +148,7 @@ StartedQuery startPostgresQuery(const std::string& uri, const std::string& sql) 
     }
     const Result described(PQdescribePrepared(session, ""));
     if (auto refused = failed(described, PGRES_COMMAND_OK)) return {nullptr, std::move(*refused)};
-    if (PQnfields(described.get()) == 0) return {nullptr, NoRows};
+    if (PQnfields(described.get()) == 0) return {nullptr, trUtf8(NoRows)};
     if (!PQsendQueryPrepared(session, "", 0, nullptr, nullptr, nullptr, 0) || !PQsetSingleRowMode(session)) {
         return {nullptr, reasonOf(PQerrorMessage(connection.get()))};
     }

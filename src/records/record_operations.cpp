@@ -2,14 +2,14 @@
 
 #include "platform/window_numbers.h"
 #include "records/data_controls.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 
 void newRecord(DialogUi& dialogs, PromptUi& prompts, RecordStore& store, DataDialog& dialog) {
     dialog.storeEdits();
     if (store.recordCount >= RecordCapacity) {
-        prompts.messageBox(MessageIcon::Exclamation, "Maximale Dateneingabe erreicht!", 1, " Ok ");
+        prompts.messageBox(MessageIcon::Exclamation, tr(u8"Maximale Dateneingabe erreicht!"), 1, tr(u8" Ok "));
         return;
     }
     store.recordCount += 1;
@@ -22,8 +22,8 @@ void newRecord(DialogUi& dialogs, PromptUi& prompts, RecordStore& store, DataDia
 }
 
 void deleteRecord(PromptUi& ui, RecordStore& store, DataDialog& dialog) {
-    if (ui.messageBox(MessageIcon::Question, u8"Wollen Sie wirklich diesen Datensatz löschen?"_cp1252, 1,
-                      " Ja |Nein") != 1 ||
+    if (ui.messageBox(MessageIcon::Question, tr(u8"Wollen Sie wirklich diesen Datensatz löschen?"), 1,
+                      tr(u8" Ja |Nein")) != 1 ||
         store.recordCount < 1) {
         return;
     }

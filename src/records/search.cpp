@@ -6,8 +6,8 @@
 
 #include "platform/window_numbers.h"
 #include "records/data_controls.h"
-#include "text/cp1252_literal.h"
 #include "text/text_primitives.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -19,7 +19,7 @@ constexpr int YesAnswer = 1;
 
 bool RecordSearch::termEntry(Table<std::string, EditableFieldCount>& terms, const std::string& intro,
                              const std::string& modeCaption) {
-    if (prompts_.messageBox(MessageIcon::Exclamation, intro, 1, " Ok |Abbruch") != OkAnswer) return false;
+    if (prompts_.messageBox(MessageIcon::Exclamation, intro, 1, tr(u8" Ok |Abbruch")) != OkAnswer) return false;
     state_.searchRunning = true;
     for (int f = 1; f <= EditableFieldCount; ++f) {
         ui_.setControlText(DataDialogNumber, DataControl::rowEdit(f), terms[f]);
@@ -41,9 +41,9 @@ void RecordSearch::finish() {
 
 void RecordSearch::searchRecords() {
     if (!termEntry(store_.searchTerms,
-                   "Geben Sie einen oder mehrere Suchbegriffe|in den Eingabefeldern ein|und suchen Sie "
-                   "mit dem Button Suchen.",
-                   "Suchfunktion")) {
+                   tr(u8"Geben Sie einen oder mehrere Suchbegriffe|in den Eingabefeldern ein|und suchen Sie mit dem "
+                      u8"Button Suchen."),
+                   tr(u8"Suchfunktion"))) {
         return;
     }
     store_.matchFlags.fill(1);
@@ -60,21 +60,21 @@ void RecordSearch::searchRecords() {
     for (; p <= store_.visibleCount; ++p) {
         if (store_.matchFlags[p] == 1) {
             dialog_.showPosition(p);
-            answer = prompts_.messageBox(MessageIcon::Question, "Weitersuchen?", 2, " Ja |Nein");
+            answer = prompts_.messageBox(MessageIcon::Question, tr(u8"Weitersuchen?"), 2, tr(u8" Ja |Nein"));
         }
         if (answer != YesAnswer) break;
     }
     if (p > store_.visibleCount) {
-        prompts_.messageBox(MessageIcon::Exclamation, "Keine weiteren Daten gefunden!", 1, " Ok ");
+        prompts_.messageBox(MessageIcon::Exclamation, tr(u8"Keine weiteren Daten gefunden!"), 1, tr(u8" Ok "));
     }
     finish();
 }
 
 void RecordSearch::filterRecords() {
     if (!termEntry(store_.filterTerms,
-                   "Geben Sie einen oder mehrere Filterbegriffe|in den Eingabefeldern ein und|beenden Sie "
-                   "mit dem Button Filter.",
-                   "Filterfunktion")) {
+                   tr(u8"Geben Sie einen oder mehrere Filterbegriffe|in den Eingabefeldern ein und|beenden Sie mit dem "
+                      u8"Button Filter."),
+                   tr(u8"Filterfunktion"))) {
         return;
     }
     dialog_.rebuildAndShow();
@@ -91,8 +91,8 @@ int RecordSearch::sortFieldAt(std::optional<ControlRef> pressed) {
 
 void RecordSearch::sortRecords() {
     if (prompts_.messageBox(MessageIcon::Exclamation,
-                            u8"Bitte wählen Sie mit der Maus das Feld an|nach welchem Sie sortieren wollen."_cp1252, 1,
-                            " Ok |Abbruch") != OkAnswer) {
+                            tr(u8"Bitte wählen Sie mit der Maus das Feld an|nach welchem Sie sortieren wollen."), 1,
+                            tr(u8" Ok |Abbruch")) != OkAnswer) {
         dialog_.rebuildAndShow();
         return;
     }

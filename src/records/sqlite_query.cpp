@@ -1,5 +1,7 @@
 #include "records/sqlite_query.h"
 
+#include "text/translate.h"
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -112,9 +114,11 @@ StartedQuery startSqliteQuery(const std::string& path, const std::string& sql) {
     const int prepare = sqlite3_prepare_v2(database.get(), sql.c_str(), static_cast<int>(sql.size()), &prepared, &rest);
     Statement statement(prepared);
     if (prepare != SQLITE_OK) return {nullptr, sqlite3_errmsg(database.get())};
-    if (!statement) return {nullptr, "Die Abfrage enthält keine Anweisung."};
-    if (holdsStatement(database.get(), rest)) return {nullptr, "Die Abfrage enthält mehr als eine Anweisung."};
-    if (!sqlite3_stmt_readonly(statement.get())) return {nullptr, "Die Anweisung würde die Datenbank ändern."};
+    if (!statement) return {nullptr, trUtf8(u8"Die Abfrage enthält keine Anweisung.")};
+    if (holdsStatement(database.get(), rest))
+        return {nullptr, trUtf8(u8"Die Abfrage enthält mehr als eine Anweisung.")};
+    if (!sqlite3_stmt_readonly(statement.get()))
+        return {nullptr, trUtf8(u8"Die Anweisung würde die Datenbank ändern.")};
     return {std::make_unique<SqliteQuery>(std::move(database), std::move(statement)), ""};
 }
 

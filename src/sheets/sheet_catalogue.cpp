@@ -6,8 +6,8 @@
 #include "sheets/built_in_sheets.h"
 #include "sheets/catalogue_reader.h"
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -61,7 +61,7 @@ void SheetCatalogue::load() {
             const std::string path = folder_ + "/" + entry.name;
             const FileContent file = files_.readAll(path, CatalogueFileSizeLimit);
             if (file.tooLarge) {
-                passOver(path, std::string(u8"Die Datei ist größer als "_cp1252) + CatalogueFileSizeText + ".");
+                passOver(path, std::string(tr(u8"Die Datei ist größer als ")) + CatalogueFileSizeText + ".");
             } else if (!file.content) {
                 passOver(path, file.failure);
             } else if (auto fault = reader.readFile(*file.content)) {
@@ -89,9 +89,8 @@ const PassedOverFiles& SheetCatalogue::passedOver() {
 
 std::string passedOverMessage(const PassedOverFiles& passedOver) {
     const std::string named = passedOver.first + ": " + passedOver.reason;
-    if (passedOver.count == 1) return u8"Eine Datei des Vorlagenkatalogs wurde übergangen: "_cp1252 + named;
-    return formatNumber(passedOver.count) + u8" Dateien des Vorlagenkatalogs wurden übergangen, als erste "_cp1252 +
-           named;
+    if (passedOver.count == 1) return tr(u8"Eine Datei des Vorlagenkatalogs wurde übergangen: ") + named;
+    return formatNumber(passedOver.count) + tr(u8" Dateien des Vorlagenkatalogs wurden übergangen, als erste ") + named;
 }
 
 const std::vector<Sheet>& SheetCatalogue::sheets() {

@@ -4,8 +4,8 @@
 #include "platform/window_numbers.h"
 #include "sheets/sheet_controls.h"
 #include "sheets/sheet_text.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -14,16 +14,17 @@ namespace C = SheetControl;
 
 // In the order of creation, which is also the tab order. Texts in Windows-1252.
 constexpr ControlRow SheetDialogRows[] = {
-    {ControlKind::LabelLeft, C::SearchCaption, "Suchen", 10, 13, 50, 17},
-    {ControlKind::Edit, C::Search, "", 60, 10, 480, 20, true},
-    {ControlKind::ListBox, C::List, "", 10, 40, 530, 310, true},
-    {ControlKind::LabelLeft, C::Count, "", 10, 362, 250, 17},
-    {ControlKind::DefaultPushButton, C::Take, u8"Übernehmen"_cp1252, 360, 358, 85, 22, true},
-    {ControlKind::PushButton, C::Cancel, "Abbrechen", 455, 358, 85, 22, true},
+    {ControlKind::LabelLeft, C::SearchCaption, trKey(u8"Suchen"), 10, 13, 50, 17},
+    {ControlKind::Edit, C::Search, u8"", 60, 10, 480, 20, true},
+    {ControlKind::ListBox, C::List, u8"", 10, 40, 530, 310, true},
+    {ControlKind::LabelLeft, C::Count, u8"", 10, 362, 250, 17},
+    {ControlKind::DefaultPushButton, C::Take, trKey(u8"Übernehmen"), 360, 358, 85, 22, true},
+    {ControlKind::PushButton, C::Cancel, trKey(u8"Abbrechen"), 455, 358, 85, 22, true},
 };
 
 // Esc closes it as "Abbrechen" does.
-const DialogDef SheetDialogDef{60, 40, 560, 420, "Etikettenvorlagen", "Arial", 13, false, true};
+// Built when shown, so that its title is in the language chosen at the start.
+DialogDef sheetDialogDefinition() { return {60, 40, 560, 420, tr(u8"Etikettenvorlagen"), "Arial", 13, false, true}; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -63,14 +64,14 @@ void SheetDialog::open() {
         ui_.raiseDialog(SheetDialogNumber);
         return;
     }
-    ui_.createDialog(SheetDialogNumber, SheetDialogDef);
+    ui_.createDialog(SheetDialogNumber, sheetDialogDefinition());
     addControls(ui_, SheetDialogNumber, SheetDialogRows);
     ui_.showDialog(SheetDialogNumber);
     ui_.setDialogBackground(SheetDialogNumber, DialogGrey);
     search();
     if (toldPassedOver_ || catalogue_.passedOver().count == 0) return;
     toldPassedOver_ = true;
-    prompts_.messageBox(MessageIcon::Exclamation, passedOverMessage(catalogue_.passedOver()), 1, " Ok ");
+    prompts_.messageBox(MessageIcon::Exclamation, passedOverMessage(catalogue_.passedOver()), 1, tr(u8" Ok "));
 }
 
 void SheetDialog::search() {
@@ -92,9 +93,9 @@ void SheetDialog::search() {
         if (&sheet == selected) keptRow = static_cast<int>(shown_.size());
     }
     ui_.setListRows(SheetDialogNumber, C::List, lines, keptRow);
-    ui_.setControlText(SheetDialogNumber, C::Count, formatNumber(static_cast<double>(shown_.size())) + " von " +
-                                                           formatNumber(static_cast<double>(catalogue_.sheets().size())) +
-                                                           " Vorlagen");
+    ui_.setControlText(SheetDialogNumber, C::Count,
+                       formatNumber(static_cast<double>(shown_.size())) + tr(u8" von ") +
+                           formatNumber(static_cast<double>(catalogue_.sheets().size())) + tr(u8" Vorlagen"));
 }
 
 void SheetDialog::choose() {

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
 #include "text/numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -23,36 +23,36 @@ static_assert(LargestPiece <= INT_MAX);
 
 struct Reason {
     XML_Error error;
-    const char* text;  // Windows-1252
+    const char8_t* text;  // German, translated when shown
 };
 
 // The faults a catalogue file shows in practice, in the program's words.
 constexpr std::array<Reason, 19> Reasons{{
-    {XML_ERROR_NO_MEMORY, "kein Speicher mehr"},
-    {XML_ERROR_SYNTAX, "Syntaxfehler"},
-    {XML_ERROR_NO_ELEMENTS, "das Dokument endet vor dem Ende seines Wurzelelements"},
-    {XML_ERROR_INVALID_TOKEN, u8"ungültiges Zeichen"_cp1252},
-    {XML_ERROR_UNCLOSED_TOKEN, "ein Tag ist nicht geschlossen"},
-    {XML_ERROR_PARTIAL_CHAR, "ein Zeichen ist abgeschnitten"},
-    {XML_ERROR_TAG_MISMATCH, "das End-Tag passt nicht zu seinem Element"},
-    {XML_ERROR_DUPLICATE_ATTRIBUTE, "ein Attribut steht doppelt"},
-    {XML_ERROR_JUNK_AFTER_DOC_ELEMENT, "nach dem Wurzelelement folgt noch etwas"},
-    {XML_ERROR_UNDEFINED_ENTITY, u8"unbekannte Entität"_cp1252},
-    {XML_ERROR_RECURSIVE_ENTITY_REF, u8"eine Entität verweist auf sich selbst"_cp1252},
-    {XML_ERROR_BAD_CHAR_REF, u8"Verweis auf ein unzulässiges Zeichen"_cp1252},
-    {XML_ERROR_BINARY_ENTITY_REF, u8"Verweis auf eine binäre Entität"_cp1252},
-    {XML_ERROR_UNKNOWN_ENCODING, "unbekannte Zeichenkodierung"},
-    {XML_ERROR_INCORRECT_ENCODING, "die Zeichen passen nicht zur angegebenen Kodierung"},
-    {XML_ERROR_UNCLOSED_CDATA_SECTION, "ein CDATA-Abschnitt ist nicht geschlossen"},
-    {XML_ERROR_NOT_STANDALONE, u8"das Dokument braucht eine äußere DTD"_cp1252},
-    {XML_ERROR_UNBOUND_PREFIX, u8"ein Namensraum-Präfix ist nicht erklärt"_cp1252},
-    {XML_ERROR_AMPLIFICATION_LIMIT_BREACH, u8"die Entitäten wachsen über jedes Maß"_cp1252},
+    {XML_ERROR_NO_MEMORY, trKey(u8"kein Speicher mehr")},
+    {XML_ERROR_SYNTAX, trKey(u8"Syntaxfehler")},
+    {XML_ERROR_NO_ELEMENTS, trKey(u8"das Dokument endet vor dem Ende seines Wurzelelements")},
+    {XML_ERROR_INVALID_TOKEN, trKey(u8"ungültiges Zeichen")},
+    {XML_ERROR_UNCLOSED_TOKEN, trKey(u8"ein Tag ist nicht geschlossen")},
+    {XML_ERROR_PARTIAL_CHAR, trKey(u8"ein Zeichen ist abgeschnitten")},
+    {XML_ERROR_TAG_MISMATCH, trKey(u8"das End-Tag passt nicht zu seinem Element")},
+    {XML_ERROR_DUPLICATE_ATTRIBUTE, trKey(u8"ein Attribut steht doppelt")},
+    {XML_ERROR_JUNK_AFTER_DOC_ELEMENT, trKey(u8"nach dem Wurzelelement folgt noch etwas")},
+    {XML_ERROR_UNDEFINED_ENTITY, trKey(u8"unbekannte Entität")},
+    {XML_ERROR_RECURSIVE_ENTITY_REF, trKey(u8"eine Entität verweist auf sich selbst")},
+    {XML_ERROR_BAD_CHAR_REF, trKey(u8"Verweis auf ein unzulässiges Zeichen")},
+    {XML_ERROR_BINARY_ENTITY_REF, trKey(u8"Verweis auf eine binäre Entität")},
+    {XML_ERROR_UNKNOWN_ENCODING, trKey(u8"unbekannte Zeichenkodierung")},
+    {XML_ERROR_INCORRECT_ENCODING, trKey(u8"die Zeichen passen nicht zur angegebenen Kodierung")},
+    {XML_ERROR_UNCLOSED_CDATA_SECTION, trKey(u8"ein CDATA-Abschnitt ist nicht geschlossen")},
+    {XML_ERROR_NOT_STANDALONE, trKey(u8"das Dokument braucht eine äußere DTD")},
+    {XML_ERROR_UNBOUND_PREFIX, trKey(u8"ein Namensraum-Präfix ist nicht erklärt")},
+    {XML_ERROR_AMPLIFICATION_LIMIT_BREACH, trKey(u8"die Entitäten wachsen über jedes Maß")},
 }};
 
 std::string reasonOf(XML_Error error) {
     const auto known =
         std::find_if(Reasons.begin(), Reasons.end(), [error](const Reason& r) { return r.error == error; });
-    return known != Reasons.end() ? known->text : "kein wohlgeformtes XML";
+    return known != Reasons.end() ? tr(known->text) : tr(u8"kein wohlgeformtes XML");
 }
 
 // What the handlers of expat share.
@@ -108,7 +108,7 @@ std::optional<std::string> XmlElement::attribute(std::string_view key) const {
 std::optional<std::string> readXmlElements(std::string_view document, std::string_view ownNamespace,
                                            const XmlElementHandlers& handlers) {
     const std::unique_ptr<XML_ParserStruct, ParserDeleter> parser(XML_ParserCreateNS(nullptr, NamespaceSeparator));
-    if (!parser) return "Das XML konnte nicht gelesen werden (" + reasonOf(XML_ERROR_NO_MEMORY) + ").";
+    if (!parser) return tr(u8"Das XML konnte nicht gelesen werden (") + reasonOf(XML_ERROR_NO_MEMORY) + ").";
     Reading reading{ownNamespace, handlers};
     XML_SetUserData(parser.get(), &reading);
     XML_SetElementHandler(parser.get(), startElement, endElement);
@@ -119,8 +119,9 @@ std::optional<std::string> readXmlElements(std::string_view document, std::strin
         last = length == document.size();
         if (XML_Parse(parser.get(), document.data(), static_cast<int>(length), last ? XML_TRUE : XML_FALSE) !=
             XML_STATUS_OK) {
-            return "Das XML ist in Zeile " + formatNumber(static_cast<double>(XML_GetCurrentLineNumber(parser.get()))) +
-                   " fehlerhaft (" + reasonOf(XML_GetErrorCode(parser.get())) + ").";
+            return tr(u8"Das XML ist in Zeile ") +
+                   formatNumber(static_cast<double>(XML_GetCurrentLineNumber(parser.get()))) + tr(u8" fehlerhaft (") +
+                   reasonOf(XML_GetErrorCode(parser.get())) + ").";
         }
         document.remove_prefix(length);
     }

@@ -9,6 +9,7 @@
 
 #include "records/database_url.h"
 #include "text/program_version.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -33,7 +34,7 @@ std::optional<std::pair<int, int>> numberPair(const std::string& text, char sepa
 }
 
 Failure invalid(const std::string& option, const std::string& value) {
-    return "Ungültiger Wert für " + option + ": " + value;
+    return trUtf8(u8"Ungültiger Wert für ") + option + ": " + value;
 }
 
 // A whole number within least..most into target.
@@ -42,7 +43,7 @@ auto numberWithin(const char* option, int least, int most, int CommandLine::*tar
         const auto number = wholeNumber(value);
         if (!number) return invalid(option, value);
         if (*number < least || *number > most) {
-            return *invalid(option, value) + " (erlaubt sind " + std::to_string(least) + " bis " +
+            return *invalid(option, value) + trUtf8(u8" (erlaubt sind ") + std::to_string(least) + trUtf8(u8" bis ") +
                    std::to_string(most) + ")";
         }
         line.*target = *number;
@@ -96,7 +97,7 @@ bool isOutput(RunMode mode) { return *outputOption(mode) != '\0'; }
 auto output(RunMode mode) {
     return [=](CommandLine& line, const std::string& value) -> Failure {
         if (value.empty()) return invalid(outputOption(mode), value);
-        if (line.mode != RunMode::Interactive) return "Nur eine Ausgabe je Aufruf.";
+        if (line.mode != RunMode::Interactive) return trUtf8(u8"Nur eine Ausgabe je Aufruf.");
         line.mode = mode;
         line.output = value;
         return std::nullopt;
@@ -113,10 +114,11 @@ auto request(RunMode mode) {
 std::string unusedWarning(const CommandLineOption& option) {
     std::string outputs;
     for (std::size_t k = 0; k < option.usedBy.size(); ++k) {
-        if (k > 0) outputs += k + 1 == option.usedBy.size() ? " und " : ", ";
+        if (k > 0) outputs += k + 1 == option.usedBy.size() ? trUtf8(u8" und ") : ", ";
         outputs += outputOption(option.usedBy[k]);
     }
-    return std::string("Die Option ") + option.name + " wirkt nur bei " + outputs + " und wird übergangen.";
+    return std::string(trUtf8(u8"Die Option ")) + option.name + trUtf8(u8" wirkt nur bei ") + outputs +
+           trUtf8(u8" und wird übergangen.");
 }
 
 const CommandLineOption* optionNamed(const std::string& name) {
@@ -138,7 +140,7 @@ std::vector<std::string> warningsOf(const CommandLine& line, const std::vector<c
     if (line.range && line.range->second < line.range->first) {
         const std::string first = std::to_string(line.range->first);
         warnings.push_back("--range " + first + "-" + std::to_string(line.range->second) +
-                           " endet vor seinem Anfang; gedruckt wird nur die Position " + first + ".");
+                           trUtf8(u8" endet vor seinem Anfang; gedruckt wird nur die Position ") + first + ".");
     }
     return warnings;
 }
@@ -148,61 +150,120 @@ std::vector<std::string> warningsOf(const CommandLine& line, const std::vector<c
 const std::vector<CommandLineOption>& commandLineOptions() {
     using M = RunMode;
     static const std::vector<CommandLineOption> options = {
-        {"--print", "AUS.pdf", "druckt die Datensätze in eine PDF-Datei", {}, output(M::Print)},
-        {"--preview", "AUS.png", "schreibt die Vorschau eines Datensatzes in ein PNG-Bild", {}, output(M::Preview)},
-        {"--form-info", "AUS.pdf", "druckt den Infodruck des Formulars in eine PDF-Datei", {}, output(M::FormInfo)},
-        {"--ledger", "AUS.pdf", "druckt die Artikel- und Kontenübersicht in eine PDF-Datei", {}, output(M::Ledger)},
-        {"--journal", "AUS.pdf", "druckt das Kundenjournal in eine PDF-Datei", {}, output(M::Journal)},
-        {"--form", "F.frm", "lädt das Formular", {}, fileName("--form", &CommandLine::formFile)},
-        {"--data", "D.dat", "lädt die Datensätze", {}, fileName("--data", &CommandLine::dataFile)},
-        {"--articles", "A.art", "lädt die Artikel und Konten", {}, fileName("--articles", &CommandLine::articleFile)},
-        {"--range", "VON-BIS", "druckt die Positionen VON bis BIS der sichtbaren Liste", {M::Print},
+        {"--print", trKey(u8"AUS.pdf"), trKey(u8"druckt die Datensätze in eine PDF-Datei"), {}, output(M::Print)},
+        {"--preview",
+         trKey(u8"AUS.png"),
+         trKey(u8"schreibt die Vorschau eines Datensatzes in ein PNG-Bild"),
+         {},
+         output(M::Preview)},
+        {"--form-info",
+         trKey(u8"AUS.pdf"),
+         trKey(u8"druckt den Infodruck des Formulars in eine PDF-Datei"),
+         {},
+         output(M::FormInfo)},
+        {"--ledger",
+         trKey(u8"AUS.pdf"),
+         trKey(u8"druckt die Artikel- und Kontenübersicht in eine PDF-Datei"),
+         {},
+         output(M::Ledger)},
+        {"--journal",
+         trKey(u8"AUS.pdf"),
+         trKey(u8"druckt das Kundenjournal in eine PDF-Datei"),
+         {},
+         output(M::Journal)},
+        {"--form", trKey(u8"F.frm"), trKey(u8"lädt das Formular"), {}, fileName("--form", &CommandLine::formFile)},
+        {"--data", trKey(u8"D.dat"), trKey(u8"lädt die Datensätze"), {}, fileName("--data", &CommandLine::dataFile)},
+        {"--articles",
+         trKey(u8"A.art"),
+         trKey(u8"lädt die Artikel und Konten"),
+         {},
+         fileName("--articles", &CommandLine::articleFile)},
+        {"--range",
+         trKey(u8"VON-BIS"),
+         trKey(u8"druckt die Positionen VON bis BIS der sichtbaren Liste"),
+         {M::Print},
          [](CommandLine& line, const std::string& value) -> Failure {
              line.range = numberPair(value, '-');
              if (!line.range) return invalid("--range", value);
              return std::nullopt;
          }},
-        {"--selection", "POS", "druckt nur die Position POS", {M::Print},
+        {"--selection",
+         trKey(u8"POS"),
+         trKey(u8"druckt nur die Position POS"),
+         {M::Print},
          positiveNumber("--selection", &CommandLine::selection)},
-        {"--copies", "N", "druckt N Exemplare (1 bis 999)", {M::Print},
+        {"--copies",
+         trKey(u8"N"),
+         trKey(u8"druckt N Exemplare (1 bis 999)"),
+         {M::Print},
          numberWithin("--copies", 1, MostCopies, &CommandLine::copies)},
-        {"--dpi", "N", "Auflösung der PDF-Datei in Punkten je Zoll (72 bis 2400)",
-         {M::Print, M::FormInfo, M::Ledger, M::Journal}, numberWithin("--dpi", LeastDpi, MostDpi, &CommandLine::dpi)},
-        {"--first-label", "N|next", "beginnt beim Etikett N eines angebrochenen Bogens, mit next beim nächsten freien",
-         {M::Print}, firstLabelPlace()},
-        {"--csv", "ADRESSEN.csv", "druckt jede Zeile der CSV-Datei als Datensatz (Serienbrief)", {M::Print},
+        {"--dpi",
+         trKey(u8"N"),
+         trKey(u8"Auflösung der PDF-Datei in Punkten je Zoll (72 bis 2400)"),
+         {M::Print, M::FormInfo, M::Ledger, M::Journal},
+         numberWithin("--dpi", LeastDpi, MostDpi, &CommandLine::dpi)},
+        {"--first-label",
+         trKey(u8"N|next"),
+         trKey(u8"beginnt beim Etikett N eines angebrochenen Bogens, mit next beim nächsten freien"),
+         {M::Print},
+         firstLabelPlace()},
+        {"--csv",
+         trKey(u8"ADRESSEN.csv"),
+         trKey(u8"druckt jede Zeile der CSV-Datei als Datensatz (Serienbrief)"),
+         {M::Print},
          fileName("--csv", &CommandLine::csvFile)},
-        {"--csv-header", "", "nimmt die erste CSV-Zeile als Bezeichnungen der Felder 1 bis 19", {M::Print},
+        {"--csv-header",
+         u8"",
+         trKey(u8"nimmt die erste CSV-Zeile als Bezeichnungen der Felder 1 bis 19"),
+         {M::Print},
          [](CommandLine& line, const std::string&) -> Failure {
              line.csvHeader = true;
              return std::nullopt;
          }},
-        {"--sql", "URL", "druckt jede Zeile der Abfrage --query (sqlite:PFAD oder postgresql://…)", {M::Print},
+        {"--sql",
+         trKey(u8"URL"),
+         trKey(u8"druckt jede Zeile der Abfrage --query (sqlite:PFAD oder postgresql://…)"),
+         {M::Print},
          [](CommandLine& line, const std::string& value) -> Failure {
              if (value.empty()) return invalid("--sql", value);
              if (auto refused = refusedDatabaseUrl(value)) return refused;
              line.sqlUrl = value;
              return std::nullopt;
          }},
-        {"--query", "\"SELECT ...\"", "die Abfrage für --sql; ihre Spalten sind die Felder 1 bis 19", {M::Print},
+        {"--query",
+         trKey(u8"\"SELECT ...\""),
+         trKey(u8"die Abfrage für --sql; ihre Spalten sind die Felder 1 bis 19"),
+         {M::Print},
          [](CommandLine& line, const std::string& value) -> Failure {
              if (value.empty()) return invalid("--query", value);
              line.sqlQuery = value;
              return std::nullopt;
          }},
-        {"--save", "", "speichert danach Daten, Formular und Artikel wie \"Alle\" beim Ende", {M::Print, M::Preview},
+        {"--save",
+         u8"",
+         trKey(u8"speichert danach Daten, Formular und Artikel wie \"Alle\" beim Ende"),
+         {M::Print, M::Preview},
          [](CommandLine& line, const std::string&) -> Failure {
              line.save = true;
              return std::nullopt;
          }},
-        {"--record", "POS", "zeigt in der Vorschau die Position POS", {M::Preview},
+        {"--record",
+         trKey(u8"POS"),
+         trKey(u8"zeigt in der Vorschau die Position POS"),
+         {M::Preview},
          positiveNumber("--record", &CommandLine::record)},
-        {"--whole-sheet", "", "zeigt in der Vorschau den ganzen ersten Bogen ab der Position", {M::Preview},
+        {"--whole-sheet",
+         u8"",
+         trKey(u8"zeigt in der Vorschau den ganzen ersten Bogen ab der Position"),
+         {M::Preview},
          [](CommandLine& line, const std::string&) -> Failure {
              line.wholeSheet = true;
              return std::nullopt;
          }},
-        {"--scroll", "X,Y", "rollt die Vorschau um X und Y Zentimeter", {M::Preview},
+        {"--scroll",
+         trKey(u8"X,Y"),
+         trKey(u8"rollt die Vorschau um X und Y Zentimeter"),
+         {M::Preview},
          [](CommandLine& line, const std::string& value) -> Failure {
              const auto scroll = numberPair(value, ',');
              if (!scroll) return invalid("--scroll", value);
@@ -210,42 +271,47 @@ const std::vector<CommandLineOption>& commandLineOptions() {
              line.scrollY = scroll->second;
              return std::nullopt;
          }},
-        {"--sheet", "\"MARKE TEIL\"", "legt den Etikettenbogen in das Formular, z. B. \"Zweckform 3474\"",
+        {"--sheet",
+         trKey(u8"\"MARKE TEIL\""),
+         trKey(u8"legt den Etikettenbogen in das Formular, z. B. \"Zweckform 3474\""),
          {M::Print, M::Preview},
          [](CommandLine& line, const std::string& value) -> Failure {
              line.sheet = value;
              return std::nullopt;
          }},
-        {"--sheets", "[TEXT]", "listet die Etikettenbögen, deren Marke, Teil oder Beschreibung TEXT enthält", {},
+        {"--sheets",
+         trKey(u8"[TEXT]"),
+         trKey(u8"listet die Etikettenbögen, deren Marke, Teil oder Beschreibung TEXT enthält"),
+         {},
          [](CommandLine& line, const std::string& value) -> Failure {
-             if (line.mode != RunMode::Interactive) return "Nur eine Ausgabe je Aufruf.";
+             if (line.mode != RunMode::Interactive) return trUtf8(u8"Nur eine Ausgabe je Aufruf.");
              line.mode = RunMode::Sheets;
              line.sheetsText = value;
              return std::nullopt;
          },
          true},
-        {"--help", "", "zeigt diese Übersicht", {}, request(M::Help)},
-        {"-h", "", "zeigt diese Übersicht", {}, request(M::Help)},
-        {"--version", "", "zeigt die Version", {}, request(M::Version)},
+        {"--help", u8"", trKey(u8"zeigt diese Übersicht"), {}, request(M::Help)},
+        {"-h", u8"", trKey(u8"zeigt diese Übersicht"), {}, request(M::Help)},
+        {"--version", u8"", trKey(u8"zeigt die Version"), {}, request(M::Version)},
     };
     return options;
 }
 
 std::string commandLineUsage() {
-    std::string usage =
-        "Aufruf: orvanti [OPTION [WERT]]... [--]\n"
-        "Ohne Optionen öffnet das Programm seine Dialoge; mit einer Ausgabe schreibt es\n"
-        "sie ohne Bildschirm und endet: 0 geschrieben, 1 nicht geschrieben, 2 Aufruf falsch.\n"
-        "Ein Wert folgt seiner Option als eigenes Argument oder nach \"=\" (--print=AUS.pdf),\n"
-        "so auch ein Wert, der mit \"-\" beginnt; \"--\" beendet die Optionen.\n";
+    std::string usage = trUtf8(
+        u8"Aufruf: orvanti [OPTION [WERT]]... [--]\n"
+        u8"Ohne Optionen öffnet das Programm seine Dialoge; mit einer Ausgabe schreibt es\n"
+        u8"sie ohne Bildschirm und endet: 0 geschrieben, 1 nicht geschrieben, 2 Aufruf falsch.\n"
+        u8"Ein Wert folgt seiner Option als eigenes Argument oder nach \"=\" (--print=AUS.pdf),\n"
+        u8"so auch ein Wert, der mit \"-\" beginnt; \"--\" beendet die Optionen.\n");
     std::size_t width = 0;
     const auto head = [](const CommandLineOption& option) {
-        return std::string(option.name) + (*option.valueName ? std::string(" ") + option.valueName : "");
+        return std::string(option.name) + (*option.valueName ? " " + trUtf8(option.valueName) : "");
     };
     for (const CommandLineOption& option : commandLineOptions()) width = std::max(width, head(option).size());
     for (const CommandLineOption& option : commandLineOptions()) {
         const std::string shown = head(option);
-        usage += "  " + shown + std::string(width - shown.size() + 2, ' ') + option.help + "\n";
+        usage += "  " + shown + std::string(width - shown.size() + 2, ' ') + trUtf8(option.help) + "\n";
     }
     return usage;
 }
@@ -292,17 +358,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         if (arguments[i] == EndOfOptions) {
             // The program takes no file or text that is not an option's value.
             if (i + 1 < arguments.size()) {
-                return {std::nullopt, "Nach -- nimmt das Programm nichts mehr an: " + arguments[i + 1], {}};
+                return {std::nullopt, trUtf8(u8"Nach -- nimmt das Programm nichts mehr an: ") + arguments[i + 1], {}};
             }
             break;
         }
         const NamedValue named = splitAtEquals(arguments[i]);
         const CommandLineOption* option = optionNamed(named.name);
-        if (!option) return {std::nullopt, "Unbekannte Option: " + named.name, {}};
+        if (!option) return {std::nullopt, trUtf8(u8"Unbekannte Option: ") + named.name, {}};
         std::string value;
         const bool valueGiven = i + 1 < arguments.size() && !arguments[i + 1].starts_with("-");
         if (named.value) {
-            if (!*option->valueName) return {std::nullopt, "Die Option " + named.name + " nimmt keinen Wert.", {}};
+            if (!*option->valueName)
+                return {std::nullopt, trUtf8(u8"Die Option ") + named.name + trUtf8(u8" nimmt keinen Wert."), {}};
             value = *named.value;
         } else if (option->valueOptional) {
             if (valueGiven) value = arguments[++i];
@@ -310,7 +377,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             // "--print --save" lost a value: the next option is no file
             // name (a file of that name is still reached as ./--save).
             if (i + 1 >= arguments.size() || optionNamed(arguments[i + 1])) {
-                return {std::nullopt, "Zur Option " + arguments[i] + " fehlt der Wert.", {}};
+                return {std::nullopt, trUtf8(u8"Zur Option ") + arguments[i] + trUtf8(u8" fehlt der Wert."), {}};
             }
             value = arguments[++i];
         }
@@ -318,21 +385,27 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         given.push_back(option);
     }
     if (line.mode == RunMode::Interactive && !given.empty()) {
-        return {std::nullopt, "Es fehlt die Ausgabe (--print, --preview, --form-info, --ledger, --journal oder --sheets).", {}};
+        return {std::nullopt,
+                trUtf8(u8"Es fehlt die Ausgabe (--print, --preview, --form-info, --ledger, --journal oder --sheets)."),
+                {}};
     }
-    if (line.range && line.selection) return {std::nullopt, "--range und --selection schließen sich aus.", {}};
+    if (line.range && line.selection)
+        return {std::nullopt, trUtf8(u8"--range und --selection schließen sich aus."), {}};
     if (!line.csvFile.empty() &&
         (line.mode != RunMode::Print || line.range || line.selection || !line.dataFile.empty())) {
-        return {std::nullopt, "--csv gilt nur mit --print, ohne --data, --range und --selection.", {}};
+        return {std::nullopt, trUtf8(u8"--csv gilt nur mit --print, ohne --data, --range und --selection."), {}};
     }
-    if (line.csvHeader && line.csvFile.empty()) return {std::nullopt, "--csv-header gilt nur mit --csv.", {}};
+    if (line.csvHeader && line.csvFile.empty()) return {std::nullopt, trUtf8(u8"--csv-header gilt nur mit --csv."), {}};
     // The records of a mail merge are no data file: saving them would put
     // the CSV rows in place of the data file's records.
-    if (line.save && !line.csvFile.empty()) return {std::nullopt, "--save gilt nicht mit --csv.", {}};
-    if (line.sqlUrl.empty() != line.sqlQuery.empty()) return {std::nullopt, "--sql und --query gehören zusammen.", {}};
+    if (line.save && !line.csvFile.empty()) return {std::nullopt, trUtf8(u8"--save gilt nicht mit --csv."), {}};
+    if (line.sqlUrl.empty() != line.sqlQuery.empty())
+        return {std::nullopt, trUtf8(u8"--sql und --query gehören zusammen."), {}};
     if (!line.sqlUrl.empty() && (line.mode != RunMode::Print || line.range || line.selection ||
                                  !line.dataFile.empty() || !line.csvFile.empty() || line.save)) {
-        return {std::nullopt, "--sql gilt nur mit --print, ohne --csv, --data, --range, --selection und --save.", {}};
+        return {std::nullopt,
+                trUtf8(u8"--sql gilt nur mit --print, ohne --csv, --data, --range, --selection und --save."),
+                {}};
     }
     return {line, "", warningsOf(line, given)};
 }

@@ -59,8 +59,8 @@ struct CommandLine {
 // table, one line each, so an option added here is documented there too.
 struct CommandLineOption {
     const char* name;       // "--copies"
-    const char* valueName;  // "N"; empty for an option without a value
-    const char* help;       // one line, UTF-8
+    const char8_t* valueName;  // "N"; empty for an option without a value
+    const char8_t* help;       // one line, German, translated when shown
     // The outputs the option has an effect on; empty: all of them.
     std::vector<RunMode> usedBy;
     // Takes the value; the reason when it cannot be taken.

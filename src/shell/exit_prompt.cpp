@@ -4,6 +4,7 @@
 
 #include "ledger/unsaved_bookings.h"
 #include "platform/window_numbers.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -31,8 +32,8 @@ bool saveAllFiles(const ExitSavers& savers) { return saveEach(savers) == SaveOut
 void runExitPrompt(DialogUi& dialogs, PromptUi& prompts, ShellState& state, const ExitSavers& savers,
                    const Ledger& ledger) {
     const int answer =
-        prompts.messageBox(MessageIcon::Exclamation, std::string(50, ' ') + "Wollen Sie noch Daten abspeichern?", 1,
-                           "Nein|Alle|Daten|Formular|Artikel|Abbruch");
+        prompts.messageBox(MessageIcon::Exclamation, std::string(50, ' ') + tr(u8"Wollen Sie noch Daten abspeichern?"),
+                           1, tr(u8"Nein|Alle|Daten|Formular|Artikel|Abbruch"));
     const bool leavesArticleFile = answer == No || answer == Data || answer == Form;
     if (leavesArticleFile && settleUnsavedBookings(prompts, ledger, savers.saveArticles) != SaveOutcome::Done) return;
     SaveOutcome outcome = SaveOutcome::Done;

@@ -7,6 +7,7 @@
 #include "shell/progress_line.h"
 #include "text/codepage.h"
 #include "text/terminal_text.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -40,7 +41,7 @@ private:
     void show() {
         shown_ = done_;
         const std::string of = total_ ? " / " + std::to_string(*total_) : "";
-        line_->show("orvanti: " + std::to_string(done_) + of + " Zeilen");
+        line_->show("orvanti: " + std::to_string(done_) + of + trUtf8(u8" Zeilen"));
     }
 
     // Unknown for a query, whose rows are counted only at its end.
@@ -94,7 +95,7 @@ MailMergeResult printMailMerge(Program& program, MergeSource& source, const Mail
                                bool reportIsTerminal) {
     const std::string named = merge.noun + " " + merge.shownName;
     if (const auto failure = source.open(program.form)) {
-        tellReason(report, "Die " + named + " kann nicht gelesen werden: ", *failure);
+        tellReason(report, trUtf8(u8"Die ") + named + trUtf8(u8" kann nicht gelesen werden: "), *failure);
         return {PrintOutcome::NotPrinted, false, std::nullopt};
     }
     MailMergeResult result;
@@ -109,20 +110,20 @@ MailMergeResult printMailMerge(Program& program, MergeSource& source, const Mail
     }
     if (result.inputWritten) return result;
     if (const auto& failure = source.failure()) {
-        tellReason(report, "Die " + named + " konnte nicht zu Ende gelesen werden: ", *failure);
+        tellReason(report, trUtf8(u8"Die ") + named + trUtf8(u8" konnte nicht zu Ende gelesen werden: "), *failure);
         result.sourceRead = false;
     }
     if (const std::string lines = whatDidNotFit(source.report()); !lines.empty()) {
-        tell(report, "Nicht alles aus der " + named + " passte in die Felder:", lines);
+        tell(report, trUtf8(u8"Nicht alles aus der ") + named + trUtf8(u8" passte in die Felder:"), lines);
     }
     // Each slot's first failure was told as it happened; how many labels
     // lack their code is said at the end.
     const long long asText = program.printEngine().state().barcodeReports.printedAsText();
     if (result.outcome != PrintOutcome::NotPrinted && asText > 0) {
         tell(report,
-             asText == 1
-                 ? "1 Strichcode konnte nicht erzeugt werden und ist als Text gedruckt."
-                 : std::to_string(asText) + " Strichcodes konnten nicht erzeugt werden und sind als Text gedruckt.",
+             asText == 1 ? trUtf8(u8"1 Strichcode konnte nicht erzeugt werden und ist als Text gedruckt.")
+                         : std::to_string(asText) +
+                               trUtf8(u8" Strichcodes konnten nicht erzeugt werden und sind als Text gedruckt."),
              {});
     }
     return result;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/language_choice.h"
 #include "platform/platform_factory.h"
 #include "platform/posix_file_system.h"
 #include "shell/command_line.h"
@@ -10,15 +11,17 @@
 #include "shell/sheet_listing.h"
 #include "shell/unattended_run.h"
 #include "text/terminal_text.h"
+#include "text/translate.h"
 
 int main(int argc, char** argv) {
+    orv::chooseLanguage();
     const orv::ParsedCommandLine parsed = orv::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.commandLine) {
         std::cerr << "orvanti: " << orv::forTerminal(parsed.error) << "\n" << orv::commandLineUsage();
         return 2;
     }
     for (const std::string& warning : parsed.warnings) {
-        std::cerr << "orvanti: Warnung: " << orv::forTerminal(warning) << "\n";
+        std::cerr << orv::trUtf8(u8"orvanti: Warnung: ") << orv::forTerminal(warning) << "\n";
     }
     const orv::RunMode mode = parsed.commandLine->mode;
     if (mode == orv::RunMode::Help) {

@@ -10,6 +10,7 @@
 #include "records/data_file.h"
 #include "records/database_url.h"
 #include "text/codepage.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -95,7 +96,8 @@ std::optional<std::string> formInputWrittenBy(const CommandLine& line, const Fil
 }
 
 std::string outputRefusal(const std::string& output, const std::string& input) {
-    return "Die Ausgabe " + output + " ist zugleich die Eingabe " + input + "; sie wird nicht überschrieben.";
+    return trUtf8(u8"Die Ausgabe ") + output + trUtf8(u8" ist zugleich die Eingabe ") + input +
+           trUtf8(u8"; sie wird nicht überschrieben.");
 }
 
 std::optional<std::string> loadedInputWrittenBy(const std::string& output, const LoadedInputs& loaded,

@@ -3,13 +3,16 @@
 #include "sheets/sheet_text.h"
 #include "text/codepage.h"
 #include "text/terminal_text.h"
+#include "text/translate.h"
 
 namespace orv {
 
 int listSheets(SheetCatalogue& catalogue, const std::string& terminalText, std::ostream& out, std::ostream& errors) {
     const auto text = utf8ToCp1252(terminalText);
     if (!text) {
-        errors << "orvanti: " << forTerminal("Der Suchtext " + terminalText + " enthält Zeichen, die das Programm nicht kennt.")
+        errors << "orvanti: "
+               << forTerminal(trUtf8(u8"Der Suchtext ") + terminalText +
+                              trUtf8(u8" enthält Zeichen, die das Programm nicht kennt."))
                << "\n";
         return 2;
     }
@@ -18,7 +21,8 @@ int listSheets(SheetCatalogue& catalogue, const std::string& terminalText, std::
         errors << "orvanti: " << forTerminal(cp1252ToUtf8(passedOverMessage(catalogue.passedOver()))) << "\n";
     }
     if (found.empty()) {
-        errors << "orvanti: " << forTerminal("Kein Etikettenbogen passt zu \"" + terminalText + "\".") << "\n";
+        errors << "orvanti: " << forTerminal(trUtf8(u8"Kein Etikettenbogen passt zu \"") + terminalText + "\".")
+               << "\n";
         return 1;
     }
     for (const Sheet* sheet : found) {

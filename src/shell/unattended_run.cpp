@@ -21,18 +21,21 @@
 #include "shell/unattended_ui.h"
 #include "text/codepage.h"
 #include "text/terminal_text.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
 
 // A message of the run itself on standard error.
 void report(const std::string& utf8) { std::cerr << "orvanti: " << forTerminal(utf8) << "\n"; }
-void warn(const std::string& utf8) { report("Warnung: " + utf8); }
+void warn(const std::string& utf8) { report(trUtf8(u8"Warnung: ") + utf8); }
 
 // The terminal gives UTF-8; the program's file names are Windows-1252.
 std::optional<std::string> programPath(const std::string& terminalPath) {
     auto path = utf8ToCp1252(terminalPath);
-    if (!path) report("Der Dateiname " + terminalPath + " enthält Zeichen, die das Programm nicht speichern kann.");
+    if (!path)
+        report(trUtf8(u8"Der Dateiname ") + terminalPath +
+               trUtf8(u8" enthält Zeichen, die das Programm nicht speichern kann."));
     return path;
 }
 
@@ -77,14 +80,15 @@ public:
         if (!path) return false;
         const FileSystem& files = program_.services().files;
         if (files.isDirectory(*path)) {
-            report("Die Eingabe " + terminalPath + " ist ein Ordner, keine Datei.");
+            report(trUtf8(u8"Die Eingabe ") + terminalPath + trUtf8(u8" ist ein Ordner, keine Datei."));
             return false;
         }
         if (!files.exists(*path)) {
             std::error_code error;
             const bool link = std::filesystem::is_symlink(std::filesystem::symlink_status(terminalPath, error));
-            report("Die Datei " + terminalPath +
-                   (link ? " ist eine symbolische Verknüpfung, die zu keiner Datei führt." : " existiert nicht."));
+            report(trUtf8(u8"Die Datei ") + terminalPath +
+                   (link ? trUtf8(u8" ist eine symbolische Verknüpfung, die zu keiner Datei führt.")
+                         : trUtf8(u8" existiert nicht.")));
             return false;
         }
         return accepted(program_.loadFile(kind, FileRequest::named(*path)), terminalPath);
@@ -94,13 +98,15 @@ public:
     // could print from.
     bool accepted(LoadOutcome outcome, const std::string& terminalPath) {
         if (!wasLoaded(outcome)) {
-            report("Die Datei " + terminalPath + " wurde nicht geladen; es wird nichts ausgegeben.");
+            report(trUtf8(u8"Die Datei ") + terminalPath +
+                   trUtf8(u8" wurde nicht geladen; es wird nichts ausgegeben."));
             return false;
         }
         // Taken in part before its first record, it gives none of the
         // records the run was asked for.
         if (outcome == LoadOutcome::LoadedInPart && program_.records.recordCount == 0) {
-            report("Die Datei " + terminalPath + " enthält keinen vollständigen Datensatz; es wird nichts ausgegeben.");
+            report(trUtf8(u8"Die Datei ") + terminalPath +
+                   trUtf8(u8" enthält keinen vollständigen Datensatz; es wird nichts ausgegeben."));
             return false;
         }
         return true;
@@ -127,7 +133,8 @@ public:
         const auto wanted = files.identityOf(*linked);
         const auto loaded = files.identityOf(program_.form.formFileOrigin.path);
         if (wanted && loaded && wanted->inode == loaded->inode && wanted->device == loaded->device) return true;
-        report("Die Datei " + cp1252ToUtf8(*linked) + " wurde nicht geladen; es wird nichts ausgegeben.");
+        report(trUtf8(u8"Die Datei ") + cp1252ToUtf8(*linked) +
+               trUtf8(u8" wurde nicht geladen; es wird nichts ausgegeben."));
         return false;
     }
 
@@ -138,7 +145,8 @@ public:
         const auto name = utf8ToCp1252(*line.sheet);
         sheet_ = name ? program_.sheets().find(*name) : nullptr;
         if (!sheet_) {
-            report("Den Etikettenbogen \"" + *line.sheet + "\" gibt es nicht; orvanti --sheets TEXT listet die bekannten.");
+            report(trUtf8(u8"Den Etikettenbogen \"") + *line.sheet +
+                   trUtf8(u8"\" gibt es nicht; orvanti --sheets TEXT listet die bekannten."));
         }
         return sheet_ != nullptr;
     }
@@ -165,16 +173,17 @@ private:
 // so that counters the form wrote back persist.
 int saveIfAsked(const CommandLine& line, Program& program) {
     if (!line.save || program.saveAllFiles()) return 0;
-    report("Es konnten nicht alle Dateien gespeichert werden.");
+    report(trUtf8(u8"Es konnten nicht alle Dateien gespeichert werden."));
     return 1;
 }
 
 // A position after the last one of the visible list stands for the last.
-void warnOfPositionBeyondTheLast(const std::string& option, int position, int visible, const std::string& done) {
+// done: what happens to the last position instead, "; gedruckt wird die Position ".
+void warnOfPositionBeyondTheLast(const std::string& option, int position, int visible, const char8_t* done) {
     if (visible < 1 || position <= visible) return;
     const std::string last = std::to_string(visible);
-    warn(option + " " + std::to_string(position) + " liegt hinter der letzten Position " + last + "; " + done +
-         " wird die Position " + last + ".");
+    warn(option + " " + std::to_string(position) + trUtf8(u8" liegt hinter der letzten Position ") + last +
+         trUtf8(done) + last + ".");
 }
 
 // What the loaded form and records make of --first-label, --range and
@@ -183,10 +192,12 @@ void warnOfClampedPlaces(const CommandLine& line, Program& program) {
     if (line.firstLabel > 1 || line.nextFreeLabel) {
         const int places = firstLabelPlaces(program.form, pageCountOf(program.form));
         if (places == 1) {
-            warn("Die Option --first-label wirkt nur bei einem Etikettenbogen einer Seite und wird übergangen.");
+            warn(trUtf8(
+                u8"Die Option --first-label wirkt nur bei einem Etikettenbogen einer Seite und wird übergangen."));
         } else if (!line.nextFreeLabel && line.firstLabel > places) {
-            warn("--first-label " + std::to_string(line.firstLabel) + " liegt hinter dem letzten der " +
-                 std::to_string(places) + " Plätze des Bogens; gedruckt wird ab Platz " + std::to_string(places) + ".");
+            warn("--first-label " + std::to_string(line.firstLabel) + trUtf8(u8" liegt hinter dem letzten der ") +
+                 std::to_string(places) + trUtf8(u8" Plätze des Bogens; gedruckt wird ab Platz ") +
+                 std::to_string(places) + ".");
         }
     }
     const int visible = program.records.visibleCount;
@@ -194,20 +205,25 @@ void warnOfClampedPlaces(const CommandLine& line, Program& program) {
         const std::string range = std::to_string(line.range->first) + "-" + std::to_string(line.range->second);
         const std::string last = std::to_string(visible);
         if (line.range->second > visible) {
-            warn("--range " + range + " reicht hinter die letzte Position " + last + "; gedruckt wird " +
-                 (line.range->first > visible ? "nur die Position " : "bis zur Position ") + last + ".");
+            warn("--range " + range + trUtf8(u8" reicht hinter die letzte Position ") + last +
+                 trUtf8(u8"; gedruckt wird ") +
+                 (line.range->first > visible ? trUtf8(u8"nur die Position ") : trUtf8(u8"bis zur Position ")) + last +
+                 ".");
         }
         if (line.range->first < 1) {
-            warn("--range " + range + " beginnt vor der ersten Position 1; gedruckt wird " +
-                 (line.range->second < 1 ? "nur die Position 1." : "ab der Position 1."));
+            warn("--range " + range + trUtf8(u8" beginnt vor der ersten Position 1; gedruckt wird ") +
+                 (line.range->second < 1 ? trUtf8(u8"nur die Position 1.") : trUtf8(u8"ab der Position 1.")));
         }
     }
-    if (line.selection) warnOfPositionBeyondTheLast("--selection", *line.selection, visible, "gedruckt");
+    if (line.selection)
+        warnOfPositionBeyondTheLast("--selection", *line.selection, visible, trKey(u8"; gedruckt wird die Position "));
 }
 
 // The preview shows the last position for one beyond it.
 void warnOfClampedRecord(const CommandLine& line, const Program& program) {
-    if (line.record) warnOfPositionBeyondTheLast("--record", *line.record, program.records.visibleCount, "gezeigt");
+    if (line.record)
+        warnOfPositionBeyondTheLast("--record", *line.record, program.records.visibleCount,
+                                    trKey(u8"; gezeigt wird die Position "));
 }
 
 // Status 2 for an output that would replace an input.
@@ -227,8 +243,10 @@ std::optional<int> refusedByTheForm(const CommandLine& line, Program& program) {
 int statusOf(PrintOutcome outcome, const CommandLine& line) {
     switch (outcome) {
         case PrintOutcome::Printed: return 0;
-        case PrintOutcome::NotPrinted: report("Es wurde nichts gedruckt."); break;
-        case PrintOutcome::DeviceFailed: report("Die Datei " + line.output + " wurde nicht geschrieben."); break;
+        case PrintOutcome::NotPrinted: report(trUtf8(u8"Es wurde nichts gedruckt.")); break;
+        case PrintOutcome::DeviceFailed:
+            report(trUtf8(u8"Die Datei ") + line.output + trUtf8(u8" wurde nicht geschrieben."));
+            break;
     }
     return 1;
 }
@@ -237,14 +255,14 @@ int statusOf(PrintOutcome outcome, const CommandLine& line) {
 // its rows not read to their end are said.
 MailMergeResult printNamedMerge(const CommandLine& line, Program& program) {
     std::unique_ptr<MergeSource> source;
-    MailMerge merge{"Datei", line.csvFile, line.copies, {}};
+    MailMerge merge{trUtf8(u8"Datei"), line.csvFile, line.copies, {}};
     if (line.sqlUrl.empty()) {
         const auto csvPath = programPath(line.csvFile);
         if (!csvPath) return {PrintOutcome::NotPrinted, false, std::nullopt};
         source = std::make_unique<CsvBlocks>(program.services().files, *csvPath, line.csvHeader);
     } else {
         source = std::make_unique<DatabaseBlocks>(line.sqlUrl, line.sqlQuery);
-        merge = {"Datenbank", shownDatabase(line.sqlUrl), line.copies, {}};
+        merge = {cp1252ToUtf8(trIn("im Satz", u8"Datenbank")), shownDatabase(line.sqlUrl), line.copies, {}};
     }
     merge.inputOfRows = [&line, &program](const RecordStore& rows) {
         return formInputWrittenBy(line, program.services().files, program.form, rows);
@@ -293,7 +311,8 @@ int preview(const CommandLine& line, Platform& platform, const std::string& outp
         run.program().preview().openPreviewAt(line.scrollX, line.scrollY);
     }
     if (const auto failure = platform.saveWindowImage(PreviewWindowNumber, output)) {
-        report("Die Datei " + line.output + " konnte nicht geschrieben werden: " + cp1252ToUtf8(*failure));
+        report(trUtf8(u8"Die Datei ") + line.output + trUtf8(u8" konnte nicht geschrieben werden: ") +
+               cp1252ToUtf8(*failure));
         return 1;
     }
     return saveIfAsked(line, run.program());
@@ -315,7 +334,7 @@ int listing(const CommandLine& line, Platform& platform, const std::string& outp
     if (line.mode == RunMode::Journal && !openJournalToPrint(services.prompts, services.files, program.ledger)) {
         return statusOf(PrintOutcome::NotPrinted, line);
     }
-    if (line.mode == RunMode::Journal) ui.queueAnswer(2);  // "Journal" instead of "Übersicht"
+    if (line.mode == RunMode::Journal) ui.queueAnswer(2);  // trUtf8(u8"Journal") instead of trUtf8(u8"Übersicht")
     const PrintOutcome printed = line.mode == RunMode::FormInfo ? printFormInfo(program.printEngine(), program.form)
                                                                 : printLedger(services.prompts, services.files,
                                                                               program.printEngine(), program.ledger);

@@ -2,6 +2,7 @@
 
 #include "text/codepage.h"
 #include "text/terminal_text.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -150,7 +151,7 @@ int UnattendedUi::messageBox(MessageIcon, const std::string& text, int defaultBu
 }
 
 std::string UnattendedUi::chooseFile(FileDialogMode, const std::string& directoryAndPattern, const std::string&) {
-    report_ << "orvanti: Dateiauswahl " << shown(directoryAndPattern) << " abgebrochen\n";
+    report_ << trUtf8(u8"orvanti: Dateiauswahl ") << shown(directoryAndPattern) << trUtf8(u8" abgebrochen\n");
     return "";
 }
 

@@ -3,6 +3,10 @@
 
 set -euo pipefail
 export LC_ALL=C.UTF-8
+# The checks read the program's German texts, whatever the machine's language
+# and the user's settings ask for: under the C locale it speaks German.
+unset LANGUAGE
+export XDG_CONFIG_HOME=/nonexistent/orvanti-tests
 
 test_name=$(basename "$0" .sh)
 start_folder=$PWD

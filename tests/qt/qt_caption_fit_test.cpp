@@ -13,14 +13,18 @@
 #include <string>
 
 #include "form/form_controls.h"
+#include "platform/qt/qt_cp1252.h"
 #include "platform/window_numbers.h"
 #include "qt/qt_ui_fixture.h"
 #include "records/data_controls.h"
 #include "shell/program.h"
 #include "temporary_folder.h"
+#include "text/program_version.h"
+#include "text/translate.h"
 
 // Every control of every dialog table shows its caption whole, and every
-// edit the values it is meant for: four digits in the narrowest.
+// edit the values it is meant for: four digits in the narrowest; in German
+// and in every language of the catalogue.
 
 namespace orv::testing {
 namespace {
@@ -76,8 +80,22 @@ void addClipped(QWidget& dialog, std::set<std::string>& found) {
     }
 }
 
-class CaptionFitTest : public QtUiTest {
+// A dialog's title as the chosen language shows it.
+QString titleOf(const char8_t* german, bool afterProgramTitle = false) {
+    return fromCp1252((afterProgramTitle ? std::string(ProgramTitle) : std::string()) + tr(german));
+}
+
+class CaptionFitTest : public QtUiTest, public ::testing::WithParamInterface<const char*> {
 protected:
+    void SetUp() override {
+        ASSERT_TRUE(useLanguage(GetParam(), ORVANTI_LOCALE_DIR));
+        QtUiTest::SetUp();
+    }
+    void TearDown() override {
+        QtUiTest::TearDown();
+        static_cast<void>(useLanguage("de", ORVANTI_LOCALE_DIR));
+    }
+
     void press(int dialog, int id) {
         program.handleEvent({EventKind::Control, WindowRef::dialog(dialog), id, ControlUse::ButtonPressed, {0, 0}, 0});
     }
@@ -86,7 +104,7 @@ protected:
     Program program{services()};
 };
 
-TEST_F(CaptionFitTest, EveryCaptionAndEveryExpectedValueFitsItsControl) {
+TEST_P(CaptionFitTest, EveryCaptionAndEveryExpectedValueFitsItsControl) {
     program.startUp();
     press(DataDialogNumber, DataControl::FormDialog);
 
@@ -98,7 +116,7 @@ TEST_F(CaptionFitTest, EveryCaptionAndEveryExpectedValueFitsItsControl) {
         program.form.fields[slot].fieldFont[FieldFont::Weight] = 700;
         program.form.fields[slot].fieldFont[FieldFont::Underline] = 1;
     }
-    QWidget& form = shownTopLevel(QStringLiteral("ORVANTI 1.11 Formulardialog"));
+    QWidget& form = shownTopLevel(titleOf(u8" Formulardialog", true));
     QScrollBar* fieldBar = form.findChild<QScrollBar*>();
     ASSERT_NE(fieldBar, nullptr);
     const QPoint onBar = fieldBar->mapToGlobal(fieldBar->rect().center());
@@ -118,12 +136,15 @@ TEST_F(CaptionFitTest, EveryCaptionAndEveryExpectedValueFitsItsControl) {
     press(DataDialogNumber, DataControl::Import);
     program.records.currentRecord = 1000;
     program.dataDialog().showRecord();
-    for (const char* title :
-         {"ORVANTI 1.11 Datendialog", "ORVANTI 1.11 Artikeldialog", "Datenimport", "Etikettenvorlagen"}) {
-        addClipped(shownTopLevel(QString::fromLatin1(title)), found);
+    for (const QString& title : {titleOf(u8" Datendialog", true), titleOf(u8" Artikeldialog", true),
+                                 titleOf(u8"Datenimport"), titleOf(u8"Etikettenvorlagen")}) {
+        addClipped(shownTopLevel(title), found);
     }
     EXPECT_EQ(found, std::set<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest, ::testing::Values("de", "en"),
+                         [](const ::testing::TestParamInfo<const char*>& language) { return language.param; });
 
 }  // namespace
 }  // namespace orv::testing

@@ -116,6 +116,30 @@ TEST(PrintDialogTest, APlaceIsChosenInThePictureOfTheSheet) {
     EXPECT_FALSE(result.request.nextFreeLabel);
 }
 
+// A sheet whose places would be thinner than a few pixels in the picture is
+// not pictured: a block of grey would show no place.
+TEST(PrintDialogTest, ASheetIsPicturedOnlyWhereItsPlacesShow) {
+    struct Case {
+        int columns;
+        int places;
+        bool pictured;
+    };
+    const Case cases[] = {{3, 24, true}, {10, 300, true}, {1, 400, false}, {1, 80, false}, {60, 60, false}};
+    for (const Case& c : cases) {
+        bool pictured = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            pictured = dialog->findChild<QtSheetPicture*>(QStringLiteral("sheetPicture")) != nullptr;
+            dialog->close();
+        });
+        PrintDialogSetup setup{1, c.places};
+        setup.labelColumns = c.columns;
+        static_cast<void>(QtPrinting().printDialog(setup));
+        EXPECT_EQ(pictured, c.pictured) << c.columns << " across, " << c.places << " places";
+    }
+}
+
 // What was confirmed in the dialog is what the next one opens with: the
 // PDF file and its name, the copies, the first label.
 TEST(PrintDialogTest, TheDialogOpensWithWhatWasChosenLast) {

@@ -1,5 +1,5 @@
-#include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_font_family.h"
 
 #include <QGuiApplication>
 #include <QBuffer>
@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/qt_cp1252.h"
 #include "platform/regular_file.h"
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
-#include "platform/qt/qt_cp1252.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -160,7 +160,7 @@ std::optional<std::string> QtCanvas::endDocument() {
     const bool handedOver = !painter_.isActive() || painter_.end();
     // Beginning again would start the file or the printer job anew.
     unusable_ = true;
-    if (!handedOver) return cp1252(u8"Der Drucker hat das Dokument nicht angenommen.");
+    if (!handedOver) return orv::tr(u8"Der Drucker hat das Dokument nicht angenommen.");
     return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/qt/qt_cp1252.h"
 #include "platform/qt/qt_message_box.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -35,10 +36,17 @@ public:
             return QIdentityProxyModel::data(index, role);
         }
         const QFileInfo info = files->fileInfo(mapToSource(index));
-        const QLocale german(QLocale::German, QLocale::Germany);
-        if (index.column() == DateColumn) return german.toString(info.lastModified(), QStringLiteral("dd.MM.yy HH:mm"));
+        // German dates and sizes as the program has always shown them, other
+        // languages as their locale writes them.
+        const bool german = shownLanguage() == "de";
+        const QLocale shown =
+            german ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QString::fromStdString(shownLanguage()));
+        if (index.column() == DateColumn) {
+            return german ? shown.toString(info.lastModified(), QStringLiteral("dd.MM.yy HH:mm"))
+                          : shown.toString(info.lastModified(), QLocale::ShortFormat);
+        }
         if (info.isDir()) return QString();
-        return german.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat);
+        return shown.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat);
     }
 
 private:
@@ -71,7 +79,7 @@ QStringList filtersOf(FileDialogMode mode, const QString& pattern, const QString
     if (mode == FileDialogMode::Open && isPattern(proposed)) offer(proposed);
     offer(pattern);
     if (mode == FileDialogMode::Save && isPattern(proposed)) offer(proposed);
-    filters.append(QStringLiteral("Alle Dateien (*)"));
+    filters.append(fromCp1252(orv::tr(u8"Alle Dateien (*)")));
     return filters;
 }
 
@@ -86,7 +94,8 @@ std::string chooseFileName(FileDialogMode mode, const std::string& directoryAndP
     directory.replace(u'\\', u'/');
     const QString proposed = fromCp1252(proposedName);
 
-    QFileDialog dialog(nullptr, QStringLiteral("Fileselect"), directory.isEmpty() ? QDir::currentPath() : directory);
+    QFileDialog dialog(nullptr, fromCp1252(orv::tr(u8"Fileselect")),
+                       directory.isEmpty() ? QDir::currentPath() : directory);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(filtersOf(mode, pattern, proposed));
     if (mode == FileDialogMode::Open) {
@@ -103,7 +112,7 @@ std::string chooseFileName(FileDialogMode mode, const std::string& directoryAndP
 
     const QString path = dialog.selectedFiles().constFirst();
     if (!firstUnstorable(path).isEmpty()) {
-        showNotice(QStringLiteral("Der Dateiname enthält Zeichen, die das Programm nicht speichern kann."));
+        showNotice(fromCp1252(orv::tr(u8"Der Dateiname enthält Zeichen, die das Programm nicht speichern kann.")));
         return {};
     }
     QDir::setCurrent(QFileInfo(path).absolutePath());

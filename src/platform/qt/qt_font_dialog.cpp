@@ -1,5 +1,5 @@
-#include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_font_dialog.h"
+#include "platform/qt/qt_font_family.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "platform/qt/qt_cp1252.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -64,9 +65,11 @@ QFont startFont(const FontRequest& request, const QString& family) {
 class FontAndColourDialog : public QDialog {
 public:
     FontAndColourDialog(const QFont& start, QColor colour, QWidget* owner)
-        : QDialog(owner), fonts_(new QFontDialog(this)), colourButton_(new QPushButton(QStringLiteral("Farbe ..."))),
+        : QDialog(owner),
+          fonts_(new QFontDialog(this)),
+          colourButton_(new QPushButton(fromCp1252(orv::tr(u8"Farbe ...")))),
           colour_(colour) {
-        setWindowTitle(QStringLiteral("Schriftart"));
+        setWindowTitle(fromCp1252(orv::tr(u8"Schriftart")));
         fonts_->setWindowFlags(Qt::Widget);
         fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         fonts_->setSizeGripEnabled(false);
@@ -77,13 +80,13 @@ public:
         connect(colourButton_, &QPushButton::clicked, this, [this] { chooseColour(); });
         showColour();
         auto* colourRow = new QHBoxLayout;
-        colourRow->addWidget(new QLabel(QStringLiteral("Farbe:")));
+        colourRow->addWidget(new QLabel(fromCp1252(orv::tr(u8"Farbe:"))));
         colourRow->addWidget(colourButton_);
         colourRow->addStretch();
 
         auto* buttons = new QDialogButtonBox;
-        buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole)->setDefault(true);
-        buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+        buttons->addButton(fromCp1252(orv::tr(u8"Ok")), QDialogButtonBox::AcceptRole)->setDefault(true);
+        buttons->addButton(fromCp1252(orv::tr(u8"Abbrechen")), QDialogButtonBox::RejectRole);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -99,7 +102,7 @@ public:
 private:
     void chooseColour() {
         QColorDialog picker(colour_, this);
-        picker.setWindowTitle(QStringLiteral("Farbe"));
+        picker.setWindowTitle(fromCp1252(orv::tr(u8"Farbe")));
         picker.setOption(QColorDialog::DontUseNativeDialog);
         if (picker.exec() != QDialog::Accepted) return;
         colour_ = picker.selectedColor();

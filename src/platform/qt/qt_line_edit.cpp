@@ -4,6 +4,7 @@
 
 #include "platform/qt/qt_cp1252.h"
 #include "platform/qt/qt_message_box.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -20,8 +21,8 @@ public:
         QMetaObject::invokeMethod(
             parent(),
             [refused] {
-                showNotice(QStringLiteral("Das Zeichen \"") + refused +
-                           QStringLiteral("\" kann nicht gespeichert werden."));
+                showNotice(fromCp1252(orv::tr(u8"Das Zeichen \"")) + refused +
+                           fromCp1252(orv::tr(u8"\" kann nicht gespeichert werden.")));
             },
             Qt::QueuedConnection);
         return Invalid;

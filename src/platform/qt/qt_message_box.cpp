@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qt/qt_cp1252.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -38,13 +39,15 @@ private:
     QPushButton* escapeAnswer_ = nullptr;
 };
 
-// The captions that leave everything as it is, the surest first.
-constexpr const char* EscapeCaptions[] = {"Abbruch", "Nein"};
+// The captions that leave everything as it is, the surest first, as the
+// chosen language shows them.
+constexpr const char8_t* EscapeCaptions[] = {orv::trKey(u8"Abbruch"), orv::trKey(u8"Nein")};
 
 QPushButton* escapeAnswerOf(const std::vector<QPushButton*>& buttons) {
-    for (const char* caption : EscapeCaptions) {
+    for (const char8_t* caption : EscapeCaptions) {
+        const QString shown = fromCp1252(orv::tr(caption));
         for (QPushButton* button : buttons) {
-            if (captionOf(button->text()).trimmed() == QLatin1String(caption)) return button;
+            if (captionOf(button->text()).trimmed() == shown) return button;
         }
     }
     return nullptr;
@@ -89,7 +92,7 @@ int runMessageBox(MessageIcon icon, const QString& text, int defaultButton, cons
 }
 
 void showNotice(const QString& text) {
-    runMessageBox(MessageIcon::Exclamation, text, 1, QStringLiteral(" Ok "));
+    runMessageBox(MessageIcon::Exclamation, text, 1, fromCp1252(orv::tr(u8" Ok ")));
 }
 
 }  // namespace orv

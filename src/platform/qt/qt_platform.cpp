@@ -7,10 +7,11 @@
 #include "platform/platform_factory.h"
 #include "platform/posix_file_system.h"
 #include "platform/qt/qt_clock.h"
-#include "platform/qt/qt_font_dialog.h"
 #include "platform/qt/qt_cp1252.h"
+#include "platform/qt/qt_font_dialog.h"
 #include "platform/qt/qt_text_window.h"
 #include "platform/qt/qt_ui.h"
+#include "text/translate.h"
 
 namespace orv {
 namespace {
@@ -25,20 +26,22 @@ public:
         QGuiApplication::setDesktopFileName(QStringLiteral("orvanti"));
         // Only the program's exit prompt ends it, never the last closed window.
         QApplication::setQuitOnLastWindowClosed(false);
-        // The program speaks German, so do the toolkit's own dialogs where
-        // their translation is installed.
-        if (translator_.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        // The toolkit's own dialogs speak the program's language where their
+        // translation is installed.
+        const QString language = QString::fromStdString(shownLanguage());
+        if (translator_.load(QStringLiteral("qtbase_") + language,
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(&translator_);
         }
     }
 
     std::optional<std::string> saveWindowImage(int window, const std::string& path) override {
         QtTextWindow* shown = ui_.textWindow(window);
-        if (!shown) return std::string("Das Fenster ist nicht offen.");
+        if (!shown) return orv::tr(u8"Das Fenster ist nicht offen.");
         QByteArray image;
         QBuffer buffer(&image);
         buffer.open(QIODevice::WriteOnly);
-        if (!shown->buffer().save(&buffer, "PNG")) return std::string("Das Bild konnte nicht erzeugt werden.");
+        if (!shown->buffer().save(&buffer, "PNG")) return orv::tr(u8"Das Bild konnte nicht erzeugt werden.");
         return files_.replaceFile(path, std::string_view(image.constData(), static_cast<std::size_t>(image.size())));
     }
 

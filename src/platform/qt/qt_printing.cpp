@@ -15,6 +15,7 @@
 #include "platform/qt/qt_label_tab.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_pdf_file.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -34,8 +35,8 @@ bool refusedByGuard(const OutputGuard& guard, const QString& file) {
 class PdfFileDialog : public QFileDialog {
 public:
     explicit PdfFileDialog(const OutputGuard& guard)
-        : QFileDialog(nullptr, QStringLiteral("Drucken in eine PDF-Datei"), QString(),
-                      QStringLiteral("PDF-Dateien (*.pdf)")),
+        : QFileDialog(nullptr, fromCp1252(orv::tr(u8"Drucken in eine PDF-Datei")), QString(),
+                      fromCp1252(orv::tr(u8"PDF-Dateien (*.pdf)"))),
           guard_(guard) {
         setOption(QFileDialog::DontUseNativeDialog);
         setAcceptMode(QFileDialog::AcceptSave);
@@ -140,7 +141,7 @@ PrintDialogResult QtPrinting::printDialog(const PrintDialogSetup& setup) {
     useLastOutput(*printer, setup.lastOutput);
     printer->setCopyCount(setup.lastRequest ? std::max(1, setup.lastRequest->copies) : 1);
     QPrintDialog dialog(printer.get());
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    dialog.setWindowTitle(fromCp1252(orv::tr(u8"Drucken")));
     // PDF output stays offered: without a label printer it is how one prints.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintSelection |
                       QAbstractPrintDialog::PrintPageRange);

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/qt/qt_cp1252.h"
+#include "text/translate.h"
+
 namespace orv {
 namespace {
 
@@ -17,6 +20,8 @@ constexpr int Gap = 2;
 constexpr int LeastNumberHeight = 12;
 constexpr int LeastNumberWidth = 16;
 const QColor UsedColour(200, 200, 200);
+// The least width and height of a place that still shows.
+constexpr int LeastPlaceSize = 4;
 
 }  // namespace
 
@@ -26,9 +31,15 @@ QtSheetPicture::QtSheetPicture(int columns, int places, QWidget* parent)
       rows_(std::max(1, (std::max(1, places) + columns_ - 1) / columns_)),
       places_(std::max(1, places)) {
     setObjectName(QStringLiteral("sheetPicture"));
-    setToolTip(QStringLiteral("Ein Klick auf einen Platz lässt den Druck dort beginnen."));
+    setToolTip(fromCp1252(orv::tr(u8"Ein Klick auf einen Platz lässt den Druck dort beginnen.")));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+bool QtSheetPicture::showsPlaces(int columns, int places) {
+    const int across = std::max(1, columns);
+    const int down = (std::max(1, places) + across - 1) / across;
+    return across <= SheetWidth / LeastPlaceSize && down <= SheetHeight / LeastPlaceSize;
 }
 
 QSize QtSheetPicture::sizeHint() const { return {SheetWidth + 2 * Margin, SheetHeight + 2 * Margin}; }

@@ -13,6 +13,10 @@ class QtSheetPicture : public QWidget {
 public:
     QtSheetPicture(int columns, int places, QWidget* parent);
 
+    // True when every place of such a sheet would be large enough in the
+    // picture to be told apart and clicked.
+    [[nodiscard]] static bool showsPlaces(int columns, int places);
+
     void setFirstLabel(int place);
     // Called with the place the user clicked.
     void setPlaceChosen(std::function<void(int place)> chosen) { chosen_ = std::move(chosen); }

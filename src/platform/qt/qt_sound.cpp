@@ -1,4 +1,5 @@
 #include "platform/qt/qt_sound.h"
+#include "platform/qt/qt_cp1252.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -15,7 +16,7 @@
 #include <vector>
 
 #include "text/codepage.h"
-#include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv {
 
@@ -62,11 +63,11 @@ std::unique_ptr<SoundLibraries> loadLibraries(const std::string& decoder, const 
 }
 
 std::string cannotPlay(const std::string& path) {
-    return "Die Datei " + path + "|kann nicht abgespielt werden.";
+    return orv::tr(u8"Die Datei ") + path + orv::tr(u8"|kann nicht abgespielt werden.");
 }
 
 std::string noSoundOutput(const std::string& path) {
-    return cannotPlay(path) + u8"|Es ist keine Tonausgabe erreichbar."_cp1252;
+    return cannotPlay(path) + orv::tr(u8"|Es ist keine Tonausgabe erreichbar.");
 }
 
 // Only a regular file: a pipe would block the opening, a device never end.
