@@ -124,8 +124,9 @@ std::vector<LoadedInput> loadedInputsOf(const LoadedInputs& loaded, const FileSy
     inputs.push_back({journalPath(loaded.ledger), std::nullopt});
     const std::string& dataFile = loaded.dataFile.origin.path;
     if (!dataFile.empty()) {
-        if (auto linkedForm = linkedFormOf(files, dataFile))
+        if (auto linkedForm = linkedFormOf(files, dataFile)) {
             inputs.push_back({std::move(*linkedForm), SavedFile::Form});
+        }
     }
     for (std::string& media : mediaFilesFound(files, loaded.form, loaded.records)) {
         inputs.push_back({std::move(media), std::nullopt});
