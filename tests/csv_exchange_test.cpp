@@ -363,26 +363,26 @@ TEST_F(CsvExchangeTest, AFileThatCannotBeReadOrIsEmptyChangesNothing) {
 }
 
 TEST_F(CsvExchangeTest, AnExportReplacesAFileOfItsNameOnlyOnJa) {
-    writeFile("default.dat", "Version 1.1\r\n");
+    writeFile("alt.csv", "Version 1.1\r\n");
     program.records.setField(1, 1, "Anna");
     fillRecords(1);
     ui.answerMessageBox(Export);
-    ui.answerFileDialog("default.dat");
+    ui.answerFileDialog("alt.csv");
     ui.answerMessageBox(No);
     pressCsv();
     ASSERT_EQ(ui.messageBoxes.size(), 2u);
     EXPECT_EQ(ui.messageBoxes[1].icon, MessageIcon::Question);
-    EXPECT_EQ(ui.messageBoxes[1].text, "Die Datei " + (folder.path() / "default.dat").string() +
+    EXPECT_EQ(ui.messageBoxes[1].text, "Die Datei " + (folder.path() / "alt.csv").string() +
                                            u8"|existiert bereits.|Trotzdem überschreiben?"_cp1252);
     EXPECT_EQ(ui.messageBoxes[1].buttons, "Ja|Nein");
     EXPECT_EQ(ui.messageBoxes[1].defaultButton, No);
-    EXPECT_EQ(readFile("default.dat"), "Version 1.1\r\n");
+    EXPECT_EQ(readFile("alt.csv"), "Version 1.1\r\n");
 
     ui.answerMessageBox(Export);
-    ui.answerFileDialog("default.dat");
+    ui.answerFileDialog("alt.csv");
     ui.answerMessageBox(Yes);
     pressCsv();
-    EXPECT_NE(readFile("default.dat").find("Anna"), std::string::npos);
+    EXPECT_NE(readFile("alt.csv").find("Anna"), std::string::npos);
 }
 
 TEST_F(CsvExchangeTest, AFailedExportNamesTheFileAndTheReason) {

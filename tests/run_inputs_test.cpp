@@ -8,6 +8,7 @@
 #include "file_fixtures.h"
 #include "form/field_type.h"
 #include "form/form_controls.h"
+#include "ledger/article_controls.h"
 #include "program_fixture.h"
 #include "records/data_controls.h"
 #include "shell/run_inputs.h"
@@ -16,7 +17,7 @@
 
 // An output is never a file the program reads, whether a command line names
 // it or the user chooses it in a dialog (the print dialog's file, the PDF
-// file of a printout without a printer).
+// file of a printout without a printer), nor does a save replace one.
 
 namespace orv::testing {
 namespace {
@@ -129,6 +130,91 @@ TEST_F(DialogOutputTest, EveryFileTheProgramReadsIsRefusedInEveryDialog) {
     printing.chosenFile = inFolder("info.pdf");
     press(FormDialogNumber, FormControl::FormInfo);
     EXPECT_TRUE(anyDocumentStarted());
+}
+
+// A save (the data, form and article "Speichern", the CSV export) never
+// replaces another file the program holds or reads, through whatever name or
+// link; nothing is written and the user is told.
+TEST_F(DialogOutputTest, NoSaveReplacesAFileTheProgramReads) {
+    startWithFiles();
+    writeFile("andere.dat", crlfLines(dataFileLines("Version 1.1", 1, 20)));
+    writeFile("andere.frm", crlfLines(formFileLines("Version 1.11", 25, 15)));
+    ui.answerFileDialog(inFolder("andere.dat"));
+    ui.answerMessageBox(Nein);  // not the form that comes with it
+    press(DataDialogNumber, DataControl::Load);
+    press(DataDialogNumber, DataControl::FormDialog);
+    press(FormDialogNumber, FormControl::ArticleDialog);
+    fs::create_hard_link("default.jou", "verweis.jou");
+    fs::create_symlink(inFolder("default.art"), "zeiger.art");
+    fs::create_symlink("bild.bmp", "zeiger.bmp");
+
+    enum Save { DataSave, FormSave, ArticleSave, CsvExport };
+    const auto save = [this](Save which, const std::string& chosen, bool refused) {
+        ui.answerFileDialog(chosen);
+        if (which == CsvExport) ui.answerMessageBox(2);  // "Export"
+        if (refused) ui.answerMessageBox(1);             // " Ok "
+        const std::pair<int, int> buttons[] = {{DataDialogNumber, DataControl::Save},
+                                               {FormDialogNumber, FormControl::Save},
+                                               {ArticleDialogNumber, ArticleControl::Save},
+                                               {DataDialogNumber, DataControl::Csv}};
+        press(buttons[which].first, buttons[which].second);
+    };
+    struct Case {
+        std::string chosen;
+        std::string input;
+        std::vector<Save> refused;  // the saves of other kinds
+    };
+    const Case cases[] = {
+        {"default.jou", inFolder("default.jou"), {DataSave, FormSave, ArticleSave, CsvExport}},
+        {"verweis.jou", inFolder("default.jou"), {DataSave, FormSave, ArticleSave, CsvExport}},
+        {"bild.bmp", "bild.bmp", {DataSave, FormSave, ArticleSave, CsvExport}},
+        {"zeiger.bmp", "bild.bmp", {DataSave, FormSave, ArticleSave, CsvExport}},
+        {"andere.dat", inFolder("andere.dat"), {FormSave, ArticleSave, CsvExport}},    // the loaded data file
+        {"default.dat", inFolder("default.dat"), {FormSave, ArticleSave, CsvExport}},  // read at the start
+        {"default.frm", inFolder("default.frm"), {DataSave, ArticleSave, CsvExport}},
+        {"andere.frm", inFolder("andere.frm"), {DataSave, ArticleSave, CsvExport}},  // brought along
+        {"default.art", inFolder("default.art"), {DataSave, FormSave, CsvExport}},
+        {"zeiger.art", inFolder("default.art"), {DataSave, FormSave, CsvExport}},
+    };
+    for (const Case& each : cases) {
+        const std::string before = readFile(each.chosen);
+        for (const Save which : each.refused) {
+            ui.messageBoxes.clear();
+            save(which, each.chosen, true);
+            ASSERT_FALSE(ui.messageBoxes.empty()) << each.chosen << " " << which;
+            EXPECT_EQ(ui.messageBoxes.back().text,
+                      "Die Datei|" + each.chosen + "|wird nicht gespeichert: sie ist zugleich die Eingabe " +
+                          each.input + u8".|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252)
+                << each.chosen << " " << which;
+            EXPECT_EQ(readFile(each.chosen), before) << each.chosen << " " << which;
+        }
+    }
+    EXPECT_EQ(program->dataFile.origin.path, inFolder("andere.dat"));
+
+    // Each model saves into its own file and over files of its kind.
+    ui.messageBoxes.clear();
+    save(DataSave, "andere.dat", false);
+    save(FormSave, "andere.frm", false);
+    save(DataSave, "default.dat", false);
+    EXPECT_TRUE(ui.messageBoxes.empty());
+    EXPECT_EQ(readFile("default.dat"), readFile("andere.dat"));
+    EXPECT_EQ(program->form.formFileOrigin.path, inFolder("andere.frm"));
+}
+
+// The exit's save of records that never had a file asks for a name; the
+// journal is refused there as well, and the program stays open.
+TEST_F(DialogOutputTest, TheExitSaveDoesNotTakeTheJournalsName) {
+    writeFile("default.art", crlfLines(articleFileLines("Version 1.1")));
+    const std::string journal = " Meier\r\n01.01.26 1 Etiketten je 1 an Kasse\r\n";
+    writeFile("default.jou", journal);
+    startUp();
+    ui.type(DataDialogNumber, DataControl::rowEdit(1), "Schulze");
+    ui.answerFileDialog(inFolder("default.jou"));
+    endWith(3, {1});  // "Daten", " Ok "
+    EXPECT_EQ(readFile("default.jou"), journal);
+    ASSERT_FALSE(ui.messageBoxes.empty());
+    EXPECT_TRUE(ui.messageBoxes.back().text.starts_with("Die Datei|" + inFolder("default.jou") + "|wird nicht"));
+    EXPECT_FALSE(program->shell.finished);
 }
 
 // The journal beside the article file holds the bookings; no output of a

@@ -144,6 +144,8 @@ SaveOutcome FileSession::save(HeldFile held, const SaveKind& kind, const SaveTar
              tr(u8"|Eine bisherige Datei dieses Namens bleibt unverändert."));
         return SaveOutcome::Failed;
     }
+    // The model's own file is saved back whatever else reads it.
+    if (path != held.origin.path && refusedAsInput(name, path, kind.file)) return SaveOutcome::Failed;
     // A declined overwrite is a cancelled save: the name stays.
     if (!mayOverwrite(path, held.origin)) return SaveOutcome::Cancelled;
     held.name = name;
@@ -161,6 +163,14 @@ bool FileSession::mayOverwrite(const std::string& target, const FileOrigin& orig
     const std::optional<FileIdentity> now = files.identityOf(target);
     return !now || now == origin.identity ||
            confirm(tr(u8"Die Datei ") + target + tr(u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?"));
+}
+
+bool FileSession::refusedAsInput(const std::string& name, const std::string& target, SavedFile kind) {
+    const std::optional<std::string> input = saveGuard ? saveGuard(target, kind) : std::nullopt;
+    if (!input) return false;
+    tell("Die Datei|" + name + "|wird nicht gespeichert: sie ist zugleich die Eingabe " + *input +
+         u8".|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
+    return true;
 }
 
 bool FileSession::replaceWith(const std::string& target, std::string_view content, FileOrigin& origin,

@@ -38,6 +38,14 @@ constexpr bool wasLoaded(LoadOutcome outcome) {
 // What a loader left of a file it did not take whole.
 enum class LoadGap { Refused, InPart };
 
+// What a save writes: one of the model files, or the records' CSV export.
+enum class SavedFile { Form, Data, Articles, Csv };
+
+// The file the program holds or reads (the journal, a picture the form
+// shows, a model file of another kind) that a save of the kind would replace
+// at the whole path; nothing when the save may replace what is there.
+using SaveGuard = std::function<std::optional<std::string>(const std::string& path, SavedFile kind)>;
+
 // A model's file: its name as the program shows it and where it lives.
 struct HeldFile {
     std::string& name;
@@ -49,6 +57,7 @@ struct HeldFile {
 // anything the user could lose, and how to name the place of a line of the
 // file to the user ("Zeile" and its number when there is no better name).
 struct SaveKind {
+    SavedFile file;
     const char* pattern;
     const char* defaultName;
     bool holdsData;
@@ -119,6 +128,8 @@ struct FileSession {
     // Whole paths of the default files that did not exist at the start: one
     // that exists at a save has appeared since, saved by someone else.
     std::set<std::string> absentAtStart{};
+    // Keeps a save off the files the program holds or reads; none: no check.
+    SaveGuard saveGuard{};
 
     // The name a loader reads: the one asked for, else the user's choice in
     // the file dialog, which proposes the name (empty when cancelled).
@@ -162,6 +173,9 @@ struct FileSession {
     // refused nor taken in part at load and is as the origin saw it (a
     // default file absent at the start still absent), or the user said "Ja".
     [[nodiscard]] bool mayOverwrite(const std::string& target, const FileOrigin& origin);
+    // True, the user told and nothing written, when the save of the kind
+    // would replace a file the program holds or reads (saveGuard).
+    [[nodiscard]] bool refusedAsInput(const std::string& name, const std::string& target, SavedFile kind);
     // Replaces the file; the origin follows it. False when that failed and
     // the user has been told.
     [[nodiscard]] bool replaceWith(const std::string& target, std::string_view content, FileOrigin& origin,

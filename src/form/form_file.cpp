@@ -121,8 +121,8 @@ SaveOutcome saveForm(FileSession& session, FormModel& form, const SaveTarget& ta
     for (int i = 0; i < ReservedFormLines; ++i) out.add(session.reservedLineScratch);
     addDesign(out, form);
     const SaveOutcome outcome =
-        session.save(heldFormFile(form), SaveKind{"*.frm", DefaultFormFileName, form.holdsDesign(), nullptr},
-                     target, out);
+        session.save(heldFormFile(form),
+                     SaveKind{SavedFile::Form, "*.frm", DefaultFormFileName, form.holdsDesign(), nullptr}, target, out);
     if (outcome == SaveOutcome::Done) form.savedDesign = designLines(form);
     return outcome;
 }

@@ -97,8 +97,8 @@ SaveOutcome saveArticleFile(FileSession& session, Ledger& ledger, const SaveTarg
     out.add(ArticleFileVersion);
     forEachArticleLine(ledger, session.reservedLineScratch, [&out](const std::string& cell) { out.add(cell); });
     const SaveOutcome outcome = session.save(
-        heldArticleFile(ledger), SaveKind{"*.art", DefaultArticleFileName, ledger.holdsEntries(), nullptr}, target,
-        out);
+        heldArticleFile(ledger),
+        SaveKind{SavedFile::Articles, "*.art", DefaultArticleFileName, ledger.holdsEntries(), nullptr}, target, out);
     if (outcome == SaveOutcome::Done) {
         ledger.savedCells = cellLines(ledger);
         ledger.unsavedBookings = false;

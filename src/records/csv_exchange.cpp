@@ -81,9 +81,10 @@ void CsvExchange::exportCsv() {
     std::string name = session_.ui.chooseFile(FileDialogMode::Save, CsvPattern, CsvPattern);
     if (name.empty()) return;
     name = withExtensionOfPattern(name, CsvPattern);
-    // The file dialog does not ask; whatever file of the name there is, the
-    // loaded data file among them, is replaced only on the user's word.
+    // The file dialog does not ask; a file of the name is replaced only on
+    // the user's word, and never one the program holds or reads.
     const std::string target = session_.wholePath(name);
+    if (session_.refusedAsInput(name, target, SavedFile::Csv)) return;
     if (session_.files.exists(target) &&
         !session_.confirm(tr(u8"Die Datei ") + target + tr(u8"|existiert bereits.|Trotzdem überschreiben?"))) {
         return;

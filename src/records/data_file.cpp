@@ -156,8 +156,8 @@ SaveOutcome saveDataFile(FileSession& session, DataFileState& file, const Record
     for (int i = 0; i < ReservedDataLines; ++i) out.add(session.reservedLineScratch);
     addRecords(out, store);
     const SaveOutcome outcome = session.save(
-        heldDataFile(file), SaveKind{"*.dat", DefaultDataFileName, store.holdsValues(), placeOfDataLine}, target,
-        out);
+        heldDataFile(file),
+        SaveKind{SavedFile::Data, "*.dat", DefaultDataFileName, store.holdsValues(), placeOfDataLine}, target, out);
     if (outcome == SaveOutcome::Done) file.savedRecords = recordLines(store);
     return outcome;
 }

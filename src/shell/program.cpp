@@ -65,6 +65,10 @@ void Program::listenToPrinting() {
 }
 
 void Program::guardOutputs() {
+    fileSession_.saveGuard = [this](const std::string& path, SavedFile kind) {
+        const LoadedInputs loaded{fileSession_.startFolder, form, records, dataFile, ledger};
+        return loadedInputReplacedBy(path, kind, loaded, services_.files);
+    };
     printEngine_.setOutputGuard([this](const std::string& path) -> std::optional<std::string> {
         const LoadedInputs loaded{fileSession_.startFolder, form, records, dataFile, ledger};
         const auto input = loadedInputWrittenBy(path, loaded, services_.files);

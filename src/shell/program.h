@@ -99,7 +99,8 @@ private:
     void showDataDialog();
     // What the print engine reports while it draws.
     void listenToPrinting();
-    // An output chosen in a dialog is never a file the program reads.
+    // An output chosen in a dialog is never a file the program reads, nor
+    // does a save replace one.
     void guardOutputs();
     // "Setzen": the preview opened or raised, the cross-hair set.
     void startPlacement();

@@ -100,26 +100,61 @@ std::string outputRefusal(const std::string& output, const std::string& input) {
            trUtf8(u8"; sie wird nicht überschrieben.");
 }
 
-std::optional<std::string> loadedInputWrittenBy(const std::string& output, const LoadedInputs& loaded,
-                                                const FileSystem& files) {
-    std::vector<std::string> inputs;
-    for (const char* name : {DefaultFormFileName, DefaultDataFileName, DefaultArticleFileName}) {
-        inputs.push_back(loaded.startFolder.empty() ? name : loaded.startFolder + "/" + name);
+namespace {
+
+// A file the program holds or reads, and the kind of model file it is
+// (none for the journal and the form's media).
+struct LoadedInput {
+    std::string name;
+    std::optional<SavedFile> kind;
+};
+
+std::vector<LoadedInput> loadedInputsOf(const LoadedInputs& loaded, const FileSystem& files) {
+    std::vector<LoadedInput> inputs;
+    const std::pair<SavedFile, const char*> defaults[] = {{SavedFile::Form, DefaultFormFileName},
+                                                          {SavedFile::Data, DefaultDataFileName},
+                                                          {SavedFile::Articles, DefaultArticleFileName}};
+    for (const auto& [kind, name] : defaults) {
+        inputs.push_back({loaded.startFolder.empty() ? name : loaded.startFolder + "/" + name, kind});
     }
-    for (const FileOrigin* origin :
-         {&loaded.form.formFileOrigin, &loaded.dataFile.origin, &loaded.ledger.articleFileOrigin}) {
-        if (!origin->path.empty()) inputs.push_back(origin->path);
+    const std::pair<SavedFile, const FileOrigin*> origins[] = {{SavedFile::Form, &loaded.form.formFileOrigin},
+                                                               {SavedFile::Data, &loaded.dataFile.origin},
+                                                               {SavedFile::Articles, &loaded.ledger.articleFileOrigin}};
+    for (const auto& [kind, origin] : origins) {
+        if (!origin->path.empty()) inputs.push_back({origin->path, kind});
     }
-    inputs.push_back(journalPath(loaded.ledger));
+    inputs.push_back({journalPath(loaded.ledger), std::nullopt});
     const std::string& dataFile = loaded.dataFile.origin.path;
     if (!dataFile.empty()) {
-        if (auto linkedForm = linkedFormOf(files, dataFile)) inputs.push_back(std::move(*linkedForm));
+        if (auto linkedForm = linkedFormOf(files, dataFile)) {
+            inputs.push_back({std::move(*linkedForm), SavedFile::Form});
+        }
     }
-    for (std::string& media : mediaFilesFound(files, loaded.form, loaded.records)) inputs.push_back(std::move(media));
-    for (const std::string& input : inputs) {
-        if (isSameFile(cp1252ToUtf8(output), cp1252ToUtf8(input))) return input;
+    for (std::string& media : mediaFilesFound(files, loaded.form, loaded.records)) {
+        inputs.push_back({std::move(media), std::nullopt});
+    }
+    return inputs;
+}
+
+std::optional<std::string> inputReplacedBy(const std::string& output, std::optional<SavedFile> kind,
+                                           const LoadedInputs& loaded, const FileSystem& files) {
+    for (const LoadedInput& input : loadedInputsOf(loaded, files)) {
+        if (kind && input.kind == kind) continue;
+        if (isSameFile(cp1252ToUtf8(output), cp1252ToUtf8(input.name))) return input.name;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> loadedInputWrittenBy(const std::string& output, const LoadedInputs& loaded,
+                                                const FileSystem& files) {
+    return inputReplacedBy(output, std::nullopt, loaded, files);
+}
+
+std::optional<std::string> loadedInputReplacedBy(const std::string& target, SavedFile kind, const LoadedInputs& loaded,
+                                                 const FileSystem& files) {
+    return inputReplacedBy(target, kind, loaded, files);
 }
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_session.h"
 #include "form/form_model.h"
 #include "ledger/ledger.h"
 #include "platform/file_system.h"
@@ -50,5 +51,11 @@ struct LoadedInputs {
 // brings along and the files the form reads. Windows-1252 names.
 [[nodiscard]] std::optional<std::string> loadedInputWrittenBy(const std::string& output, const LoadedInputs& loaded,
                                                               const FileSystem& files);
+
+// The same for a save of the kind: the inputs of other kinds, so that the
+// data may be saved under another data file's name (the start folder's
+// default data file, for one) but never onto the journal.
+[[nodiscard]] std::optional<std::string> loadedInputReplacedBy(const std::string& target, SavedFile kind,
+                                                               const LoadedInputs& loaded, const FileSystem& files);
 
 }  // namespace orv

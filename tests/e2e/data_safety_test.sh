@@ -7,7 +7,8 @@
 # records when asked and renames only the fields its header row has; a long
 # value keeps what the user did not delete; "Ende" saves what the rows show;
 # "Laden" asks before it replaces changed records; bookings that are only in
-# the journal are saved into the article file on the question at "Ende".
+# the journal are saved into the article file on the question at "Ende"; the
+# records are not saved onto the journal.
 # Usage: data_safety_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
 program=$1
 examples=$2
@@ -223,4 +224,19 @@ article_line() { LC_ALL=C sed -n "$1p" default.art | tr -d '\r'; }
 booked=$(LC_ALL=C sed -n 's/^[0-9.]* \([0-9]*\) Versandetiketten 70 x 37 mm, 100 Blatt je .*/\1/p' default.jou | tr -d '\r')
 [ "$booked" = 2 ] || fail "the journal books \"$booked\" of article 1, expected 2"
 [ "$(article_line 20)" = $((42 - booked)) ] || fail "the article file holds stock $(article_line 20) of article 1, the journal booked $booked of 42"
+
+# 12. "Speichern" of the records onto the journal beside the article file is
+# refused with a message; the journal keeps its bookings.
+[ -s default.jou ] || fail "case 11 left no journal"
+cp default.jou journal.before
+start_program_in "$folder"
+click_control DataControl::Save
+choose_file "$folder/default.jou"
+wait_window '^ORVANTI$'
+answer_message Return # " Ok " on "wird nicht gespeichert"
+program_running || fail "the program ended on the refused save"
+cmp -s default.jou journal.before || fail "the data save replaced the journal"
+quit_with Nein
+expect_program_ends_well
+cmp -s default.jou journal.before || fail "the journal changed"
 echo "PASS"
