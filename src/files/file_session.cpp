@@ -168,8 +168,8 @@ bool FileSession::mayOverwrite(const std::string& target, const FileOrigin& orig
 bool FileSession::refusedAsInput(const std::string& name, const std::string& target, SavedFile kind) {
     const std::optional<std::string> input = saveGuard ? saveGuard(target, kind) : std::nullopt;
     if (!input) return false;
-    tell("Die Datei|" + name + "|wird nicht gespeichert: sie ist zugleich die Eingabe " + *input +
-         u8".|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
+    tell(tr(u8"Die Datei|") + name + tr(u8"|wird nicht gespeichert: ") + tr(u8"sie ist zugleich die Eingabe ") +
+         *input + "." + tr(u8"|Eine bisherige Datei dieses Namens bleibt unverändert."));
     return true;
 }
 
