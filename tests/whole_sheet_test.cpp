@@ -131,5 +131,32 @@ TEST_F(WholeSheetTest, OnlyTheFirstSheetIsDrawn) {
     EXPECT_EQ(texts(), (std::vector<std::string>{"5,5 Name1"}));
 }
 
+
+// The sheet shows a counter advancing from label to label, as a print
+// would; showing it again, larger, shows the same: the view prints nothing,
+// so the counter's text stays where it stood.
+TEST_F(WholeSheetTest, ACounterAdvancesOverTheSheetButShowingItKeepsTheCounter) {
+    placeText(20, "100", "300", FileWord::Off);
+    program.form.fields[20].fieldText[FieldText::Param1] = "Nr. #Add (100,1)";
+    openPreview();
+    const std::string counter = program.form.fields[20].fieldText[FieldText::Param1];
+    chooseFromMenu(WholeSheet);
+    // The label shown first took 101, as every preview drawing of a label does.
+    const std::vector<std::string> numbers{"Nr. 102", "Nr. 103", "Nr. 104", "Nr. 105", "Nr. 106"};
+    const auto shownNumbers = [this] {
+        std::vector<std::string> shown;
+        for (const std::string& text : texts()) {
+            if (const std::size_t at = text.find("Nr. "); at != std::string::npos) shown.push_back(text.substr(at));
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownNumbers(), numbers);
+    ui.resizeClient(PreviewWindowNumber, Size{401, 900});
+    ui.queueEvent({EventKind::Redraw, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {0, 0}, 0});
+    ui.runUntilIdle();
+    EXPECT_EQ(shownNumbers(), numbers);
+    EXPECT_EQ(program.form.fields[20].fieldText[FieldText::Param1], counter);
+}
+
 }  // namespace
 }  // namespace orv::testing

@@ -263,11 +263,35 @@ void PrintEngine::renderFirstSheet(Canvas& canvas) {
         const long long places = sheetPlacesOf(form_, state_.scale, labelGridOf(form_, state_.scale), pageCount);
         // The records beyond the first sheet's places would begin the next one.
         const long long last = std::min<long long>(records_.visibleCount, first + places - 1);
+        // The sheet shows the counters as a print would advance them, but
+        // showing it prints nothing: they go back to where they stood.
+        const auto records = records_.records;
+        const auto fields = form_.fields;
+        const FieldValues values = state_.fieldValue;
         PrintRun run(context, pageCount);
         run.printRange(PositionRange{first, static_cast<int>(last)}, 1);
+        restoreCounters(records, fields);
+        state_.fieldValue = values;
     }
     state_.framesOverflows = false;
     state_.output = nullptr;
+}
+
+void PrintEngine::restoreCounters(const Table<DataRecord, RecordCapacity>& records,
+                                  const Table<FieldDef, FieldSlotCount>& fields) {
+    const bool recordsMoved = records_.records != records;
+    const bool fieldsMoved = form_.fields != fields;
+    records_.records = records;
+    form_.fields = fields;
+    // The dialogs showed the advanced counters while the sheet was drawn.
+    for (int f = FieldSlot::FirstDataText; recordsMoved && listener_.recordFieldWritten && f <= FieldSlot::LastDataText;
+         ++f) {
+        listener_.recordFieldWritten(f);
+    }
+    for (int slot = FieldSlot::FirstFixedText;
+         fieldsMoved && listener_.formTextWritten && slot <= FieldSlot::LastFixedText; ++slot) {
+        listener_.formTextWritten(slot);
+    }
 }
 
 }  // namespace orv

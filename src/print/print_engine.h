@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "form/form_model.h"
+#include "records/record_store.h"
 #include "ledger/ledger.h"
 #include "platform/canvas.h"
 #include "platform/printing.h"
@@ -81,6 +82,9 @@ public:
     const PrintState& state() const { return state_; }
 
 private:
+    // Puts back the records' and slots' texts a whole-sheet view advanced.
+    void restoreCounters(const Table<DataRecord, RecordCapacity>& records,
+                         const Table<FieldDef, FieldSlotCount>& fields);
     RenderContext context();
     // A preview drawing on the canvas begins: the page count's first page,
     // its print-once marks clear, no text file read yet.
