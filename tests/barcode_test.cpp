@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -535,6 +536,15 @@ TEST_F(BarcodeFieldTest, OnAScreenEveryModuleHasItsExactSize) {
     double right = 0;
     for (const Rectangle& module : modules) right = std::max(right, module[2]);
     EXPECT_DOUBLE_EQ(right, 200 * 0.378);  // 20 mm, not whole pixels' 15 mm
+    // Rows of modules meet on whole pixels: two shaded edges in one pixel
+    // would leave a grey seam across the dark modules above and below.
+    double bottom = 0;
+    for (const Rectangle& module : modules) {
+        EXPECT_EQ(module[1], std::round(module[1]));
+        EXPECT_EQ(module[3], std::round(module[3]));
+        bottom = std::max(bottom, module[3]);
+    }
+    EXPECT_NEAR(bottom, 200 * 0.378, 0.5);
     state.output = &canvas;
 }
 

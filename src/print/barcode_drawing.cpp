@@ -1,6 +1,7 @@
 #include "print/barcode_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "barcodes/barcode_encoder.h"
@@ -113,8 +114,11 @@ void drawSymbol(RenderContext& context, int slot, const EncodedSymbol& symbol, d
     const PrintState& state = context.state;
     for (const PlacedBar& bar : layout.bars) {
         if (exact) {
-            canvas.fillExactRectangle(bar.left - state.scrollOffsetX, bar.top - state.scrollOffsetY,
-                                      bar.right - state.scrollOffsetX, bar.bottom - state.scrollOffsetY, colour);
+            // Rows of a 2D code meet on whole pixels: two shaded edges in one
+            // pixel would leave a grey seam across the dark modules.
+            canvas.fillExactRectangle(bar.left - state.scrollOffsetX, std::round(bar.top - state.scrollOffsetY),
+                                      bar.right - state.scrollOffsetX, std::round(bar.bottom - state.scrollOffsetY),
+                                      colour);
         } else {
             canvas.fillRectangle(context.deviceX(bar.left), context.deviceY(bar.top), context.deviceX(bar.right),
                                  context.deviceY(bar.bottom), colour);

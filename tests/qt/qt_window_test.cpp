@@ -102,6 +102,29 @@ TEST_F(WindowTest, AUserResizeKeepsTheContentAndAsksForTheNewArea) {
     EXPECT_TRUE(allWhite(image, QRect(300, 0, 100, 300)));
 }
 
+// A message box shown while the program draws runs Qt's events, among them
+// a resize by the window manager: the drawing goes on into the image it
+// began, and the window takes its new size and asks for the new area after.
+TEST_F(WindowTest, AResizeWhileDrawnIntoWaitsForTheDrawingsEnd) {
+    QWidget& window = open(WindowCaption | WindowSystemMenu | WindowSizingBorder);
+    const Size before = ui_.clientSize(Window);
+    {
+        const std::unique_ptr<Canvas> canvas = ui_.windowCanvas(Window);
+        canvas->fillRectangle(10, 10, 30, 30, rgb(0, 0, 0));
+        window.resize(400, 300);
+        canvas->fillRectangle(50, 10, 70, 30, rgb(0, 0, 0));
+        EXPECT_EQ(ui_.clientSize(Window), before);
+    }
+    const auto events = takeEvents();
+
+    EXPECT_EQ(ui_.clientSize(Window), (Size{400, 300}));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].kind, EventKind::Redraw);
+    const QImage image = shown(window);
+    EXPECT_TRUE(hasBlack(image, QRect(10, 10, 20, 20)));
+    EXPECT_TRUE(hasBlack(image, QRect(50, 10, 20, 20)));
+}
+
 TEST_F(WindowTest, ScrollBarPressesAreScrollMessagesOtherPressesLeftPresses) {
     QWidget& window = open(WindowCaption | WindowSystemMenu | WindowVerticalScroll | WindowHorizontalScroll);
     ui_.setWindowScrollRange(Window, Orientation::Vertical, 0, 40);

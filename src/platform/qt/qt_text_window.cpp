@@ -101,6 +101,15 @@ void QtTextWindow::bufferChanged() {
     client_->update();
 }
 
+// The canvas is gone only after this returns: the new size is taken on the
+// next turn of the event loop.
+void QtTextWindow::endDrawing() {
+    if (--drawings_ > 0 || !fitPending_) return;
+    fitPending_ = false;
+    QMetaObject::invokeMethod(
+        this, [this] { placeParts(); }, Qt::QueuedConnection);
+}
+
 void QtTextWindow::clear() {
     buffer().fill(Qt::white);
     bufferChanged();
@@ -175,6 +184,10 @@ void QtTextWindow::placeParts() {
     client_->setGeometry(QRect(inner.topLeft(), area));
     if (vertical_) vertical_->setGeometry(inner.left() + area.width(), inner.top(), extent, area.height());
     if (horizontal_) horizontal_->setGeometry(inner.left(), inner.top() + area.height(), area.width(), extent);
+    if (drawings_ > 0) {
+        fitPending_ = true;
+        return;
+    }
     if (client_->fitBuffer(area) && !programResizing_) {
         post(EventKind::Resized);
         post(EventKind::Redraw);  // the new area needs content

@@ -27,6 +27,11 @@ public:
     // call bufferChanged() after drawing.
     QImage& buffer();
     void bufferChanged();
+    // A canvas draws into the image from begin to end. The image keeps its
+    // size meanwhile: a message box shown while drawing runs Qt's events,
+    // and a new image would pull the one being painted from under it.
+    void beginDrawing() { ++drawings_; }
+    void endDrawing();
 
     void clear();
     // Black on white in the window's font, top-left at (x, y).
@@ -64,6 +69,8 @@ private:
     QtScrollBar* horizontal_ = nullptr;
     FrameFit* frameFit_;
     bool programResizing_ = true;  // the resizes while the window is built are the program's
+    int drawings_ = 0;
+    bool fitPending_ = false;  // resized while drawn into
 };
 
 }  // namespace orv

@@ -15,8 +15,13 @@ namespace {
 
 class WindowCanvas : public QtCanvas {
 public:
-    WindowCanvas(QtTextWindow& window, DeviceCaps caps) : QtCanvas(window.buffer(), caps), window_(window) {}
-    ~WindowCanvas() override { window_.bufferChanged(); }
+    WindowCanvas(QtTextWindow& window, DeviceCaps caps) : QtCanvas(window.buffer(), caps), window_(window) {
+        window_.beginDrawing();
+    }
+    ~WindowCanvas() override {
+        window_.bufferChanged();
+        window_.endDrawing();
+    }
 
 private:
     QtTextWindow& window_;
