@@ -139,10 +139,8 @@ TEST_F(WholeSheetTest, ACounterAdvancesOverTheSheetButShowingItKeepsTheCounter) 
     placeText(20, "100", "300", FileWord::Off);
     program.form.fields[20].fieldText[FieldText::Param1] = "Nr. #Add (100,1)";
     openPreview();
-    const std::string counter = program.form.fields[20].fieldText[FieldText::Param1];
     chooseFromMenu(WholeSheet);
-    // The label shown first took 101, as every preview drawing of a label does.
-    const std::vector<std::string> numbers{"Nr. 102", "Nr. 103", "Nr. 104", "Nr. 105", "Nr. 106"};
+    const std::vector<std::string> numbers{"Nr. 101", "Nr. 102", "Nr. 103", "Nr. 104", "Nr. 105"};
     const auto shownNumbers = [this] {
         std::vector<std::string> shown;
         for (const std::string& text : texts()) {
@@ -155,7 +153,21 @@ TEST_F(WholeSheetTest, ACounterAdvancesOverTheSheetButShowingItKeepsTheCounter) 
     ui.queueEvent({EventKind::Redraw, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {0, 0}, 0});
     ui.runUntilIdle();
     EXPECT_EQ(shownNumbers(), numbers);
-    EXPECT_EQ(program.form.fields[20].fieldText[FieldText::Param1], counter);
+    EXPECT_EQ(program.form.fields[20].fieldText[FieldText::Param1], "Nr. #Add (100,1)");
+}
+
+// The label view too shows the number the next print takes, however often
+// it is drawn: looking uses no number up.
+TEST_F(WholeSheetTest, ALabelDrawnAgainShowsTheNumberThePrintWillTake) {
+    placeText(20, "100", "300", FileWord::Off);
+    program.form.fields[20].fieldText[FieldText::Param1] = "Nr. #Add (100,1)";
+    openPreview();
+    for (int redraw = 0; redraw < 3; ++redraw) {
+        ui.queueEvent({EventKind::Redraw, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {0, 0}, 0});
+        ui.runUntilIdle();
+        EXPECT_EQ(texts().back(), "40,120 Nr. 101");
+    }
+    EXPECT_EQ(program.form.fields[20].fieldText[FieldText::Param1], "Nr. #Add (100,1)");
 }
 
 }  // namespace

@@ -245,7 +245,7 @@ void PrintEngine::renderFirstLabel(Canvas& canvas, double scrollOffsetX, double 
     state_.scrollOffsetX = scrollOffsetX;
     state_.scrollOffsetY = scrollOffsetY;
     RenderContext context = this->context();
-    drawLabel(context, slotsOfPage(form_, 1), 1, 1);
+    keepingCounters([&] { drawLabel(context, slotsOfPage(form_, 1), 1, 1); });
     state_.framesOverflows = false;
     // Printing is never shifted.
     state_.scrollOffsetX = 0;
@@ -263,27 +263,24 @@ void PrintEngine::renderFirstSheet(Canvas& canvas) {
         const long long places = sheetPlacesOf(form_, state_.scale, labelGridOf(form_, state_.scale), pageCount);
         // The records beyond the first sheet's places would begin the next one.
         const long long last = std::min<long long>(records_.visibleCount, first + places - 1);
-        // The sheet shows the counters as a print would advance them, but
-        // showing it prints nothing: they go back to where they stood.
-        const auto records = records_.records;
-        const auto fields = form_.fields;
-        const FieldValues values = state_.fieldValue;
         PrintRun run(context, pageCount);
-        run.printRange(PositionRange{first, static_cast<int>(last)}, 1);
-        restoreCounters(records, fields);
-        state_.fieldValue = values;
+        keepingCounters([&] { run.printRange(PositionRange{first, static_cast<int>(last)}, 1); });
     }
     state_.framesOverflows = false;
     state_.output = nullptr;
 }
 
-void PrintEngine::restoreCounters(const Table<DataRecord, RecordCapacity>& records,
-                                  const Table<FieldDef, FieldSlotCount>& fields) {
+void PrintEngine::keepingCounters(const std::function<void()>& draw) {
+    const auto records = records_.records;
+    const auto fields = form_.fields;
+    const FieldValues values = state_.fieldValue;
+    draw();
     const bool recordsMoved = records_.records != records;
     const bool fieldsMoved = form_.fields != fields;
     records_.records = records;
     form_.fields = fields;
-    // The dialogs showed the advanced counters while the sheet was drawn.
+    state_.fieldValue = values;
+    // The dialogs showed the advanced counters while the view was drawn.
     for (int f = FieldSlot::FirstDataText; recordsMoved && listener_.recordFieldWritten && f <= FieldSlot::LastDataText;
          ++f) {
         listener_.recordFieldWritten(f);

@@ -82,9 +82,10 @@ public:
     const PrintState& state() const { return state_; }
 
 private:
-    // Puts back the records' and slots' texts a whole-sheet view advanced.
-    void restoreCounters(const Table<DataRecord, RecordCapacity>& records,
-                         const Table<FieldDef, FieldSlotCount>& fields);
+    // A view shows the counters as the print will advance them, but showing
+    // prints nothing: draw runs, then the records' and slots' texts and the
+    // field values are put back where they stood.
+    void keepingCounters(const std::function<void()>& draw);
     RenderContext context();
     // A preview drawing on the canvas begins: the page count's first page,
     // its print-once marks clear, no text file read yet.

@@ -121,11 +121,12 @@ print saved1.pdf --form rechnung.frm --range 1-2 --save
 print saved2.pdf --form rechnung.frm --range 1-1 --save
 expect_text saved1.pdf 2 'Rechnung Nr\. 2026102'
 expect_text saved2.pdf 1 'Rechnung Nr\. 2026103'
-# The preview draws once, also scrolled: its counter moves on by one.
+# The preview shows the number the next print takes and keeps it: no
+# number is used up by looking at it.
 "$program" --preview saved.png --form rechnung.frm --scroll 0,1 --save 2>>"$scratch/messages" ||
     fail "--preview --save ended with status $?: $(cat "$scratch/messages")"
 print saved3.pdf --form rechnung.frm --range 1-1
-expect_text saved3.pdf 1 'Rechnung Nr\. 2026105'
+expect_text saved3.pdf 1 'Rechnung Nr\. 2026104'
 for file in rechnung.frm default.dat default.art default.frm; do cp "$scratch/$file" .; done
 
 # The whole first sheet from position 20 on, at 3 pixels per millimetre:
