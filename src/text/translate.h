@@ -33,7 +33,8 @@ consteval const char8_t* trKey(const char8_t* german) { return german; }
 
 // Switches the shown texts to the catalogue of the language (an ISO code
 // such as "en") under the locale folder; German needs no catalogue. False
-// when the language has no catalogue there, and the texts stay German.
+// when the language has no sound catalogue there (none, or a damaged one),
+// and the texts stay German.
 [[nodiscard]] bool useLanguage(const std::string& language, const std::string& localeFolder);
 
 // "de" until useLanguage switched to another language.
