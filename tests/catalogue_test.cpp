@@ -129,6 +129,9 @@ TEST_F(ShownLanguageTest, EnglishArrivesInWindows1252AndGermanIsTheKeyItself) {
     // One German word, two English ones.
     EXPECT_EQ(tr(u8"Datenbank"), "Database");
     EXPECT_EQ(trIn("im Satz", u8"Datenbank"), "database");
+    // The form dialog and the form info name a slot's type alike.
+    EXPECT_EQ(tr(u8"Datentyp"), tr(u8"Datensatztyp"));
+    EXPECT_EQ(tr(u8"Datensatznummer"), "Field number");
 
     ASSERT_TRUE(useLanguage("de", ORVANTI_LOCALE_DIR));
     EXPECT_EQ(tr(u8"Löschen"), "L\xF6schen");
