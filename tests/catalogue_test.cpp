@@ -122,9 +122,7 @@ TEST_F(ShownLanguageTest, EnglishArrivesInWindows1252AndGermanIsTheKeyItself) {
     EXPECT_EQ(tr(u8"Grüße, nicht im Katalog"),
               "Gr\xFC\xDF"
               "e, nicht im Katalog");
-    EXPECT_EQ(trCp1252("L\xF6schen"), "Delete");
     EXPECT_EQ(tr(u8""), "");
-    EXPECT_EQ(trCp1252(""), "");
     EXPECT_EQ(trUtf8(u8"Die Art „"), "The barcode type “");
     // One German word, two English ones.
     EXPECT_EQ(tr(u8"Datenbank"), "Database");

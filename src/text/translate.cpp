@@ -78,14 +78,6 @@ std::string trIn(const char* context, const char8_t* german) {
 
 std::string trUtf8(const char8_t* german) { return cp1252ToUtf8(tr(german)); }
 
-std::string trCp1252(std::string_view german) {
-    if (chosenLanguage() == SourceLanguage || german.empty()) return std::string(german);
-    const std::string key = cp1252ToUtf8(german);
-    const char* shown = lookUp(key.c_str());
-    if (shown == key.c_str()) return std::string(german);
-    return shown;
-}
-
 bool useLanguage(const std::string& language, const std::string& localeFolder) {
     if (language == SourceLanguage) {
         chosenLanguage() = SourceLanguage;

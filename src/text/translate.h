@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 // The texts the program shows a person are written in German, the program's
 // own language, and looked up in the message catalogue by that German text.
@@ -26,10 +25,6 @@ inline constexpr const char* TextDomain = "orvanti";
 // A key kept in a table built at compile time and translated when shown:
 // trKey marks it for the catalogue, tr(key) translates it later.
 consteval const char8_t* trKey(const char8_t* german) { return german; }
-
-// tr for a key held as Windows-1252 bytes (a caption of a control table or a
-// text handed through the services).
-[[nodiscard]] std::string trCp1252(std::string_view german);
 
 // Switches the shown texts to the catalogue of the language (an ISO code
 // such as "en") under the locale folder; German needs no catalogue. False
