@@ -25,7 +25,7 @@ std::string& chosenLanguage() {
 }
 
 // A catalogue is far smaller; a larger file is none.
-constexpr off_t CatalogueSizeLimit = 16 * 1024 * 1024;
+constexpr off_t CatalogueSizeLimit = off_t{16} * 1024 * 1024;
 
 // gettext reads the catalogue itself later, and only one that holds
 // together: a damaged one would make it read beyond the file.
