@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/language_choice.h"
+#include "text/catalogue_file.h"
 #include "text/translate.h"
 
 // The message catalogue: every text of the template has a finished English
@@ -119,16 +122,46 @@ TEST_F(ShownLanguageTest, EnglishArrivesInWindows1252AndGermanIsTheKeyItself) {
     EXPECT_EQ(tr(u8"Grüße, nicht im Katalog"),
               "Gr\xFC\xDF"
               "e, nicht im Katalog");
-    EXPECT_EQ(trCp1252("L\xF6schen"), "Delete");
     EXPECT_EQ(tr(u8""), "");
-    EXPECT_EQ(trCp1252(""), "");
     EXPECT_EQ(trUtf8(u8"Die Art „"), "The barcode type “");
     // One German word, two English ones.
     EXPECT_EQ(tr(u8"Datenbank"), "Database");
     EXPECT_EQ(trIn("im Satz", u8"Datenbank"), "database");
+    // The form dialog and the form info name a slot's type alike.
+    EXPECT_EQ(tr(u8"Datentyp"), tr(u8"Datensatztyp"));
+    EXPECT_EQ(tr(u8"Datensatznummer"), "Field number");
 
     ASSERT_TRUE(useLanguage("de", ORVANTI_LOCALE_DIR));
     EXPECT_EQ(tr(u8"Löschen"), "L\xF6schen");
+}
+
+std::string englishCatalogue() {
+    std::ifstream file(std::string(ORVANTI_LOCALE_DIR) + "/en/LC_MESSAGES/orvanti.mo", std::ios::binary);
+    EXPECT_TRUE(file);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A cut-off or damaged catalogue is no catalogue: gettext would read beyond
+// its end, and the program stays German instead.
+TEST_F(ShownLanguageTest, ADamagedCatalogueLeavesTheTextsGerman) {
+    const std::string whole = englishCatalogue();
+    ASSERT_TRUE(isSoundCatalogue(whole));
+    for (const std::size_t length :
+         {std::size_t{0}, std::size_t{27}, std::size_t{28}, std::size_t{3000}, whole.size() / 2, whole.size() - 1}) {
+        EXPECT_FALSE(isSoundCatalogue(whole.substr(0, length))) << length;
+    }
+    std::string farOffset = whole;
+    farOffset[16] = '\xFF';  // the table of translations behind the end
+    EXPECT_FALSE(isSoundCatalogue(farOffset));
+    EXPECT_FALSE(isSoundCatalogue("garbage\n"));
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvanti-damaged-catalogue";
+    std::filesystem::create_directories(folder / "en" / "LC_MESSAGES");
+    std::ofstream(folder / "en" / "LC_MESSAGES" / "orvanti.mo", std::ios::binary) << whole.substr(0, 3000);
+    EXPECT_FALSE(useLanguage("en", folder.string()));
+    EXPECT_EQ(shownLanguage(), "de");
+    EXPECT_EQ(tr(u8"Löschen"), "L\xF6schen");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(LanguageChoiceTest, TheSettingComesFirstThenTheEnvironmentAsGettextReadsIt) {

@@ -8,6 +8,7 @@
 
 #include "program_fixture.h"
 #include "text/cp1252_literal.h"
+#include "text/translate.h"
 
 namespace orv::testing {
 namespace {
@@ -124,6 +125,22 @@ TEST_F(LedgerPrintoutTest, PrintsUsedArticlesAndAccountsOnly) {
                      "text 120,377 sub Konto", "text 360,377 5P10", "text 480,377 sub Konto", "text 720,377 ",
                      "text 840,377 sub Konto", "text 1080,377 ", "text 1200,377 sub Konto", "text 1440,377 ",
                      "text 1560,377 Bestand neu", "text 1800,377 42"}));
+}
+
+// "Bestand" is an article's stock and an account's balance: in English the
+// two are different words.
+TEST_F(LedgerPrintoutTest, InEnglishAnAccountHasABalanceAndAnArticleAStock) {
+    ASSERT_TRUE(useLanguage("en", ORVANTI_LOCALE_DIR));
+    program.ledger.accounts[3][AccountField::AccountNumber] = "3";
+    openArticleDialog();
+    ui.type(ArticleDialogNumber, ArticleControl::articleEdit(ArticleField::ArticleNumber), "7");
+    pressDrucken(Overview);
+    static_cast<void>(useLanguage("de", ORVANTI_LOCALE_DIR));
+
+    const auto sheets = textsBySheet();
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_NE(std::find(sheets[0].begin(), sheets[0].end(), "text 1920,217 Stock"), sheets[0].end());
+    EXPECT_NE(std::find(sheets[1].begin(), sheets[1].end(), "text 1200,209 Balance"), sheets[1].end());
 }
 
 TEST_F(LedgerPrintoutTest, FeedsASheetOnceTheLinePasses250Millimetres) {

@@ -26,7 +26,9 @@ public:
         const int status = started ? ::pclose(started.release()) : -1;
         running_ = status == 0;
         if (!running_) reason_ = said;
-        url_ = said.substr(0, said.find('\n'));
+        // The shell may warn before it, e.g. of a locale the machine lacks.
+        const std::size_t address = said.find("postgresql://");
+        if (address != std::string::npos) url_ = said.substr(address, said.find('\n', address) - address);
     }
     ~PostgresServer() {
         stop();

@@ -61,7 +61,8 @@ constexpr ControlRow ArticleDialogRows[] = {
     {K::Edit, C::accountEdit(AccountField::AccountNumber), u8"", 80, 240, 50, 17, true},
     {K::LabelLeft, C::AccountNameCaption, trKey(u8"Kontoname"), 170, 240, 80, 20},
     {K::Edit, C::accountEdit(AccountField::AccountName), u8"", 310, 240, 300, 17, true},
-    {K::LabelLeft, C::BalanceCaption, trKey(u8"Bestand"), 20, 270, 50, 20},
+    // An account's "Bestand" is its balance, an article's its stock.
+    {K::LabelLeft, C::BalanceCaption, trKey(u8"Bestand"), 20, 270, 50, 20, false, "Konto"},
     {K::Edit, C::accountEdit(AccountField::Balance), u8"", 80, 270, 50, 17, true},
     {K::LabelLeft, C::AddFromCaption, trKey(u8"addiere vom Konto"), 170, 270, 130, 20},
     {K::Edit, C::accountEdit(AccountField::AddFrom1), u8"", 310, 270, 60, 17, true},

@@ -20,12 +20,13 @@ struct ControlRow {
     const char8_t* text;  // the German caption, translated when shown
     int x, y, width, height;
     bool tabStop = false;
+    const char* context = nullptr;  // tells a caption apart that another language says in two ways (trIn)
 };
 
 inline void addControls(DialogUi& ui, int dialog, std::span<const ControlRow> rows) {
     for (const ControlRow& row : rows) {
         ui.addControl(dialog,
-                      ControlDef{row.kind, row.id, tr(row.text), row.x, row.y, row.width, row.height, row.tabStop});
+                      ControlDef{row.kind, row.id, row.context ? trIn(row.context, row.text) : tr(row.text), row.x, row.y, row.width, row.height, row.tabStop});
     }
 }
 

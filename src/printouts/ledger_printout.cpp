@@ -43,7 +43,7 @@ void writeArticle(PrinterListing& listing, const Article& article) {
 void writeAccount(PrinterListing& listing, const Account& account) {
     listing.writePairs({{100, tr(u8"Nummer"), account[AccountField::AccountNumber]},
                         {400, tr(u8"Kontenname"), account[AccountField::AccountName]},
-                        {1000, tr(u8"Bestand"), account[AccountField::Balance]},
+                        {1000, trIn("Konto", u8"Bestand"), account[AccountField::Balance]},
                         {1300, tr(u8"Einheit"), account[AccountField::Unit]}});
     listing.advance(70);
     listing.writePairs({{100, tr(u8"add Konto"), account[AccountField::AddFrom1]},

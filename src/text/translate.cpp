@@ -7,7 +7,10 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
+#include "text/catalogue_file.h"
 #include "text/codepage.h"
 #include "text/cp1252_literal.h"
 
@@ -21,10 +24,20 @@ std::string& chosenLanguage() {
     return language;
 }
 
-bool catalogueExists(const std::string& language, const std::string& localeFolder) {
+// A catalogue is far smaller; a larger file is none.
+constexpr off_t CatalogueSizeLimit = off_t{16} * 1024 * 1024;
+
+// gettext reads the catalogue itself later, and only one that holds
+// together: a damaged one would make it read beyond the file.
+bool catalogueUsable(const std::string& language, const std::string& localeFolder) {
     const std::string path = localeFolder + "/" + language + "/LC_MESSAGES/" + TextDomain + ".mo";
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > CatalogueSizeLimit) {
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    return isSoundCatalogue(std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
 }
 
 // gettext reads the language from LANGUAGE only while the messages' locale is
@@ -65,20 +78,12 @@ std::string trIn(const char* context, const char8_t* german) {
 
 std::string trUtf8(const char8_t* german) { return cp1252ToUtf8(tr(german)); }
 
-std::string trCp1252(std::string_view german) {
-    if (chosenLanguage() == SourceLanguage || german.empty()) return std::string(german);
-    const std::string key = cp1252ToUtf8(german);
-    const char* shown = lookUp(key.c_str());
-    if (shown == key.c_str()) return std::string(german);
-    return shown;
-}
-
 bool useLanguage(const std::string& language, const std::string& localeFolder) {
     if (language == SourceLanguage) {
         chosenLanguage() = SourceLanguage;
         return true;
     }
-    if (!catalogueExists(language, localeFolder)) return false;
+    if (!catalogueUsable(language, localeFolder)) return false;
     ::bindtextdomain(TextDomain, localeFolder.c_str());
     ::bind_textdomain_codeset(TextDomain, "CP1252");
     ::setenv("LANGUAGE", language.c_str(), 1);

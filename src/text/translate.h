@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 // The texts the program shows a person are written in German, the program's
 // own language, and looked up in the message catalogue by that German text.
@@ -27,13 +26,10 @@ inline constexpr const char* TextDomain = "orvanti";
 // trKey marks it for the catalogue, tr(key) translates it later.
 consteval const char8_t* trKey(const char8_t* german) { return german; }
 
-// tr for a key held as Windows-1252 bytes (a caption of a control table or a
-// text handed through the services).
-[[nodiscard]] std::string trCp1252(std::string_view german);
-
 // Switches the shown texts to the catalogue of the language (an ISO code
 // such as "en") under the locale folder; German needs no catalogue. False
-// when the language has no catalogue there, and the texts stay German.
+// when the language has no sound catalogue there (none, or a damaged one),
+// and the texts stay German.
 [[nodiscard]] bool useLanguage(const std::string& language, const std::string& localeFolder);
 
 // "de" until useLanguage switched to another language.
