@@ -41,7 +41,8 @@ public:
         setOption(QFileDialog::DontUseNativeDialog);
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
-        selectFile(QStringLiteral("druck.pdf"));
+        // The name proposed is a word of the chosen language.
+        selectFile(fromCp1252(orv::tr(u8"druck.pdf")));
     }
 
     void accept() override {
