@@ -37,7 +37,10 @@ struct Bench : ScriptedServices {
         for (int r = 1; r <= count; ++r) {
             program.records.setField(r, 1, "Firma " + std::to_string((r * 7919) % 1000));
             program.records.setField(r, 2, "Herrn Max Mustermann " + std::to_string(r));
-            program.records.setField(r, 3, "Musterstra\xDF" "e " + std::to_string(r));
+            program.records.setField(r, 3,
+                                     "Musterstra\xDF"
+                                     "e " +
+                                         std::to_string(r));
             program.records.setField(r, 4, std::to_string(10000 + r));
             program.records.setField(r, 5, r % 3 ? "Hamburg" : "M\xFCnchen");
         }

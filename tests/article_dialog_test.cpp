@@ -42,9 +42,12 @@ TEST_F(ArticleDialogTest, ScrollClampsToTheTables) {
         int to;
     };
     const Case table[] = {
-        {ArticleControl::ArticleScrollBar, 300, EventKind::LineRight, 0, 300}, {ArticleControl::ArticleScrollBar, 5, EventKind::PageLeft, 0, 1},
-        {ArticleControl::ArticleScrollBar, 5, EventKind::PageRight, 0, 15},    {ArticleControl::ArticleScrollBar, 5, EventKind::HorizontalThumb, 250, 250},
-        {ArticleControl::AccountScrollBar, 45, EventKind::PageRight, 0, 50},   {ArticleControl::AccountScrollBar, 1, EventKind::LineLeft, 0, 1},
+        {ArticleControl::ArticleScrollBar, 300, EventKind::LineRight, 0, 300},
+        {ArticleControl::ArticleScrollBar, 5, EventKind::PageLeft, 0, 1},
+        {ArticleControl::ArticleScrollBar, 5, EventKind::PageRight, 0, 15},
+        {ArticleControl::ArticleScrollBar, 5, EventKind::HorizontalThumb, 250, 250},
+        {ArticleControl::AccountScrollBar, 45, EventKind::PageRight, 0, 50},
+        {ArticleControl::AccountScrollBar, 1, EventKind::LineLeft, 0, 1},
     };
     for (const Case& c : table) {
         int& index = c.bar == ArticleControl::ArticleScrollBar ? ledger.currentArticle : ledger.currentAccount;
@@ -53,7 +56,9 @@ TEST_F(ArticleDialogTest, ScrollClampsToTheTables) {
         scroll(c.bar, c.kind, c.thumb);
         EXPECT_EQ(index, c.to);
         EXPECT_EQ(ui.control(ArticleDialogNumber, c.bar).scrollPos, c.to);
-        EXPECT_EQ(shown(c.bar == ArticleControl::ArticleScrollBar ? ArticleControl::ArticleNumber : ArticleControl::AccountNumber), "Nr " + std::to_string(c.to));
+        EXPECT_EQ(shown(c.bar == ArticleControl::ArticleScrollBar ? ArticleControl::ArticleNumber
+                                                                  : ArticleControl::AccountNumber),
+                  "Nr " + std::to_string(c.to));
     }
 }
 
@@ -71,7 +76,8 @@ TEST_F(ArticleDialogTest, ScrollingEitherBarStoresBothHalves) {
     EXPECT_EQ(ledger.journalSwitch, "aus");
 
     scroll(ArticleControl::AccountScrollBar, EventKind::LineLeft);
-    EXPECT_EQ(shown(ArticleControl::accountEdit(AccountField::NewBalance)), "70");  // "Bestand neu" is computed, not the typed text
+    EXPECT_EQ(shown(ArticleControl::accountEdit(AccountField::NewBalance)),
+              "70");  // "Bestand neu" is computed, not the typed text
 }
 
 // A value longer than an edit takes, from a file, stays whole unless edited.

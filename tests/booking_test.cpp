@@ -22,10 +22,10 @@ TEST_F(BookingTest, ExpressionsBookEachItemWithItsQuantity) {
     };
     const Case table[] = {
         {"Rechnung #Artikel(12*3+7) danke", "97", "99"},
-        {"#Artikel(12*2*3)", "97", "100"},       // a later "*" replaces an earlier one
-        {"#Artikel(12+7", "99", "100"},          // without ")" the last item stays unbooked
+        {"#Artikel(12*2*3)", "97", "100"},  // a later "*" replaces an earlier one
+        {"#Artikel(12+7", "99", "100"},     // without ")" the last item stays unbooked
         {"#Artikel(12*-2)", "102", "100"},
-        {"#Artikel 12", "100", "100"},           // no "(": nothing found to book
+        {"#Artikel 12", "100", "100"},  // no "(": nothing found to book
     };
     for (const Case& c : table) {
         article(1, "12", "Schrauben", "0.25", "100");
@@ -90,9 +90,17 @@ TEST_F(BookingTest, BinaryFractionsDoNotLoseAHundredth) {
         double amount;
         double cut;
     };
-    const Case table[] = {{0.29, 0.29}, {0.29 * 3, 0.87}, {1.15, 1.15}, {1.998, 1.99}, {-1.998, -2.0},
-                          {-0.29, -0.29}, {19.98 / 100 * 10, 1.99}, {1e6 + 0.07, 1e6 + 0.07},
-                          {1000000.0099, 1000000}, {-1000000.0099, -1000000.01}, {12345678.999, 12345678.99},
+    const Case table[] = {{0.29, 0.29},
+                          {0.29 * 3, 0.87},
+                          {1.15, 1.15},
+                          {1.998, 1.99},
+                          {-1.998, -2.0},
+                          {-0.29, -0.29},
+                          {19.98 / 100 * 10, 1.99},
+                          {1e6 + 0.07, 1e6 + 0.07},
+                          {1000000.0099, 1000000},
+                          {-1000000.0099, -1000000.01},
+                          {12345678.999, 12345678.99},
                           {1e12 + 0.29, 1e12 + 0.29}};
     for (const Case& c : table) EXPECT_DOUBLE_EQ(cutToHundredths(c.amount), c.cut) << c.amount;
 
@@ -160,7 +168,7 @@ TEST_F(BookingTest, ABookingWhoseJournalCannotBeWrittenBooksNothing) {
 }
 
 TEST_F(BookingTest, NumbersAreReadAsNumbers) {
-    article(1, "", "leer", "1", "0");       // number 0 matches rows without a leading number
+    article(1, "", "leer", "1", "0");      // number 0 matches rows without a leading number
     article(2, "9", "A", "12,50", "007");  // "12,50" is 12; "007" becomes 6
     article(3, "9", "B", "1", "1");        // two rows of one number are both booked
     ledger.articles[2][ArticleField::AddAccount1] = "1";

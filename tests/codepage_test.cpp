@@ -8,9 +8,7 @@
 namespace orv {
 namespace {
 
-std::string_view bytes(std::u8string_view text) {
-    return {reinterpret_cast<const char*>(text.data()), text.size()};
-}
+std::string_view bytes(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
 
 TEST(Codepage, HighRangeAndUndefinedBytes) {
     struct Case {
@@ -18,10 +16,9 @@ TEST(Codepage, HighRangeAndUndefinedBytes) {
         char32_t codePoint;
     };
     const Case cases[] = {
-        {0x00, 0x0000}, {0x41, U'A'}, {0x7F, 0x007F},
-        {0x80, U'€'}, {0x8A, U'Š'}, {0x9F, U'Ÿ'}, {0x96, U'–'}, {0x84, U'„'}, {0x93, U'“'},
-        {0x81, 0x0081}, {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x9D, 0x009D},
-        {0xA0, 0x00A0}, {0xC4, U'Ä'}, {0xDF, U'ß'}, {0xE4, U'ä'}, {0xFF, U'ÿ'},
+        {0x00, 0x0000}, {0x41, U'A'}, {0x7F, 0x007F}, {0x80, U'€'},   {0x8A, U'Š'},   {0x9F, U'Ÿ'},   {0x96, U'–'},
+        {0x84, U'„'},   {0x93, U'“'}, {0x81, 0x0081}, {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x9D, 0x009D},
+        {0xA0, 0x00A0}, {0xC4, U'Ä'}, {0xDF, U'ß'},   {0xE4, U'ä'},   {0xFF, U'ÿ'},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cp1252ToUnicode(c.byte), c.codePoint) << int{c.byte};
@@ -65,7 +62,7 @@ TEST(Codepage, RefusesInvalidOrUnholdableUtf8) {
         "\xF4\x90\x80\x80",  // beyond U+10FFFF
         "\xF8\x88\x80\x80\x80",
         "\xFF",
-        "ok \xE4",           // Windows-1252 bytes are no UTF-8
+        "ok \xE4",  // Windows-1252 bytes are no UTF-8
     };
     for (const char* text : refused) EXPECT_FALSE(utf8ToCp1252(text)) << testing::PrintToString(std::string(text));
 }

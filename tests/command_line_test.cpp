@@ -170,9 +170,10 @@ TEST(CommandLineTest, HelpAndVersionNeedNoOutput) {
     EXPECT_EQ(parseCommandLine({"-h"}).commandLine->mode, RunMode::Help);
     EXPECT_EQ(parseCommandLine({"--version"}).commandLine->mode, RunMode::Version);
     // Whatever else the line holds, in any order.
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--help", "--print", "a.pdf"}, {"--print", "a.pdf", "--help"}, {"--print", "-h"},
-          {"--drucken", "--help"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help", "--print", "a.pdf"},
+                                                      {"--print", "a.pdf", "--help"},
+                                                      {"--print", "-h"},
+                                                      {"--drucken", "--help"}}) {
         const auto parsed = parseCommandLine(arguments);
         ASSERT_TRUE(parsed.commandLine) << arguments.front();
         EXPECT_EQ(parsed.commandLine->mode, RunMode::Help);
@@ -232,8 +233,7 @@ TEST(CommandLineTest, OptionsWithoutEffectAndReversedRangesAreWarnedOf) {
         std::vector<std::string> warnings;
     };
     const std::vector<Case> cases = {
-        {{"--print", "a.pdf", "--record", "3"},
-         {"Die Option --record wirkt nur bei --preview und wird übergangen."}},
+        {{"--print", "a.pdf", "--record", "3"}, {"Die Option --record wirkt nur bei --preview und wird übergangen."}},
         {{"--form-info", "a.pdf", "--scroll", "1,1", "--copies", "2"},
          {"Die Option --scroll wirkt nur bei --preview und wird übergangen.",
           "Die Option --copies wirkt nur bei --print und wird übergangen."}},

@@ -161,10 +161,11 @@ TEST_F(CsvExchangeTest, ExportWritesFieldsOneToNineteenAndImportsBackTheSame) {
     EXPECT_EQ(ui.messageBoxes.size(), 1u);
     const std::string commas17(17, ',');
     EXPECT_EQ(readFile("liste.csv"),
-              "\xEF\xBB\xBF" "Name," + utf8(u8"\"Straße, Nr.\"") + commas17 + "Notiz\r\n" +
-                  utf8(u8"\"Jörg \"\"JJ\"\" Meier\",\"Weg 1, Hof\"") + commas17 + "\r\n" +
-                  "\" Anna \"," + commas17 + "Ende\r\n" +
-                  "," + commas17 + "\r\n");
+              "\xEF\xBB\xBF"
+              "Name," +
+                  utf8(u8"\"Straße, Nr.\"") + commas17 + "Notiz\r\n" +
+                  utf8(u8"\"Jörg \"\"JJ\"\" Meier\",\"Weg 1, Hof\"") + commas17 + "\r\n" + "\" Anna \"," + commas17 +
+                  "Ende\r\n" + "," + commas17 + "\r\n");
 
     const DataRecord exported[] = {store().records[1], store().records[2], store().records[3]};
     const FormModel exportedForm = program.form;
@@ -392,8 +393,8 @@ TEST_F(CsvExchangeTest, AFailedExportNamesTheFileAndTheReason) {
     EXPECT_EQ(ui.messageBoxes[1].buttons, " Ok ");
     EXPECT_EQ(ui.messageBoxes[1].text,
               u8"Die Datei|fehlt/liste.csv|konnte nicht gespeichert werden:|"
-                     u8"Der Ordner oder die Datei existiert nicht.|"
-                     u8"Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
+              u8"Der Ordner oder die Datei existiert nicht.|"
+              u8"Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
     EXPECT_FALSE(std::filesystem::exists("fehlt"));
 }
 

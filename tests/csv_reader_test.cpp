@@ -48,15 +48,15 @@ TEST(CsvReader, ValuesSeparatorsLineEndsAndEncodings) {
         {"CR LF", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
         {"LF, last line without end", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}},
         {"CR alone", "a,b\rc,d\r", {{"a", "b"}, {"c", "d"}}},
-        {"the most used one wins", "Name;Ort, Land;PLZ\r\nx;y;z",
-         {{"Name", "Ort, Land", "PLZ"}, {"x", "y", "z"}}, ';'},
+        {"the most used one wins", "Name;Ort, Land;PLZ\r\nx;y;z", {{"Name", "Ort, Land", "PLZ"}, {"x", "y", "z"}}, ';'},
         {"tab", "a\tb\tc\n1\t2\t3", {{"a", "b", "c"}, {"1", "2", "3"}}, '\t'},
         {"a tie goes to the comma", "a,b;c", {{"a", "b;c"}}},
         {"separators in quotes do not count", "\"a;b;c\",d\r\n", {{"a;b;c", "d"}}},
         {"no separator at all: one column", "Anna\r\nBert\r\n", {{"Anna"}, {"Bert"}}},
         {"doubled quotes", "\"Er sagte \"\"ja\"\"\",x", {{"Er sagte \"ja\"", "x"}}},
         {"separators inside quotes", "\"Weg 1, Hof\";b\r\n\"x;y\";z", {{"Weg 1, Hof", "b"}, {"x;y", "z"}}, ';'},
-        {"line breaks in quotes become LF", "\"Zeile 1\r\nZeile 2\",b\r\n\"x\ry\",\"u\nv\"\r\n",
+        {"line breaks in quotes become LF",
+         "\"Zeile 1\r\nZeile 2\",b\r\n\"x\ry\",\"u\nv\"\r\n",
          {{"Zeile 1\nZeile 2", "b"}, {"x\ny", "u\nv"}}},
         {"empty values kept, blank lines skipped", "a,,c\r\n\r\n,\r\n\n", {{"a", "", "c"}, {"", ""}}},
         {"a quoted empty value is a row", "\"\"\r\nb\r\n", {{""}, {"b"}}},
@@ -65,26 +65,63 @@ TEST(CsvReader, ValuesSeparatorsLineEndsAndEncodings) {
         {"text after the closing quote stays", "\"ab\"cd,e", {{"abcd", "e"}}},
         {"an open quote runs to the end", "a,\"bc\r\nd", {{"a", "bc\nd"}}},
         {"nothing", "", {}},
-        {"UTF-8", utf8(u8"Müller,Straße\r\n€,„Zitat“"),
+        {"UTF-8",
+         utf8(u8"Müller,Straße\r\n€,„Zitat“"),
          {{u8"Müller"_cp1252, u8"Straße"_cp1252}, {"\x80", "\x84Zitat\x93"}}},
-        {"UTF-8 behind a byte-order mark", "\xEF\xBB\xBFName;Ort\r\n" + utf8(u8"Jörg;Köln"),
-         {{"Name", "Ort"}, {u8"Jörg"_cp1252, u8"Köln"_cp1252}}, ';', CsvEncoding::Utf8WithByteOrderMark},
+        {"UTF-8 behind a byte-order mark",
+         "\xEF\xBB\xBFName;Ort\r\n" + utf8(u8"Jörg;Köln"),
+         {{"Name", "Ort"}, {u8"Jörg"_cp1252, u8"Köln"_cp1252}},
+         ';',
+         CsvEncoding::Utf8WithByteOrderMark},
         {"a byte-order mark alone", "\xEF\xBB\xBF", {}, ',', CsvEncoding::Utf8WithByteOrderMark},
-        {"Windows-1252 when the bytes are no UTF-8", "M\xFCller;\x80 5\r\nStra\xDF" "e;x\r\n",
-         {{"M\xFCller", "\x80 5"}, {"Stra\xDF" "e", "x"}}, ';', CsvEncoding::Windows1252},
-        {"characters Windows-1252 lacks become ?", utf8(u8"Łódź,ok,日本\r\nω,x"),
-         {{u8"?ód?"_cp1252, "ok", "??"}, {"?", "x"}}, ',', CsvEncoding::Utf8, 3},
-        {"broken bytes behind a byte-order mark become ?", "\xEF\xBB\xBF" "a\xFF,b",
-         {{"a?", "b"}}, ',', CsvEncoding::Utf8WithByteOrderMark, 1},
+        {"Windows-1252 when the bytes are no UTF-8",
+         "M\xFCller;\x80 5\r\nStra\xDF"
+         "e;x\r\n",
+         {{"M\xFCller", "\x80 5"},
+          {"Stra\xDF"
+           "e",
+           "x"}},
+         ';',
+         CsvEncoding::Windows1252},
+        {"characters Windows-1252 lacks become ?",
+         utf8(u8"Łódź,ok,日本\r\nω,x"),
+         {{u8"?ód?"_cp1252, "ok", "??"}, {"?", "x"}},
+         ',',
+         CsvEncoding::Utf8,
+         3},
+        {"broken bytes behind a byte-order mark become ?",
+         "\xEF\xBB\xBF"
+         "a\xFF,b",
+         {{"a?", "b"}},
+         ',',
+         CsvEncoding::Utf8WithByteOrderMark,
+         1},
         {"overlong forms are no UTF-8", "\xE0\x80\xAF,b", {{"\xE0\x80\xAF", "b"}}, ',', CsvEncoding::Windows1252},
-        {"UTF-16, low byte first", utf16(u"Name;Ort\r\nMüller;Köln €", true),
-         {{"Name", "Ort"}, {u8"Müller"_cp1252, u8"Köln €"_cp1252}}, ';', CsvEncoding::Utf16LittleEndian},
-        {"UTF-16, high byte first", utf16(u"\"a,b\"\tStraße\n", false),
-         {{"a,b", u8"Straße"_cp1252}}, '\t', CsvEncoding::Utf16BigEndian},
-        {"UTF-16 Windows-1252 lacks becomes ?", utf16(u"Łódź,😀\r\n", true),
-         {{u8"?ód?"_cp1252, "?"}}, ',', CsvEncoding::Utf16LittleEndian, 2},
-        {"UTF-16 surrogates alone, a byte left over", utf16(u"a\xDC00" u"b,\xD800", true) + "x",
-         {{"a?b", "??"}}, ',', CsvEncoding::Utf16LittleEndian, 2},
+        {"UTF-16, low byte first",
+         utf16(u"Name;Ort\r\nMüller;Köln €", true),
+         {{"Name", "Ort"}, {u8"Müller"_cp1252, u8"Köln €"_cp1252}},
+         ';',
+         CsvEncoding::Utf16LittleEndian},
+        {"UTF-16, high byte first",
+         utf16(u"\"a,b\"\tStraße\n", false),
+         {{"a,b", u8"Straße"_cp1252}},
+         '\t',
+         CsvEncoding::Utf16BigEndian},
+        {"UTF-16 Windows-1252 lacks becomes ?",
+         utf16(u"Łódź,😀\r\n", true),
+         {{u8"?ód?"_cp1252, "?"}},
+         ',',
+         CsvEncoding::Utf16LittleEndian,
+         2},
+        {"UTF-16 surrogates alone, a byte left over",
+         utf16(u"a\xDC00"
+               u"b,\xD800",
+               true) +
+             "x",
+         {{"a?b", "??"}},
+         ',',
+         CsvEncoding::Utf16LittleEndian,
+         2},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,29 +147,36 @@ TEST(CsvReader, ARowKeepsWhatFieldsHoldAndCountsTheRest) {
     };
     const Case cases[] = {
         {"two million separators", std::string(2'000'000, ',') + "\r\n", {nineteenEmpty}},
-        {"values after the 19th", "a" + [] {
-             std::string values;
-             for (int c = 2; c <= 1'000'000; ++c) values += c % 2 == 0 ? ",v" : ",";
-             return values;
-         }(),
+        {"values after the 19th",
+         "a" +
+             [] {
+                 std::string values;
+                 for (int c = 2; c <= 1'000'000; ++c) values += c % 2 == 0 ? ",v" : ",";
+                 return values;
+             }(),
          {{"a", "v", "", "v", "", "v", "", "v", "", "v", "", "v", "", "v", "", "v", "", "v", ""}, 500'000 - 9}},
         {"a long value", "a," + longValue + ",b\r\n", {{"a", kept, "b"}, 0, 1}},
         {"254 characters are not cut", kept + "," + kept + "y", {{kept, kept}, 0, 1}},
-        {"an open quote takes the rest of the text", "a,\"b\r\n" + longValue + "\r\nc,d\r\n",
+        {"an open quote takes the rest of the text",
+         "a,\"b\r\n" + longValue + "\r\nc,d\r\n",
          {{"a", "b\n" + std::string(252, 'x')}, 0, 1, 1}},
         {"a line break in the part cut away", "\"" + kept + "\r\n\"", {{kept}, 0, 1, 1}},
-        {"NUL characters become blanks", std::string("a\0b,\0,c\0", 8) + std::string(19, ',') + std::string(1, '\0'),
+        {"NUL characters become blanks",
+         std::string("a\0b,\0,c\0", 8) + std::string(19, ',') + std::string(1, '\0'),
          {{"a b", " ", "c ", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}, 1, 0, 0, 3}},
         {"Windows-1252 cut by bytes", "\xFC" + std::string(300, 'y'), {{"\xFC" + std::string(253, 'y')}, 0, 1}},
-        {"UTF-8 cut by characters", utf8(u8"ä") + [] {
-             std::string umlauts;
-             for (int k = 0; k < 300; ++k) umlauts += utf8(u8"ö");
-             return umlauts;
-         }(),
+        {"UTF-8 cut by characters",
+         utf8(u8"ä") +
+             [] {
+                 std::string umlauts;
+                 for (int k = 0; k < 300; ++k) umlauts += utf8(u8"ö");
+                 return umlauts;
+             }(),
          {{u8"ä"_cp1252 + std::string(253, '\xF6')}, 0, 1}},
         {"foreign characters are counted in what is cut or left out",
          kept + utf8(u8"ł") + std::string(19, ',') + utf8(u8"日本"),
-         {{kept, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}, 1, 1}, 2},
+         {{kept, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}, 1, 1},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,7 +218,8 @@ TEST(CsvReader, PiecesReadAsTheWholeText) {
         EXPECT_EQ(judge.encoding(), whole.encoding);
         CsvRowReader reader(judge.encoding(), judge.separator());
         std::vector<CsvRow> rows;
-        for (std::size_t at = 0; at < content.size(); at += pieceLength) reader.read(content.substr(at, pieceLength), rows);
+        for (std::size_t at = 0; at < content.size(); at += pieceLength)
+            reader.read(content.substr(at, pieceLength), rows);
         reader.finish(rows);
         EXPECT_EQ(rows, whole.rows) << "pieces of " << pieceLength;
     }

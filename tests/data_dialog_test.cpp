@@ -102,19 +102,16 @@ TEST_P(RecordScrollTest, PressOnTheScrollBarMovesWithinTheVisibleList) {
     EXPECT_EQ(shown(DataControl::RecordNumber), "Nummer " + std::to_string(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clamps, RecordScrollTest,
-                         ::testing::Values(ScrollCase{5, 5, EventKind::LineDown, 0, 5},
-                                           ScrollCase{5, 3, EventKind::PageDown, 0, 5},
-                                           ScrollCase{20, 8, EventKind::PageUp, 0, 1},
-                                           ScrollCase{20, 8, EventKind::PageDown, 0, 18},
-                                           ScrollCase{20, 8, EventKind::LineUp, 0, 7},
-                                           ScrollCase{1, 1, EventKind::LineDown, 0, 1},
-                                           ScrollCase{1, 1, EventKind::PageUp, 0, 1},
-                                           ScrollCase{1, 1, EventKind::VerticalThumb, 9, 1},
-                                           ScrollCase{20, 1, EventKind::VerticalThumb, 12, 12},
-                                           ScrollCase{20, 4, EventKind::VerticalThumb, 0, 1},
-                                           // a horizontal action is no move of this bar
-                                           ScrollCase{20, 4, EventKind::LineRight, 0, 4}));
+INSTANTIATE_TEST_SUITE_P(
+    Clamps, RecordScrollTest,
+    ::testing::Values(ScrollCase{5, 5, EventKind::LineDown, 0, 5}, ScrollCase{5, 3, EventKind::PageDown, 0, 5},
+                      ScrollCase{20, 8, EventKind::PageUp, 0, 1}, ScrollCase{20, 8, EventKind::PageDown, 0, 18},
+                      ScrollCase{20, 8, EventKind::LineUp, 0, 7}, ScrollCase{1, 1, EventKind::LineDown, 0, 1},
+                      ScrollCase{1, 1, EventKind::PageUp, 0, 1}, ScrollCase{1, 1, EventKind::VerticalThumb, 9, 1},
+                      ScrollCase{20, 1, EventKind::VerticalThumb, 12, 12},
+                      ScrollCase{20, 4, EventKind::VerticalThumb, 0, 1},
+                      // a horizontal action is no move of this bar
+                      ScrollCase{20, 4, EventKind::LineRight, 0, 4}));
 
 TEST_F(DataDialogTest, ScrollingStoresTheRowsCutTo254AndLeavesField20Alone) {
     fillRecords(2);

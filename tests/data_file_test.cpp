@@ -140,13 +140,12 @@ const std::string EndsInsideRecord2 =
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, DataFileEndTest,
-    ::testing::Values(
-        EndCase{"HeaderOnly", "", 0, ""}, EndCase{"HeaderAndCtrlZ", "\x1A", 0, ""},
-        EndCase{"RecordAndCtrlZ", OneRecord + "\x1A", 1, ""},
-        EndCase{"RecordWithoutLastLineEnd", OneRecord.substr(0, OneRecord.size() - 2), 1, ""},
-        EndCase{"InsideTheSecondRecord", OneRecord + "a\r\nb\r\n", 1, EndsInsideRecord2},
-        // A Ctrl-Z that does not stand alone at the end is a value.
-        EndCase{"CtrlZInsideALine", OneRecord + "x\x1A", 1, EndsInsideRecord2}));
+    ::testing::Values(EndCase{"HeaderOnly", "", 0, ""}, EndCase{"HeaderAndCtrlZ", "\x1A", 0, ""},
+                      EndCase{"RecordAndCtrlZ", OneRecord + "\x1A", 1, ""},
+                      EndCase{"RecordWithoutLastLineEnd", OneRecord.substr(0, OneRecord.size() - 2), 1, ""},
+                      EndCase{"InsideTheSecondRecord", OneRecord + "a\r\nb\r\n", 1, EndsInsideRecord2},
+                      // A Ctrl-Z that does not stand alone at the end is a value.
+                      EndCase{"CtrlZInsideALine", OneRecord + "x\x1A", 1, EndsInsideRecord2}));
 
 TEST_F(DataFileTest, AFileEndingInItsHeaderIsReportedAndChangesNothing) {
     fillRecords(2);
@@ -261,7 +260,7 @@ TEST_F(DataFileTest, ASaveThatCannotWriteEveryByteKeepsThePreviousFile) {
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text,
               u8"Die Datei|kunden.dat|konnte nicht gespeichert werden:|Die Datei wird zu groß.|Eine "
-                     u8"bisherige Datei dieses Namens bleibt unverändert."_cp1252);
+              u8"bisherige Datei dieses Namens bleibt unverändert."_cp1252);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST_F(DatabaseImportTest, TheFirstRowsReplaceTheRecordsAndTheColumnsNameTheFiel
     EXPECT_EQ(ui.messageBoxes[1].text, u8"Datensätze ersetzen oder anhängen?"_cp1252);
     EXPECT_EQ(ui.messageBoxes[2].text, u8"Spaltennamen als Feldbezeichnungen übernehmen?"_cp1252);
     EXPECT_EQ(ui.messageBoxes[3].text,
-              u8"1000 Datensätze importiert.|Nicht alles aus der Datenbank|sqlite:kunden.db|passte in die Datensätze:|2500 Werte nach dem 1000. "
+              u8"1000 Datensätze importiert.|Nicht alles aus der Datenbank|sqlite:kunden.db|passte in die "
+              u8"Datensätze:|2500 Werte nach dem 1000. "
               u8"Datensatz: weggelassen|Alles andere ist geladen."_cp1252);
 }
 

@@ -27,10 +27,12 @@ protected:
 };
 
 TEST_F(DeviceFailureTest, EveryJobReportsADeviceThatFailed) {
-    const std::string notStarted = cp1252(u8"Das Dokument kann auf diesem Drucker oder in dieser Datei nicht begonnen "
-                                          u8"werden.|Es wird nichts gedruckt.");
-    const std::string notWritten = cp1252(u8"Das Dokument konnte nicht vollständig ausgegeben werden:|Auf dem "
-                                          u8"Datenträger ist kein Platz mehr.");
+    const std::string notStarted = cp1252(
+        u8"Das Dokument kann auf diesem Drucker oder in dieser Datei nicht begonnen "
+        u8"werden.|Es wird nichts gedruckt.");
+    const std::string notWritten = cp1252(
+        u8"Das Dokument konnte nicht vollständig ausgegeben werden:|Auf dem "
+        u8"Datenträger ist kein Platz mehr.");
     const std::pair<const char*, std::function<PrintOutcome()>> jobs[] = {
         {"printForm", [this] { return engine.printForm(); }},
         {"printFormInfo", [this] { return printFormInfo(engine, form); }},

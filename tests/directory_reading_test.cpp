@@ -5,8 +5,8 @@
 #include <set>
 
 #include "program_fixture.h"
-#include "text/cp1252_literal.h"
 #include "records/short_name.h"
+#include "text/cp1252_literal.h"
 
 namespace orv::testing {
 namespace {
@@ -17,9 +17,10 @@ TEST(ShortNameTest, NamesAsTheDiskettesDirectoryGivesThem) {
         const char* shortName;
     };
     const Case table[] = {
-        {"readme.txt", "README.TXT"},       {"Meine Datei.txt", "MEINED~1.TXT"}, {"brief", "BRIEF"},
-        {"rechnung.html", "RECHNU~1.HTM"},  {"a.b.c", "AB~1.C"},           {"m\xFCller.doc", "M\xDCLLER.DOC"},
-        {"verylongname", "VERYLO~1"},       {"x+y.txt", "X_Y~1.TXT"},
+        {"readme.txt", "README.TXT"}, {"Meine Datei.txt", "MEINED~1.TXT"},
+        {"brief", "BRIEF"},           {"rechnung.html", "RECHNU~1.HTM"},
+        {"a.b.c", "AB~1.C"},          {"m\xFCller.doc", "M\xDCLLER.DOC"},
+        {"verylongname", "VERYLO~1"}, {"x+y.txt", "X_Y~1.TXT"},
     };
     for (const Case& c : table) EXPECT_EQ(ShortNames().of(c.name), c.shortName) << c.name;
     ShortNames folder;
@@ -271,7 +272,11 @@ TEST_F(MediaImportTest, TheFieldNumberIsCheckedAsTheWholeNumberItGives) {
 }
 
 TEST_F(MediaImportTest, NamesWithALineBreakOrForeignCharactersAreSkippedAndCountedOnce) {
-    for (const char* name : {"zeilen\numbruch.bmp", "wagen\rr\xC3\xBC" "ck.bmp", "\xC5\x81\xC3\xB3" "d\xC5\xBA.bmp"}) {
+    for (const char* name : {"zeilen\numbruch.bmp",
+                             "wagen\rr\xC3\xBC"
+                             "ck.bmp",
+                             "\xC5\x81\xC3\xB3"
+                             "d\xC5\xBA.bmp"}) {
         writeFile(std::filesystem::path("bilder") / name, "x");
     }
     writeFile(std::filesystem::path("bilder") / "M\xC3\xBCller.bmp", "x");  // held in Windows-1252

@@ -66,9 +66,18 @@ TEST_F(ExitPromptTest, AFailedSaveTriesTheOthersAndACancelledOneReturnsAtOnce) {
     const Case cases[] = {{SaveOutcome::Failed, {"data", "form", "articles"}}, {SaveOutcome::Cancelled, {"data"}}};
     for (const Case& c : cases) {
         std::vector<std::string> saved;
-        program.setExitSavers({[&] { saved.push_back("data"); return c.dataOutcome; },
-                               [&] { saved.push_back("form"); return SaveOutcome::Done; },
-                               [&] { saved.push_back("articles"); return SaveOutcome::Done; }});
+        program.setExitSavers({[&] {
+                                   saved.push_back("data");
+                                   return c.dataOutcome;
+                               },
+                               [&] {
+                                   saved.push_back("form");
+                                   return SaveOutcome::Done;
+                               },
+                               [&] {
+                                   saved.push_back("articles");
+                                   return SaveOutcome::Done;
+                               }});
         ui.pressButton(DataDialogNumber, DataControl::End);
         ui.answerMessageBox(2);
         ui.runUntilIdle();

@@ -88,8 +88,9 @@ TEST_F(FileSafetyTest, ADataFileLoadedInPartIsOverwrittenOnlyAfterAQuestion) {
         ASSERT_EQ(ui.messageBoxes.size(), 1u);
 
         endWith(Data, {Nein});
-        EXPECT_EQ(lastMessage().text, "Die Datei " + inFolder("default.dat") +
-                                          u8"|wurde beim Laden nur zum Teil übernommen.|Trotzdem überschreiben?"_cp1252);
+        EXPECT_EQ(lastMessage().text,
+                  "Die Datei " + inFolder("default.dat") +
+                      u8"|wurde beim Laden nur zum Teil übernommen.|Trotzdem überschreiben?"_cp1252);
         EXPECT_EQ(lastMessage().defaultButton, Nein);
         EXPECT_EQ(lastMessage().buttons, "Ja|Nein");
         EXPECT_EQ(readFile("default.dat"), content);
@@ -257,8 +258,7 @@ TEST_F(FileSafetyTest, ADefaultFileMissingOrRefusedAtTheStartIsProposedInTheStar
         EXPECT_EQ(ui.fileDialogs[0].directoryAndPattern, inFolder("*.dat"));
         EXPECT_EQ(ui.fileDialogs[0].proposedName, "default.dat");
         EXPECT_TRUE(program->shell.finished);
-        EXPECT_EQ(readFile(inFolder("default.dat")).substr(0, 27),
-                  crlfLines({"Version 1.1", "", "", "", "", "Anna"}));
+        EXPECT_EQ(readFile(inFolder("default.dat")).substr(0, 27), crlfLines({"Version 1.1", "", "", "", "", "Anna"}));
         EXPECT_TRUE(fs::is_empty(inFolder("anders")));
     }
 }
@@ -274,8 +274,8 @@ TEST_F(FileSafetyTest, AFileChangedOnTheDiskSinceTheLoadIsOverwrittenOnlyOnJa) {
     ui.type(DataDialogNumber, DataControl::rowEdit(1), "meins");
 
     endWith(All, {Nein});
-    const std::string question = "Die Datei " + inFolder("default.dat") +
-                                 u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?"_cp1252;
+    const std::string question =
+        "Die Datei " + inFolder("default.dat") + u8"|wurde seit dem Laden verändert.|Trotzdem überschreiben?"_cp1252;
     ASSERT_EQ(ui.messageBoxes.size(), 2u);  // the article file, unchanged, asks nothing
     EXPECT_EQ(lastMessage().text, question);
     EXPECT_EQ(lastMessage().defaultButton, Nein);
@@ -348,10 +348,10 @@ TEST_F(FileSafetyTest, AValueWithALineFeedStopsTheSaveAndTheOldFileStays) {
         ui.messageBoxes.clear();
         endWith(c.answer, {1});
         ASSERT_EQ(ui.messageBoxes.size(), 2u);
-        EXPECT_EQ(lastMessage().text,
-                  std::string("Die Datei|") + c.name + "|wird nicht gespeichert: der Wert in " + c.place +
-                      u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben."
-                             u8"|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
+        EXPECT_EQ(lastMessage().text, std::string("Die Datei|") + c.name + "|wird nicht gespeichert: der Wert in " +
+                                          c.place +
+                                          u8"|enthält einen Zeilenumbruch und würde die folgenden Zeilen verschieben."
+                                          u8"|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
         EXPECT_EQ(readFile(c.name), before);
         EXPECT_FALSE(program->shell.finished);
     }

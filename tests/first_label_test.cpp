@@ -83,8 +83,8 @@ TEST_F(FirstLabelTest, FormsOfSeveralPagesAndListsBeginAtTheTop) {
     place(2, "100", "15000");
     place(3, "100", "20000");  // belongs to no page, makes the form two pages long
     printFrom(3);
-    EXPECT_EQ(textsBySheet(), (Sheets{{"text 120,120 A1"}, {"text 120,6000 B1"}, {"text 120,120 A2"},
-                                           {"text 120,6000 B2"}}));
+    EXPECT_EQ(textsBySheet(),
+              (Sheets{{"text 120,120 A1"}, {"text 120,6000 B1"}, {"text 120,120 A2"}, {"text 120,6000 B2"}}));
     EXPECT_EQ(printing.offered.labelPlaces, 1);  // nothing to choose in the dialog
 
     calls.clear();

@@ -33,7 +33,8 @@ protected:
 TEST_F(FormDialogTest, TheFirstShowReplacesEveryInitialCaption) {
     EXPECT_EQ(ui.dialogs.at(FormDialogNumber).def.title, "ORVANTI 1.11 Formulardialog");
     for (const FakeControl& c : ui.dialogs.at(FormDialogNumber).controls) {
-        if (c.def.kind == ControlKind::Edit || c.def.kind == ControlKind::ScrollingEdit || c.def.id == FormControl::SlotNumber) {
+        if (c.def.kind == ControlKind::Edit || c.def.kind == ControlKind::ScrollingEdit ||
+            c.def.id == FormControl::SlotNumber) {
             EXPECT_NE(c.def.text, "123") << c.def.id;
             EXPECT_NE(c.def.text, "TEXT") << c.def.id;
             EXPECT_NE(c.def.text, "12") << c.def.id;
@@ -58,10 +59,12 @@ TEST_F(FormDialogTest, FieldScrollMovesBetweenSlotsAndGroups) {
         int to;
     };
     const Case table[] = {
-        {69, EventKind::LineRight, 0, 69}, {1, EventKind::LineLeft, 0, 1},    {5, EventKind::PageRight, 0, 20},
-        {20, EventKind::PageRight, 0, 40}, {66, EventKind::PageRight, 0, 68}, {68, EventKind::PageRight, 0, 69},
-        {69, EventKind::PageRight, 0, 69}, {45, EventKind::PageLeft, 0, 40},  {40, EventKind::PageLeft, 0, 20},
-        {25, EventKind::PageLeft, 0, 1},   {3, EventKind::PageLeft, 0, 1},    {69, EventKind::PageLeft, 0, 68},
+        {69, EventKind::LineRight, 0, 69},       {1, EventKind::LineLeft, 0, 1},
+        {5, EventKind::PageRight, 0, 20},        {20, EventKind::PageRight, 0, 40},
+        {66, EventKind::PageRight, 0, 68},       {68, EventKind::PageRight, 0, 69},
+        {69, EventKind::PageRight, 0, 69},       {45, EventKind::PageLeft, 0, 40},
+        {40, EventKind::PageLeft, 0, 20},        {25, EventKind::PageLeft, 0, 1},
+        {3, EventKind::PageLeft, 0, 1},          {69, EventKind::PageLeft, 0, 68},
         {3, EventKind::HorizontalThumb, 50, 50}, {3, EventKind::HorizontalThumb, 99, 69},
         {3, EventKind::LineDown, 0, 3},
     };

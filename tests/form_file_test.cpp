@@ -61,11 +61,13 @@ TEST_P(FormLayoutTest, ReadsTheCountsOfItsLayoutAndLeavesTheRestOfEverySlot) {
     for (int s = 1; s <= FormSettingCount; ++s) EXPECT_EQ(form.setting(s), "s" + std::to_string(s));
     for (int slot = 1; slot <= FieldSlotCount; ++slot) {
         for (int k = 1; k <= FieldTextCount; ++k) {
-            const std::string expected = k <= layout.texts ? "t" + std::to_string(slot) + "." + std::to_string(k) : "alt";
+            const std::string expected =
+                k <= layout.texts ? "t" + std::to_string(slot) + "." + std::to_string(k) : "alt";
             ASSERT_EQ(form.text(slot, k), expected) << "slot " << slot << " text " << k;
         }
         for (int k = 1; k <= FieldFontCount; ++k) {
-            ASSERT_EQ(form.font(slot, k), k <= layout.numbers ? 100 * slot + k : -1) << "slot " << slot << " number " << k;
+            ASSERT_EQ(form.font(slot, k), k <= layout.numbers ? 100 * slot + k : -1)
+                << "slot " << slot << " number " << k;
         }
     }
     EXPECT_EQ(ui.messageBoxes.size(), 1u);
@@ -82,8 +84,8 @@ TEST_F(FormFileTest, NumberLinesEndAtACommaOutsideQuotesAndTextLinesAreTakenWhol
         const char* line;
         double value;
     };
-    const NumberCase numbers[] = {{"7,5", 7}, {"\"7\"5", 75},     {"\"1,5\"", 1}, {" 42", 42},
-                                  {"\"\"", 0}, {"2.5", 2.5}, {"-3,\"9\"", -3}, {"abc", 0}};
+    const NumberCase numbers[] = {{"7,5", 7},  {"\"7\"5", 75}, {"\"1,5\"", 1},   {" 42", 42},
+                                  {"\"\"", 0}, {"2.5", 2.5},   {"-3,\"9\"", -3}, {"abc", 0}};
     std::vector<std::string> lines = formFileLines("Version 1.11", 25, 15);
     const std::size_t slot1Numbers = 5 + 20 + 25;  // zero-based index of slot 1's first number line
     for (std::size_t k = 0; k < std::size(numbers); ++k) lines[slot1Numbers + k] = numbers[k].line;
@@ -208,7 +210,7 @@ TEST_F(FormFileTest, ASaveThatFailsNamesTheFileAndTheReason) {
     ASSERT_EQ(ui.messageBoxes.size(), 1u);
     EXPECT_EQ(ui.messageBoxes[0].text,
               u8"Die Datei|muster.frm|konnte nicht gespeichert werden:|Unter diesem Namen gibt es einen "
-                     u8"Ordner.|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
+              u8"Ordner.|Eine bisherige Datei dieses Namens bleibt unverändert."_cp1252);
     EXPECT_EQ(ui.messageBoxes[0].buttons, " Ok ");
 }
 

@@ -71,33 +71,31 @@ TEST_F(FormInfoTest, ListsWhatTheDialogShowsInItsColumns) {
               (Texts{"defaultPrinter", "startDocument K&M", "font Arial 26"}));
     const auto sheet = sheetsOf(deviceLog).front();
     EXPECT_EQ(textsOn(sheet, 1), Texts{u8"text 120,1 Info über das Formular "_cp1252});
-    EXPECT_EQ(textsOn(sheet, 109),
-              (Texts{"text 120,109 x - Kalibrierung", "text 360,109 15", "text 480,109 y - Kalibrierung",
-                     "text 720,109 ", "text 840,109 Startpunk x", "text 1080,109 ", "text 1200,109 Startpunkt y",
-                     "text 1440,109 ", "text 1560,109 Zeilenabstand", "text 1800,109 ",
-                     "text 1920,109 Listenausgabe", "text 2160,109 aus"}));
+    EXPECT_EQ(
+        textsOn(sheet, 109),
+        (Texts{"text 120,109 x - Kalibrierung", "text 360,109 15", "text 480,109 y - Kalibrierung", "text 720,109 ",
+               "text 840,109 Startpunk x", "text 1080,109 ", "text 1200,109 Startpunkt y", "text 1440,109 ",
+               "text 1560,109 Zeilenabstand", "text 1800,109 ", "text 1920,109 Listenausgabe", "text 2160,109 aus"}));
     const Texts settings2 = textsOn(sheet, 193);
     ASSERT_EQ(settings2.size(), 12u);
     EXPECT_EQ(settings2[2], u8"text 480,193 Etikettenhöhe"_cp1252);
     EXPECT_EQ(settings2[10], "text 1920,193 Etikettenabstand s.");
-    EXPECT_EQ(textsOn(sheet, 241),
-              (Texts{"text 120,241 Datensatznummer", "text 360,241 1", "text 480,241 Datensatztyp",
-                     "text 720,241 Edit", "text 840,241 Bezeichnung", "text 1080,241 Kunde"}));
+    EXPECT_EQ(textsOn(sheet, 241), (Texts{"text 120,241 Datensatznummer", "text 360,241 1", "text 480,241 Datensatztyp",
+                                          "text 720,241 Edit", "text 840,241 Bezeichnung", "text 1080,241 Kunde"}));
     EXPECT_EQ(textsOn(sheet, 289),
-              (Texts{"text 120,289 x - Position", "text 360,289 250", "text 480,289 y - Position",
-                     "text 720,289 120", "text 840,289 Anzahl waagerecht", "text 1080,289 ",
-                     "text 1200,289 Anzahl senkrecht", "text 1440,289 ", "text 1560,289 Abstand waagerecht",
-                     "text 1800,289 ", "text 1920,289 Abstand senkrecht", "text 2160,289 "}));
+              (Texts{"text 120,289 x - Position", "text 360,289 250", "text 480,289 y - Position", "text 720,289 120",
+                     "text 840,289 Anzahl waagerecht", "text 1080,289 ", "text 1200,289 Anzahl senkrecht",
+                     "text 1440,289 ", "text 1560,289 Abstand waagerecht", "text 1800,289 ",
+                     "text 1920,289 Abstand senkrecht", "text 2160,289 "}));
     EXPECT_EQ(textsOn(sheet, 337),
               (Texts{"text 120,337 Parameter 1", "text 360,337 Nr. ", "text 840,337 Parameter 2", "text 1080,337 ",
-                     "text 1200,337 Parameter 3", "text 1440,337 ", "text 1560,337 Parameter 4",
-                     "text 1800,337 "}));
+                     "text 1200,337 Parameter 3", "text 1440,337 ", "text 1560,337 Parameter 4", "text 1800,337 "}));
     // The size in tenths of a point and the angle as the font slot holds it.
-    EXPECT_EQ(textsOn(sheet, 385),
-              (Texts{"text 120,385 Ausrichtung", "text 360,385 links", "text 480,385 Einmaliger Druck",
-                     "text 720,385 aus", "text 840,385 Schriftart", "text 1080,385 Arial",
-                     u8"text 1200,385 Schriftgröße"_cp1252, "text 1440,385 140", "text 1560,385 Schriftwinkel",
-                     "text 1800,385 900"}));
+    EXPECT_EQ(
+        textsOn(sheet, 385),
+        (Texts{"text 120,385 Ausrichtung", "text 360,385 links", "text 480,385 Einmaliger Druck", "text 720,385 aus",
+               "text 840,385 Schriftart", "text 1080,385 Arial", u8"text 1200,385 Schriftgröße"_cp1252,
+               "text 1440,385 140", "text 1560,385 Schriftwinkel", "text 1800,385 900"}));
     // Slot 2 follows 7 mm below row D.
     EXPECT_EQ(textsOn(sheet, 517).at(1), "text 360,517 2");
 
@@ -114,10 +112,10 @@ TEST_F(FormInfoTest, ListsEverySlotElevenToASheet) {
         ASSERT_EQ(sheets[s].size(), s < 6 ? 11u : 3u) << "sheet " << s + 1;
         EXPECT_EQ(sheets[s].front().substr(0, sheets[s].front().find(' ')), std::to_string(first));
     }
-    const std::map<int, std::string> types{{19, "19 Edit"},     {20, "20 Fest"},    {44, "44 Box"},
-                                           {45, "45 Linie"},    {50, "50 Kreis"},   {55, "55 Bild"},
-                                           {60, "60 Textfile"}, {62, "62 Datum"},   {64, "64 Uhrzeit"},
-                                           {66, "66 Nummer"},   {68, "68 Wave"},    {69, "69 Direktory"}};
+    const std::map<int, std::string> types{{19, "19 Edit"},     {20, "20 Fest"},  {44, "44 Box"},
+                                           {45, "45 Linie"},    {50, "50 Kreis"}, {55, "55 Bild"},
+                                           {60, "60 Textfile"}, {62, "62 Datum"}, {64, "64 Uhrzeit"},
+                                           {66, "66 Nummer"},   {68, "68 Wave"},  {69, "69 Direktory"}};
     for (const auto& [slot, expected] : types) {
         EXPECT_EQ(sheets[static_cast<std::size_t>((slot - 1) / 11)][static_cast<std::size_t>((slot - 1) % 11)],
                   expected);

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "program_fixture.h"
 #include "form/form_controls.h"
 #include "ledger/article_controls.h"
 #include "ledger/journal.h"
+#include "program_fixture.h"
 #include "records/data_controls.h"
 #include "text/cp1252_literal.h"
 #include "text/shown_text.h"
@@ -41,8 +41,10 @@ protected:
 };
 
 TEST_F(HostileFilesTest, EveryLoaderRefusesDevicesPipesFoldersAndGiants) {
-    const std::string notRegular = u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252;
-    const std::string tooLarge = u8"Die Datei ist größer als 16777216 Bytes; so große Dateien liest das Programm nicht."_cp1252;
+    const std::string notRegular =
+        u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252;
+    const std::string tooLarge =
+        u8"Die Datei ist größer als 16777216 Bytes; so große Dateien liest das Programm nicht."_cp1252;
     const std::pair<std::string, std::string> refused[] = {
         {"/dev/zero", "Die Datei|/dev/zero|konnte nicht gelesen werden:|" + notRegular},
         {"pipe", "Die Datei|pipe|konnte nicht gelesen werden:|" + notRegular},

@@ -24,8 +24,13 @@ TEST(JournalNamesTest, FileNameAndKeyLine) {
         const char* keyFields;
         const char* key;
     };
-    const Case table[] = {{"1,3", u8" Müller - Hamburg"_cp1252}, {"0,3", " - Hamburg"}, {"2", " "}, {"", ""},
-                          {"x", ""},  {"21,1", u8" - Müller"_cp1252}, {"1,-4,3", u8" Müller - Hamburg"_cp1252}};
+    const Case table[] = {{"1,3", u8" Müller - Hamburg"_cp1252},
+                          {"0,3", " - Hamburg"},
+                          {"2", " "},
+                          {"", ""},
+                          {"x", ""},
+                          {"21,1", u8" - Müller"_cp1252},
+                          {"1,-4,3", u8" Müller - Hamburg"_cp1252}};
     for (const Case& c : table) EXPECT_EQ(journalKeyLine(c.keyFields, store), c.key) << c.keyFields;
 }
 

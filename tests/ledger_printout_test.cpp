@@ -65,18 +65,37 @@ TEST_F(LedgerPrintoutTest, WithoutUsedArticlesPrintsLayoutOnTheFirstSheetAndAcco
     program.ledger.articleFileName = "lager.art";
     program.ledger.journalKeyFields = "1,3";
     openArticleDialog();
-    ui.type(ArticleDialogNumber, ArticleControl::layoutEdit(ArticleLayoutField::QuantityX), "100");  // stored before printing
+    ui.type(ArticleDialogNumber, ArticleControl::layoutEdit(ArticleLayoutField::QuantityX),
+            "100");  // stored before printing
     ui.type(ArticleDialogNumber, ArticleControl::layoutEdit(ArticleLayoutField::LineSpacingY), "50");
     pressDrucken(Overview);
 
-    EXPECT_EQ(deviceLog,
-              (Texts{"defaultPrinter", "startDocument K&M", "font Arial 26",
-                     u8"text 120,1 Info über Artikel lager.art"_cp1252, "text 120,109 Anzahl x", "text 360,109 100",
-                     "text 480,109 Einzel x", "text 720,109 ", "text 840,109 Nummer x", "text 1080,109 ",
-                     "text 1200,109 Artikel x", "text 1440,109 ", "text 1560,109 Gesamt x", "text 1800,109 ",
-                     "text 1920,109 Abstand y", "text 2160,109 50", "endPage", "font Arial 26",
-                     "text 120,101 Konten", "text 480,101 Journal", "text 720,101 aus", "text 840,101 Parameter",
-                     "text 1080,101 1,3", "defaultFont", "endPage", "endDocument"}));
+    EXPECT_EQ(deviceLog, (Texts{"defaultPrinter",
+                                "startDocument K&M",
+                                "font Arial 26",
+                                u8"text 120,1 Info über Artikel lager.art"_cp1252,
+                                "text 120,109 Anzahl x",
+                                "text 360,109 100",
+                                "text 480,109 Einzel x",
+                                "text 720,109 ",
+                                "text 840,109 Nummer x",
+                                "text 1080,109 ",
+                                "text 1200,109 Artikel x",
+                                "text 1440,109 ",
+                                "text 1560,109 Gesamt x",
+                                "text 1800,109 ",
+                                "text 1920,109 Abstand y",
+                                "text 2160,109 50",
+                                "endPage",
+                                "font Arial 26",
+                                "text 120,101 Konten",
+                                "text 480,101 Journal",
+                                "text 720,101 aus",
+                                "text 840,101 Parameter",
+                                "text 1080,101 1,3",
+                                "defaultFont",
+                                "endPage",
+                                "endDocument"}));
     EXPECT_FALSE(ui.windowOpen(JournalWindowNumber));  // the status window is closed at the end
 }
 
@@ -101,29 +120,27 @@ TEST_F(LedgerPrintoutTest, PrintsUsedArticlesAndAccountsOnly) {
     const auto sheets = textsBySheet();
     ASSERT_EQ(sheets.size(), 2u);
     const Texts articles(sheets[0].begin() + 13, sheets[0].end());
-    EXPECT_EQ(articles,
-              (Texts{"text 120,217 Nummer", "text 360,217 7", "text 480,217 Artikelname", "text 720,217 Schraube",
-                     "text 1200,217 Einzelpreis", "text 1440,217 0.25", "text 1560,217 Schwelle", "text 1800,217 ",
-                     "text 1920,217 Bestand", "text 2160,217 ",
-                     "text 120,301 add Konto", "text 360,301 3P50", "text 480,301 add Konto", "text 720,301 ",
-                     "text 840,301 sub Konto", "text 1080,301 ", "text 1200,301 sub Konto", "text 1440,301 ",
-                     "text 1560,301 add Artikel", "text 1800,301 ", "text 1920,301 add Artikel",
-                     "text 2160,301 9",
-                     "text 120,385 Nummer", "text 360,385 9", "text 480,385 Artikelname", "text 720,385 ",
-                     "text 1200,385 Einzelpreis", "text 1440,385 ", "text 1560,385 Schwelle", "text 1800,385 ",
-                     "text 1920,385 Bestand", "text 2160,385 ",
-                     "text 120,469 add Konto", "text 360,469 ", "text 480,469 add Konto", "text 720,469 ",
-                     "text 840,469 sub Konto", "text 1080,469 ", "text 1200,469 sub Konto", "text 1440,469 ",
-                     "text 1560,469 add Artikel", "text 1800,469 ", "text 1920,469 add Artikel",
-                     "text 2160,469 "}));
+    EXPECT_EQ(
+        articles,
+        (Texts{"text 120,217 Nummer",       "text 360,217 7",     "text 480,217 Artikelname",  "text 720,217 Schraube",
+               "text 1200,217 Einzelpreis", "text 1440,217 0.25", "text 1560,217 Schwelle",    "text 1800,217 ",
+               "text 1920,217 Bestand",     "text 2160,217 ",     "text 120,301 add Konto",    "text 360,301 3P50",
+               "text 480,301 add Konto",    "text 720,301 ",      "text 840,301 sub Konto",    "text 1080,301 ",
+               "text 1200,301 sub Konto",   "text 1440,301 ",     "text 1560,301 add Artikel", "text 1800,301 ",
+               "text 1920,301 add Artikel", "text 2160,301 9",    "text 120,385 Nummer",       "text 360,385 9",
+               "text 480,385 Artikelname",  "text 720,385 ",      "text 1200,385 Einzelpreis", "text 1440,385 ",
+               "text 1560,385 Schwelle",    "text 1800,385 ",     "text 1920,385 Bestand",     "text 2160,385 ",
+               "text 120,469 add Konto",    "text 360,469 ",      "text 480,469 add Konto",    "text 720,469 ",
+               "text 840,469 sub Konto",    "text 1080,469 ",     "text 1200,469 sub Konto",   "text 1440,469 ",
+               "text 1560,469 add Artikel", "text 1800,469 ",     "text 1920,469 add Artikel", "text 2160,469 "}));
     const Texts accounts(sheets[1].begin() + 5, sheets[1].end());
     EXPECT_EQ(accounts,
-              (Texts{"text 120,209 Nummer", "text 360,209 3", "text 480,209 Kontenname", "text 720,209 Kasse",
-                     "text 1200,209 Bestand", "text 1440,209 ", "text 1560,209 Einheit", "text 1800,209 EUR",
-                     "text 120,293 add Konto", "text 360,293 ", "text 480,293 add Konto", "text 720,293 ",
-                     "text 840,293 add Konto", "text 1080,293 ", "text 1200,293 add Konto", "text 1440,293 4",
-                     "text 120,377 sub Konto", "text 360,377 5P10", "text 480,377 sub Konto", "text 720,377 ",
-                     "text 840,377 sub Konto", "text 1080,377 ", "text 1200,377 sub Konto", "text 1440,377 ",
+              (Texts{"text 120,209 Nummer",       "text 360,209 3",    "text 480,209 Kontenname", "text 720,209 Kasse",
+                     "text 1200,209 Bestand",     "text 1440,209 ",    "text 1560,209 Einheit",   "text 1800,209 EUR",
+                     "text 120,293 add Konto",    "text 360,293 ",     "text 480,293 add Konto",  "text 720,293 ",
+                     "text 840,293 add Konto",    "text 1080,293 ",    "text 1200,293 add Konto", "text 1440,293 4",
+                     "text 120,377 sub Konto",    "text 360,377 5P10", "text 480,377 sub Konto",  "text 720,377 ",
+                     "text 840,377 sub Konto",    "text 1080,377 ",    "text 1200,377 sub Konto", "text 1440,377 ",
                      "text 1560,377 Bestand neu", "text 1800,377 42"}));
 }
 
@@ -150,8 +167,8 @@ TEST_F(LedgerPrintoutTest, FeedsASheetOnceTheLinePasses250Millimetres) {
 
     std::vector<long> articlesPerSheet;
     for (const Texts& sheet : textsBySheet()) {
-        articlesPerSheet.push_back(std::count_if(sheet.begin(), sheet.end(),
-                                                 [](const std::string& t) { return t.ends_with(" Nummer"); }));
+        articlesPerSheet.push_back(
+            std::count_if(sheet.begin(), sheet.end(), [](const std::string& t) { return t.ends_with(" Nummer"); }));
     }
     // 17 rows below the title, 18 on a continuation sheet, accounts apart.
     EXPECT_EQ(articlesPerSheet, (std::vector<long>{17, 18, 5, 0}));
@@ -160,8 +177,9 @@ TEST_F(LedgerPrintoutTest, FeedsASheetOnceTheLinePasses250Millimetres) {
 }
 
 TEST_F(LedgerPrintoutTest, PrintsTheJournalLineByLine24PixelsApart) {
-    writeJournal(" Meier\r\n21.12.26 3 Schrauben je 0.25 auf Konto Kasse\r\n"
-                 " Meier\r\n21.12.26 3 Schrauben je 0.25 weg Konto Lager\r\n");
+    writeJournal(
+        " Meier\r\n21.12.26 3 Schrauben je 0.25 auf Konto Kasse\r\n"
+        " Meier\r\n21.12.26 3 Schrauben je 0.25 weg Konto Lager\r\n");
     openArticleDialog();
     pressDrucken(Journal);
     EXPECT_EQ(ui.messageBoxes.size(), 1u);
@@ -214,8 +232,8 @@ TEST_F(LedgerPrintoutTest, WithoutAJournalAlertsAndFeedsOneEmptySheet) {
     EXPECT_EQ(ui.messageBoxes[1].icon, MessageIcon::Exclamation);
     EXPECT_EQ(ui.messageBoxes[1].text, "Keine Journaldatei gefunden!");
     EXPECT_EQ(ui.messageBoxes[1].buttons, "Ok");
-    EXPECT_EQ(deviceLog, (Texts{"defaultPrinter", "startDocument K&M", "font Arial 26", "defaultFont", "endPage",
-                                "endDocument"}));
+    EXPECT_EQ(deviceLog,
+              (Texts{"defaultPrinter", "startDocument K&M", "font Arial 26", "defaultFont", "endPage", "endDocument"}));
     EXPECT_FALSE(ui.windowOpen(JournalWindowNumber));
 }
 

@@ -31,9 +31,9 @@ TEST(ReadLine, SplitsAtLineFeed) {
         {"a\n", {"a"}},
         {"\n", {""}},
         {"\r\n\r\n", {"", ""}},
-        {"a\r\nb\nc", {"a", "b", "c"}},       // the last line needs no line feed
-        {"x\ry\r\n", {"x\ry"}},               // an inner carriage return stays
-        {"abc\r", {"abc\r"}},                 // only a CR right before LF is dropped
+        {"a\r\nb\nc", {"a", "b", "c"}},  // the last line needs no line feed
+        {"x\ry\r\n", {"x\ry"}},          // an inner carriage return stays
+        {"abc\r", {"abc\r"}},            // only a CR right before LF is dropped
         {"a\r\r\n", {"a\r"}},
     };
     for (const Case& c : cases) EXPECT_EQ(readAll(c.content), c.lines) << '"' << c.content << '"';

@@ -26,8 +26,7 @@ struct DialogEdit {
 
 const DialogEdit DialogEdits[] = {
     {"data row", DataDialogNumber, DataControl::rowEdit(4),
-     [](Program& p) -> std::string& { return p.records.records[1][4]; },
-     [](FakeUi&) {}, DataControl::NewRecord},
+     [](Program& p) -> std::string& { return p.records.records[1][4]; }, [](FakeUi&) {}, DataControl::NewRecord},
     {"form slot", FormDialogNumber, FormControl::Designation,
      [](Program& p) -> std::string& { return p.form.fields[1].fieldText[FieldText::Designation]; },
      [](FakeUi& ui) { ui.pressButton(DataDialogNumber, DataControl::FormDialog); }, FormControl::DataDialog},

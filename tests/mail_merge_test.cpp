@@ -66,8 +66,10 @@ TEST_F(MailMergeTest, LabelsCountersAndPrintOnceFieldsGoOnAcrossBlocks) {
         EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "text 0,1 Kopf"), 1);
         for (const std::string& call : sheet) {
             const std::string shown = call.substr(call.find(' ', 5) + 1);
-            if (shown.starts_with("Name ")) names.push_back(shown);
-            else if (shown != "Kopf") counters.push_back(shown);
+            if (shown.starts_with("Name "))
+                names.push_back(shown);
+            else if (shown != "Kopf")
+                counters.push_back(shown);
         }
         if (&sheet != &sheets.back()) {
             EXPECT_EQ(sheet.size(), 1u + 2 * 24);
@@ -100,8 +102,10 @@ TEST_F(MailMergeTest, TheRunningNumberGoesOnAcrossBlocks) {
     for (const auto& sheet : textsBySheet()) {
         for (const std::string& call : sheet) {
             const std::string shown = call.substr(call.find(' ', 5) + 1);
-            if (shown.starts_with("Nr. ")) numbers.push_back(shown.substr(4));
-            else if (!shown.starts_with("Name ")) recordNumbers.push_back(shown);
+            if (shown.starts_with("Nr. "))
+                numbers.push_back(shown.substr(4));
+            else if (!shown.starts_with("Name "))
+                recordNumbers.push_back(shown);
         }
     }
     ASSERT_EQ(numbers.size(), 2002u);
@@ -147,8 +151,8 @@ TEST_F(MailMergeTest, TheHeaderRowNamesTheFieldsForDesignationMarkers) {
     EXPECT_EQ(merge(addressRows(2), true), PrintOutcome::Printed);
     EXPECT_EQ(form.text(1, FieldText::Designation), "Name");
     EXPECT_EQ(form.text(2, FieldText::Designation), "Ort");
-    EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"text 60,60 Name 1", "text 480,60 in Ort 1",
-                                                      "text 900,60 Name 2", "text 1320,60 in Ort 2"}));
+    EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"text 60,60 Name 1", "text 480,60 in Ort 1", "text 900,60 Name 2",
+                                                      "text 1320,60 in Ort 2"}));
 
     calls.clear();
     EXPECT_EQ(merge("Anna\r\nBert\r\n", false), PrintOutcome::Printed);
@@ -158,8 +162,8 @@ TEST_F(MailMergeTest, TheHeaderRowNamesTheFieldsForDesignationMarkers) {
 
 TEST_F(MailMergeTest, CopiesReadTheFileAgainAndTheFirstLabelHolds) {
     EXPECT_EQ(merge("Anna\r\nBert\r\n", false, {PrintChoice::All, 0, 0, 2, 23}), PrintOutcome::Printed);
-    EXPECT_EQ(textsBySheet(), (Sheets{{"text 900,3168 Anna", "text 1740,3168 Bert"},
-                                           {"text 60,60 Anna", "text 900,60 Bert"}}));
+    EXPECT_EQ(textsBySheet(),
+              (Sheets{{"text 900,3168 Anna", "text 1740,3168 Bert"}, {"text 60,60 Anna", "text 900,60 Bert"}}));
 }
 
 // A list without line spacing can print no block: said once, nothing printed.

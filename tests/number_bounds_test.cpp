@@ -19,8 +19,7 @@ struct Typed {
     const char* text;
     int row;
 };
-constexpr Typed TypedNumbers[] = {{"0", 0},    {"0.5", 0},   {"-1", 0},   {"19.9", 19},
-                                  {"20", 20},  {"1e308", 0}, {"abc", 0}};
+constexpr Typed TypedNumbers[] = {{"0", 0}, {"0.5", 0}, {"-1", 0}, {"19.9", 19}, {"20", 20}, {"1e308", 0}, {"abc", 0}};
 
 TEST(NumberBoundsTest, AJournalKeyFieldNamesARecordFieldOrNone) {
     RecordStore store;

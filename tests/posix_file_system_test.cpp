@@ -42,7 +42,7 @@ TEST_F(PosixFileSystemTest, FindsAPathWhateverTheCaseOfItsPartsButNeverAFolder) 
         {u8"MÜLLER.frm"_cp1252, u8"Müller.FRM"_cp1252},
         {"ORDNER.FRM", std::nullopt},
         {"fehlt.frm", std::nullopt},
-        {"SUB/bild.bmp", "sub/Bild.BMP"},  // every part of the path ignores case
+        {"SUB/bild.bmp", "sub/Bild.BMP"},   // every part of the path ignores case
         {"sub\\BILD.bmp", "sub/Bild.BMP"},  // a backslash separates parts
         {"SUB\\ordner.frm", std::nullopt},
         {"kunden.frm/x", std::nullopt},  // a file is no folder on the way
@@ -100,14 +100,15 @@ TEST_F(PosixFileSystemTest, ReadsAFilePieceByPiece) {
     EXPECT_EQ(files.readPart("adressen.csv", 99, 4).content, "");
     EXPECT_EQ(files.readPart("fehlt.csv", 0, 4).failure, "Der Ordner oder die Datei existiert nicht.");
     ASSERT_EQ(::mkfifo("rohr.csv", 0600), 0);
-    EXPECT_EQ(files.readPart("rohr.csv", 0, 4).content, std::nullopt);  // neither waits nor reads
+    EXPECT_EQ(files.readPart("rohr.csv", 0, 4).content, std::nullopt);   // neither waits nor reads
     EXPECT_EQ(files.readPart("/dev/zero", 0, 4).content, std::nullopt);  // would never end
 }
 
 // A save to a device neither writes into it nor puts a file in its place.
 TEST_F(PosixFileSystemTest, ADeviceOrPipeIsNotReplacedByAFile) {
     ASSERT_EQ(::mkfifo("rohr.dat", 0600), 0);
-    const std::string notRegular = cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
+    const std::string notRegular =
+        cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.");
     EXPECT_EQ(files.replaceFile("/dev/full", "x"), notRegular);
     EXPECT_EQ(files.replaceFile("rohr.dat", "x"), notRegular);
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
@@ -124,7 +125,7 @@ TEST_F(PosixFileSystemTest, ASaveThroughASymbolicLinkReplacesTheFileItLeadsTo) {
     ::chmod("echt/kunden.dat", 0640);
     fs::create_symlink("echt/kunden.dat", "kunden.dat");
     fs::create_symlink("kunden.dat", "zweite.dat");  // a link to the link
-    fs::create_symlink("echt/neu.dat", "neu.dat");    // leading nowhere yet
+    fs::create_symlink("echt/neu.dat", "neu.dat");   // leading nowhere yet
 
     EXPECT_EQ(files.replaceFile("zweite.dat", "neu"), std::nullopt);
     EXPECT_EQ(files.replaceFile("neu.dat", "erst"), std::nullopt);
@@ -321,8 +322,10 @@ TEST_F(PosixFileSystemTest, ReadsOnlyRegularFilesUpToTheirLimit) {
     fs::create_directory("ordner.dat");
     writeFile("gross.dat", std::string(101, 'x'));
     writeFile("genau.dat", std::string(100, 'x'));
-    const std::string notRegular = u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252;
-    const std::string tooLarge = u8"Die Datei ist größer als 100 Bytes; so große Dateien liest das Programm nicht."_cp1252;
+    const std::string notRegular =
+        u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252;
+    const std::string tooLarge =
+        u8"Die Datei ist größer als 100 Bytes; so große Dateien liest das Programm nicht."_cp1252;
     struct Case {
         const char* path;
         std::optional<std::string> content;

@@ -51,7 +51,7 @@ TEST_F(PreviewTest, OpensOnTheCurrentRecordWithTheRedLabelOutline) {
     EXPECT_EQ(previewWindow().horizontalMax, 40);
     EXPECT_EQ(drawn("pen").front(), "pen dotted 1 255,0,0");
     EXPECT_EQ(drawn("line"), (std::vector<std::string>{"line 40,0,320,0", "line 320,0,320,120", "line 320,120,40,120",
-                                                        "line 40,120,40,0"}));
+                                                       "line 40,120,40,0"}));
     const auto texts = drawn("text");
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find("Meier"), std::string::npos);

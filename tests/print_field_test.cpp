@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "form/field_view.h"
 #include "print/aligned_text.h"
@@ -160,7 +160,8 @@ TEST_F(TextFileTest, TakesFilesOfTwoToFewerThan32000Bytes) {
 TEST_F(TextFileTest, RefusesWhatIsNoRegularFileOfItsSize) {
     ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
     writeFile("gross.txt", std::string(100000, 'x'));
-    const std::string notRegular = u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252;
+    const std::string notRegular =
+        u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_cp1252;
     const std::pair<const char*, std::string> cases[] = {
         {"/dev/zero", "Die Datei /dev/zero|konnte nicht gelesen werden:|" + notRegular},
         {"pipe.txt", "Die Datei pipe.txt|konnte nicht gelesen werden:|" + notRegular},
@@ -213,8 +214,8 @@ TEST(PenTest, StyleFromTheCapitalisedLineStyle) {
         PenStyle pen;
     };
     const Case cases[] = {
-        {"PUNKT", PenStyle::Dotted},  {"punkt", PenStyle::Dotted}, {"Strich", PenStyle::Dashed},
-        {"PUNKTE", PenStyle::Solid},  {"", PenStyle::Solid},       {" PUNKT", PenStyle::Solid},
+        {"PUNKT", PenStyle::Dotted}, {"punkt", PenStyle::Dotted}, {"Strich", PenStyle::Dashed},
+        {"PUNKTE", PenStyle::Solid}, {"", PenStyle::Solid},       {" PUNKT", PenStyle::Solid},
         {"voll", PenStyle::Solid},
     };
     for (const Case& c : cases) EXPECT_EQ(penStyleOf(c.style), c.pen) << c.style;

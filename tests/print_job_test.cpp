@@ -28,9 +28,8 @@ TEST_F(LabelSheetTest, FillsTheGridRowByRowWithCollatedCopies) {
     fillRecords(3);
     EXPECT_EQ(printAll(2), PrintOutcome::Printed);
 
-    EXPECT_EQ(textsBySheet(),
-              (Sheets{{"text 120,120 A1", "text 1320,120 A2", "text 120,720 A3", "text 1320,720 A1"},
-                      {"text 120,120 A2", "text 1320,120 A3"}}));
+    EXPECT_EQ(textsBySheet(), (Sheets{{"text 120,120 A1", "text 1320,120 A2", "text 120,720 A3", "text 1320,720 A1"},
+                                      {"text 120,120 A2", "text 1320,120 A3"}}));
     EXPECT_EQ(calls.front(), "printDialog");
     EXPECT_EQ(calls[1], "startDocument K&M");
     EXPECT_EQ(calls.back(), "endDocument");
@@ -54,8 +53,8 @@ TEST_F(LabelSheetTest, RepeatsAFieldAcrossAndDownWithinItsLabel) {
     text(1, FieldText::RepeatGapX) = "300";
     text(1, FieldText::RepeatGapY) = "";  // at least 1
     printAll();
-    EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"text 120,120 A1", "text 480,120 A1", "text 120,121 A1",
-                                                      "text 480,121 A1"}));
+    EXPECT_EQ(drawnTexts(),
+              (std::vector<std::string>{"text 120,120 A1", "text 480,120 A1", "text 120,121 A1", "text 480,121 A1"}));
 }
 
 // The first point of each call of the word ("text 120,120 A1": 120, 120).
@@ -83,8 +82,8 @@ TEST_F(LabelSheetTest, RepeatsWithoutBoundDrawEveryCopyOnTheSheetAndStopBeyondIt
         text(1, FieldText::RepeatGapY) = "300";
         ASSERT_EQ(printAll(), PrintOutcome::Printed) << count;
         const auto points = firstPoints(drawnTexts());
-        const auto onSheet = std::count_if(points.begin(), points.end(),
-                                           [](auto p) { return p.first < 2400 && p.second < 3600; });
+        const auto onSheet =
+            std::count_if(points.begin(), points.end(), [](auto p) { return p.first < 2400 && p.second < 3600; });
         EXPECT_EQ(onSheet, OnTheSheet) << count;
         EXPECT_LE(points.size(), WithinTwoSheets) << count;
     }
@@ -214,8 +213,8 @@ TEST_F(PageCopiesTest, AFieldNotRepeatedStandsOnEveryLabelWhenOthersUseTheShare)
     EXPECT_EQ(printAll(), PrintOutcome::Printed);
     EXPECT_EQ(leftOutMessages(), 1);
     for (const auto& sheet : textsBySheet()) {
-        EXPECT_EQ(std::count_if(sheet.begin(), sheet.end(), [](const std::string& t) { return t.ends_with(" Allein"); }),
-                  4);
+        EXPECT_EQ(
+            std::count_if(sheet.begin(), sheet.end(), [](const std::string& t) { return t.ends_with(" Allein"); }), 4);
     }
 }
 
@@ -339,10 +338,10 @@ TEST(PositionRangeTest, ClampsTheDialogsChoiceToTheVisibleList) {
         int last;
     };
     const Case cases[] = {
-        {{PrintChoice::PageRange, 5, 2, 1}, 10, 1, 5, 5},     // the end is raised to the start
+        {{PrintChoice::PageRange, 5, 2, 1}, 10, 1, 5, 5},  // the end is raised to the start
         {{PrintChoice::PageRange, 20, 30, 1}, 10, 1, 10, 10},
         {{PrintChoice::PageRange, 0, 0, 1}, 10, 1, 1, 1},
-        {{PrintChoice::PageRange, 3, 4, 1}, 0, 1, 0, 0},      // nothing visible: nothing printed
+        {{PrintChoice::PageRange, 3, 4, 1}, 0, 1, 0, 0},  // nothing visible: nothing printed
         {{PrintChoice::Selection, 9, 9, 1}, 10, 7, 7, 7},
         {{PrintChoice::All, 9, 9, 1}, 10, 7, 1, 10},
         {{PrintChoice::All, 0, 0, 1}, 0, 1, 1, 1},
@@ -361,8 +360,8 @@ TEST(PageCountTest, FollowsTheLargestCoordinate) {
         int pages;
     };
     const Case cases[] = {
-        {"", "", 1},        {"100", "9999", 1},  {"100", "25000", 2},
-        {"30000", "", 3},   {"100", "120000", 9}, {"-50000", "abc", 1},
+        {"", "", 1},      {"100", "9999", 1},   {"100", "25000", 2},
+        {"30000", "", 3}, {"100", "120000", 9}, {"-50000", "abc", 1},
     };
     for (const Case& c : cases) {
         FormModel form;
@@ -387,8 +386,8 @@ protected:
 TEST_F(FormPagesTest, PrintsEveryPageOfAPassWithTheSameRecord) {
     fillRecords(2);
     printAll();
-    EXPECT_EQ(textsBySheet(), (Sheets{{"text 120,120 A1"}, {"text 120,6000 B1"}, {"text 120,120 A2"},
-                                           {"text 120,6000 B2"}}));
+    EXPECT_EQ(textsBySheet(),
+              (Sheets{{"text 120,120 A1"}, {"text 120,6000 B1"}, {"text 120,120 A2"}, {"text 120,6000 B2"}}));
 }
 
 TEST_F(FormPagesTest, ConflictsWithALabelGrid) {
@@ -599,8 +598,7 @@ TEST_F(LabelSheetTest, DrawsLinesAtTheSamePlaceOnEveryLabel) {
     text(45, FieldText::Param2) = "600";
     text(45, FieldText::Param3) = "100";
     printAll();
-    EXPECT_EQ(callsOf(calls, "line"),
-              (std::vector<std::string>{"line 120,120,720,120", "line 1320,120,1920,120"}));
+    EXPECT_EQ(callsOf(calls, "line"), (std::vector<std::string>{"line 120,120,720,120", "line 1320,120,1920,120"}));
 }
 
 TEST_F(PrintJobTest, PlaysTheWaveOfSlot68BeforeTheDocumentStarts) {

@@ -77,8 +77,8 @@ TEST_F(PlaceholderTest, DataTextsTakeTheirPrefix) {
         const char* param1;
         const char* printed;
     };
-    const Case cases[] = {{"B:", "Name: wert1"}, {"B", "Name wert1"}, {"Herr", "Herr wert1"}, {"", "wert1"},
-                          {"b", "b wert1"}};
+    const Case cases[] = {
+        {"B:", "Name: wert1"}, {"B", "Name wert1"}, {"Herr", "Herr wert1"}, {"", "wert1"}, {"b", "b wert1"}};
     for (const Case& c : cases) {
         text(1, FieldText::Param1) = c.param1;
         EXPECT_EQ(build(1), c.printed) << c.param1;

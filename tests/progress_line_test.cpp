@@ -20,8 +20,9 @@ TEST(ProgressLineTest, AMessageNeverRunsOntoTheProgress) {
         line.show("orvanti: 3 / 3 Zeilen");
     }
     out << "danach";
-    EXPECT_EQ(out.str(), "\rorvanti: 1 / 3 Zeilen\rorvanti: 2 / 3 Zeilen\norvanti: Meldung\nx"
-                         "\rorvanti: 3 / 3 Zeilen\ndanach");
+    EXPECT_EQ(out.str(),
+              "\rorvanti: 1 / 3 Zeilen\rorvanti: 2 / 3 Zeilen\norvanti: Meldung\nx"
+              "\rorvanti: 3 / 3 Zeilen\ndanach");
 }
 
 }  // namespace

@@ -142,8 +142,8 @@ TEST_F(SearchTest, SortByTheRowPressedInByteOrderMovingWholeRecords) {
     for (int r = 1; r <= 6; ++r) program.records.setField(r, 20, "listing of " + program.records.field(r, 1));
     ui.pressButton(DataDialogNumber, DataControl::Sort);
     ui.answerMessageBox(1);
-    ui.pressButton(DataDialogNumber, DataControl::End);  // not a row: ignored while choosing
-    ui.pressOn(DataDialogNumber, DataControl::rowEdit(1));      // row 1 chooses field 1
+    ui.pressButton(DataDialogNumber, DataControl::End);     // not a row: ignored while choosing
+    ui.pressOn(DataDialogNumber, DataControl::rowEdit(1));  // row 1 chooses field 1
     ui.runUntilIdle();
 
     EXPECT_EQ(field1InOrder(), (std::vector<std::string>{"", "A", "a", "b", "z", "\xE4pfel"}));

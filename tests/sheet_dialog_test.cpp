@@ -2,10 +2,10 @@
 
 #include <stdlib.h>
 
-#include "program_fixture.h"
-#include "sheet_catalogue_fixture.h"
 #include "form/form_controls.h"
+#include "program_fixture.h"
 #include "records/data_controls.h"
+#include "sheet_catalogue_fixture.h"
 #include "sheets/sheet_controls.h"
 #include "text/cp1252_literal.h"
 
@@ -49,9 +49,9 @@ protected:
 
 // The sheet's settings: the start point, the label size, the counts and the gaps.
 const std::pair<int, const char*> Testmark100Shown[] = {
-    {FormSetting::StartX, "72"},      {FormSetting::StartY, "151"},     {FormSetting::LabelWidth, "635"},
+    {FormSetting::StartX, "72"},       {FormSetting::StartY, "151"},    {FormSetting::LabelWidth, "635"},
     {FormSetting::LabelHeight, "381"}, {FormSetting::CountAcross, "3"}, {FormSetting::CountDown, "7"},
-    {FormSetting::GapAcross, "25"},   {FormSetting::GapDown, "0"},
+    {FormSetting::GapAcross, "25"},    {FormSetting::GapDown, "0"},
 };
 
 TEST_F(SheetDialogTest, TheChosenSheetFillsTheFormAndNothingElse) {

@@ -120,10 +120,9 @@ TEST_P(AllDefaultFilesTest, FormDataArticlesInThisOrderAndJaLoadsTheFormASecondT
     EXPECT_EQ(ui.fileDialogs[0].proposedName, "*.dat");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, AllDefaultFilesTest,
-    ::testing::Values(AnswerCase{1, {"default.frm", "default.dat", "default.frm", "default.art"}},
-                      AnswerCase{2, {"default.frm", "default.dat", "default.art"}}));
+INSTANTIATE_TEST_SUITE_P(Answers, AllDefaultFilesTest,
+                         ::testing::Values(AnswerCase{1, {"default.frm", "default.dat", "default.frm", "default.art"}},
+                                           AnswerCase{2, {"default.frm", "default.dat", "default.art"}}));
 
 }  // namespace
 }  // namespace orv::testing

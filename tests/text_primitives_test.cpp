@@ -20,13 +20,13 @@ TEST(FindText, FirstOccurrenceAtOrAfterStart) {
         {"abcabc", "bc", 6, 0},
         {"abcabc", "bc", 7, 0},
         {"abcabc", "bc", 1000, 0},
-        {"abcabc", "bc", 0, 2},   // a start below 1 counts as 1
+        {"abcabc", "bc", 0, 2},  // a start below 1 counts as 1
         {"abcabc", "bc", -5, 2},
-        {"Abc", "a", 1, 0},       // case counts
+        {"Abc", "a", 1, 0},  // case counts
         {"ab", "abc", 1, 0},
         {"", "a", 1, 0},
         {"M\xFCller", "\xFC", 1, 2},
-        {"abc", "", 1, 1},        // an empty needle is found at the start
+        {"abc", "", 1, 1},  // an empty needle is found at the start
         {"abc", "", 4, 4},
         {"abc", "", 5, 0},
         {"", "", 1, 1},
@@ -62,9 +62,9 @@ TEST(MidText, CharactersFromStart) {
         const char* part;
     };
     const Case cases[] = {
-        {1, 3, "Hal"}, {2, 3, "all"}, {4, 10, "lo"}, {5, 1, "o"}, {6, 1, ""}, {100, 1, ""},
-        {0, 2, "Ha"}, {-3, 2, "Ha"},  // a start below 1 counts as 1
-        {2, 0, ""}, {2, -1, ""},
+        {1, 3, "Hal"}, {2, 3, "all"}, {4, 10, "lo"}, {5, 1, "o"},
+        {6, 1, ""},    {100, 1, ""},  {0, 2, "Ha"},  {-3, 2, "Ha"},  // a start below 1 counts as 1
+        {2, 0, ""},    {2, -1, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(midText("Hallo", c.start, c.count), c.part) << c.start << ',' << c.count;
 }
@@ -76,19 +76,11 @@ TEST(TextGreater, ByUnsignedBytesThenLength) {
         bool greater;
     };
     const Case cases[] = {
-        {"b", "a", true},
-        {"a", "b", false},
-        {"ab", "a", true},
-        {"a", "ab", false},
-        {"abc", "abc", false},
-        {"a", "", true},  // how the program tests for a non-empty text
-        {"", "", false},
-        {"", "a", false},
-        {"a", "Z", true},
+        {"b", "a", true},     {"a", "b", false},      {"ab", "a", true},
+        {"a", "ab", false},   {"abc", "abc", false},  {"a", "", true},  // how the program tests for a non-empty text
+        {"", "", false},      {"", "a", false},       {"a", "Z", true},
         {"\xE4", "z", true},  // ä above every ASCII byte
-        {"z", "\xE4", false},
-        {"\xFC", "\xE4", true},
-        {"M\xFCller", "Muster", true},
+        {"z", "\xE4", false}, {"\xFC", "\xE4", true}, {"M\xFCller", "Muster", true},
     };
     for (const Case& c : cases) EXPECT_EQ(textGreater(c.a, c.b), c.greater) << '"' << c.a << "\" > \"" << c.b << '"';
 }

@@ -22,7 +22,8 @@ TEST(UnattendedUiTest, QuestionsAreReportedAndTakeTheirDefaultOrAQueuedAnswer) {
     EXPECT_EQ(ui.messageBox(MessageIcon::Question, u8"Übersicht?"_cp1252, 1, u8"Übersicht|Journal|Abbruch"_cp1252), 2);
     EXPECT_EQ(report.str(),
               "orvanti: Soll das Formular\nkunden.frm\nmit geladen werden?\n  [ Ja ]\n"
-              "orvanti: \xC3\x9C" "bersicht?\n  [Journal]\n");  // Ü in UTF-8
+              "orvanti: \xC3\x9C"
+              "bersicht?\n  [Journal]\n");    // Ü in UTF-8
     EXPECT_TRUE(inner.messageBoxes.empty());  // nothing reaches the real services
 }
 

@@ -111,18 +111,18 @@ TEST_P(ExitWithBookingsTest, AnAnswerThatLeavesTheArticleFileAsksFirst) {
     EXPECT_EQ(program->shell.finished, c.ends);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ExitWithBookingsTest,
-    ::testing::Values(ExitCase{"Nein, then Ja", Nein, Ja, "17", true},
-                      ExitCase{"Nein, then Nein", Nein, NichtSpeichern, "20", true},
-                      ExitCase{"Nein, then Abbruch", Nein, Abbruch, "20", false},
-                      ExitCase{"Daten, then Ja", Daten, Ja, "17", true},
-                      ExitCase{"Daten, then Nein", Daten, NichtSpeichern, "20", true},
-                      ExitCase{"Daten, then Abbruch", Daten, Abbruch, "20", false},
-                      ExitCase{"Formular, then Ja", Formular, Ja, "17", true},
-                      ExitCase{"Formular, then Abbruch", Formular, Abbruch, "20", false},
-                      ExitCase{"Alle", Alle, 0, "17", true}, ExitCase{"Artikel", Artikel, 0, "17", true},
-                      ExitCase{"Abbruch", 6, 0, "20", false}));
+INSTANTIATE_TEST_SUITE_P(Answers, ExitWithBookingsTest,
+                         ::testing::Values(ExitCase{"Nein, then Ja", Nein, Ja, "17", true},
+                                           ExitCase{"Nein, then Nein", Nein, NichtSpeichern, "20", true},
+                                           ExitCase{"Nein, then Abbruch", Nein, Abbruch, "20", false},
+                                           ExitCase{"Daten, then Ja", Daten, Ja, "17", true},
+                                           ExitCase{"Daten, then Nein", Daten, NichtSpeichern, "20", true},
+                                           ExitCase{"Daten, then Abbruch", Daten, Abbruch, "20", false},
+                                           ExitCase{"Formular, then Ja", Formular, Ja, "17", true},
+                                           ExitCase{"Formular, then Abbruch", Formular, Abbruch, "20", false},
+                                           ExitCase{"Alle", Alle, 0, "17", true},
+                                           ExitCase{"Artikel", Artikel, 0, "17", true},
+                                           ExitCase{"Abbruch", 6, 0, "20", false}));
 
 TEST_F(UnsavedBookingsTest, TheLogSaysWhereStockAndAccountsAreSaved) {
     std::vector<WrittenText> log;
@@ -186,8 +186,7 @@ TEST_P(LoadWithBookingsTest, LadenOfAnotherArticleFileAsksFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LoadWithBookingsTest,
-                         ::testing::Values(LoadCase{"Ja", Ja, "17", "99"},
-                                           LoadCase{"Nein", NichtSpeichern, "20", "99"},
+                         ::testing::Values(LoadCase{"Ja", Ja, "17", "99"}, LoadCase{"Nein", NichtSpeichern, "20", "99"},
                                            LoadCase{"Abbruch", Abbruch, "20", "17"}));
 
 // "Laden" of the very article file that holds the bookings' stock, through

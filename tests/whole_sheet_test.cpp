@@ -46,7 +46,8 @@ protected:
 
     void chooseFromMenu(int item) {
         ui.answerMenu(item);
-        ui.queueEvent({EventKind::RightPress, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {10, 10}, 0});
+        ui.queueEvent(
+            {EventKind::RightPress, WindowRef::window(PreviewWindowNumber), 0, ControlUse::None, {10, 10}, 0});
         ui.runUntilIdle();
     }
 
@@ -130,7 +131,6 @@ TEST_F(WholeSheetTest, OnlyTheFirstSheetIsDrawn) {
     chooseFromMenu(WholeSheet);
     EXPECT_EQ(texts(), (std::vector<std::string>{"5,5 Name1"}));
 }
-
 
 // The sheet shows a counter advancing from label to label, as a print
 // would; showing it again, larger, shows the same: the view prints nothing,

@@ -17,8 +17,8 @@ double roundToHundredths(double value) {
     if (!std::isfinite(value) || value == 0) return value;
     // "d.dddddddddddddde+xx": the first digit weighs 10^exponent.
     char buffer[40];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::scientific, SignificantDigits - 1);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                                       SignificantDigits - 1);
     char digits[SignificantDigits];
     digits[0] = buffer[0];
     for (int i = 1; i < SignificantDigits; ++i) digits[i] = buffer[i + 1];

@@ -41,8 +41,7 @@ bool replaceFirst(std::string& text, std::string_view marker, std::string_view v
     return true;
 }
 
-SumExpression evaluateSum(std::string_view text, double startValue,
-                          const std::function<double(int slot)>& slotValue) {
+SumExpression evaluateSum(std::string_view text, double startValue, const std::function<double(int slot)>& slotValue) {
     SumExpression expression;
     expression.start = findText(text, SumMarker);
     if (expression.start == 0) return expression;

@@ -22,13 +22,12 @@ bool replaceFirst(std::string& text, std::string_view marker, std::string_view v
 // "#Summe(" items ")": "+" and "-" set the sign, D n adds the value of slot
 // n, Z n adds n, P n adds n percent of the sum so far.
 struct SumExpression {
-    int start = 0;   // position of "#Summe"; 0 when the text holds none
-    int end = 0;     // last position to replace when closed
+    int start = 0;  // position of "#Summe"; 0 when the text holds none
+    int end = 0;    // last position to replace when closed
     bool closed = false;
     double sum = 0;  // rounded to hundredths when closed
 };
-SumExpression evaluateSum(std::string_view text, double startValue,
-                          const std::function<double(int slot)>& slotValue);
+SumExpression evaluateSum(std::string_view text, double startValue, const std::function<double(int slot)>& slotValue);
 
 // "#Add (" start "," increment ")": the start plus every increment.
 struct AddExpression {

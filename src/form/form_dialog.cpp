@@ -118,12 +118,18 @@ constexpr std::array<int, 4> ParamCaptions{C::Param1Caption, C::Param2Caption, C
 
 // The edits of the slot's texts.
 constexpr std::array<std::pair<int, int>, 12> SlotEdits{{
-    {C::Designation, FieldText::Designation}, {C::PosX, FieldText::PosX},
-    {C::PosY, FieldText::PosY},               {C::RepeatAcross, FieldText::RepeatAcross},
-    {C::RepeatDown, FieldText::RepeatDown},   {C::RepeatGapX, FieldText::RepeatGapX},
-    {C::RepeatGapY, FieldText::RepeatGapY},   {C::Param1, FieldText::Param1},
-    {C::Angle, FieldText::AngleText},         {C::Param2, FieldText::Param2},
-    {C::Param3, FieldText::Param3},           {C::Param4, FieldText::Param4},
+    {C::Designation, FieldText::Designation},
+    {C::PosX, FieldText::PosX},
+    {C::PosY, FieldText::PosY},
+    {C::RepeatAcross, FieldText::RepeatAcross},
+    {C::RepeatDown, FieldText::RepeatDown},
+    {C::RepeatGapX, FieldText::RepeatGapX},
+    {C::RepeatGapY, FieldText::RepeatGapY},
+    {C::Param1, FieldText::Param1},
+    {C::Angle, FieldText::AngleText},
+    {C::Param2, FieldText::Param2},
+    {C::Param3, FieldText::Param3},
+    {C::Param4, FieldText::Param4},
 }};
 
 std::string styleText(const FieldDef& slot) {
@@ -166,7 +172,9 @@ void FormDialog::showFieldInDialog() {
     ui_.setChecked(FormDialogNumber, C::PrintOnce, slot.fieldText[FieldText::PrintOnce] == FileWord::On);
 
     const std::string& alignment = slot.fieldText[FieldText::Alignment];
-    const int chosen = alignment == FileWord::Right ? C::AlignRight : alignment == FileWord::Centred ? C::AlignCentred : C::AlignLeft;
+    const int chosen = alignment == FileWord::Right     ? C::AlignRight
+                       : alignment == FileWord::Centred ? C::AlignCentred
+                                                        : C::AlignLeft;
     for (int button : {C::AlignLeft, C::AlignRight, C::AlignCentred}) {
         ui_.setChecked(FormDialogNumber, button, button == chosen);
     }
@@ -187,7 +195,8 @@ void FormDialog::storeDialogToModel() {
     for (int n = 1; n <= C::EditedSettingCount; ++n) {
         ui_.storeControlText(FormDialogNumber, C::settingEdit(n), form_.settings[n]);
     }
-    form_.settings[FormSetting::ListOutput] = ui_.isChecked(FormDialogNumber, C::ListOutput) ? FileWord::On : FileWord::Off;
+    form_.settings[FormSetting::ListOutput] =
+        ui_.isChecked(FormDialogNumber, C::ListOutput) ? FileWord::On : FileWord::Off;
     for (const auto& [edit, text] : SlotEdits) ui_.storeControlText(FormDialogNumber, edit, slot.fieldText[text]);
     slot.fieldText[FieldText::PrintOnce] = ui_.isChecked(FormDialogNumber, C::PrintOnce) ? FileWord::On : FileWord::Off;
     slot.fieldText[FieldText::Alignment] = ui_.isChecked(FormDialogNumber, C::AlignRight)     ? FileWord::Right

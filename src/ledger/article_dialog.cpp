@@ -103,11 +103,13 @@ void ArticleDialog::build() {
 void ArticleDialog::storeArticleDialog() {
     Article& article = ledger_.articles[ledger_.currentArticle];
     Account& account = ledger_.accounts[ledger_.currentAccount];
-    for (int k = 1; k <= C::ArticleEditCount; ++k) ui_.storeControlText(ArticleDialogNumber, C::articleEdit(k), article[k]);
+    for (int k = 1; k <= C::ArticleEditCount; ++k)
+        ui_.storeControlText(ArticleDialogNumber, C::articleEdit(k), article[k]);
     for (int k = 1; k <= C::LayoutEditCount; ++k) {
         ui_.storeControlText(ArticleDialogNumber, C::layoutEdit(k), ledger_.layout[k]);
     }
-    for (int k = 1; k <= C::AccountEditCount; ++k) ui_.storeControlText(ArticleDialogNumber, C::accountEdit(k), account[k]);
+    for (int k = 1; k <= C::AccountEditCount; ++k)
+        ui_.storeControlText(ArticleDialogNumber, C::accountEdit(k), account[k]);
     ui_.storeControlText(ArticleDialogNumber, C::JournalKey, ledger_.journalKeyFields);
     ledger_.journalSwitch = ui_.isChecked(ArticleDialogNumber, C::Journal) ? FileWord::On : FileWord::Off;
 }
@@ -117,11 +119,13 @@ void ArticleDialog::showArticleDialog() {
     if (!built_) return;
     const Article& article = ledger_.articles[ledger_.currentArticle];
     const Account& account = ledger_.accounts[ledger_.currentAccount];
-    for (int k = 1; k <= C::ArticleEditCount; ++k) ui_.setControlText(ArticleDialogNumber, C::articleEdit(k), article[k]);
+    for (int k = 1; k <= C::ArticleEditCount; ++k)
+        ui_.setControlText(ArticleDialogNumber, C::articleEdit(k), article[k]);
     for (int k = 1; k <= C::LayoutEditCount; ++k) {
         ui_.setControlText(ArticleDialogNumber, C::layoutEdit(k), ledger_.layout[k]);
     }
-    for (int k = 1; k <= C::AccountEditCount; ++k) ui_.setControlText(ArticleDialogNumber, C::accountEdit(k), account[k]);
+    for (int k = 1; k <= C::AccountEditCount; ++k)
+        ui_.setControlText(ArticleDialogNumber, C::accountEdit(k), account[k]);
     ui_.setControlText(ArticleDialogNumber, C::ArticleNumber, tr(u8"Nr ") + formatNumber(ledger_.currentArticle));
     ui_.setControlText(ArticleDialogNumber, C::AccountNumber, tr(u8"Nr ") + formatNumber(ledger_.currentAccount));
     ui_.setControlText(ArticleDialogNumber, C::JournalKey, ledger_.journalKeyFields);

@@ -50,7 +50,9 @@ std::string cellLines(const Ledger& ledger) {
 // user's word. Without a saver of its own it saves as "Speichern" does.
 bool mayReplace(FileSession& session, Ledger& ledger, const std::function<SaveOutcome()>& saveFirst) {
     if (ledger.unsavedBookings) {
-        const auto save = saveFirst ? saveFirst : [&session, &ledger] { return saveArticleFile(session, ledger, SaveTarget::askUser()); };
+        const auto save = saveFirst ? saveFirst : [&session, &ledger] {
+            return saveArticleFile(session, ledger, SaveTarget::askUser());
+        };
         return settleUnsavedBookings(session.ui, ledger, save) == SaveOutcome::Done;
     }
     return !articlesChanged(ledger) ||

@@ -111,8 +111,8 @@ void Booking::bookAccounts(const Article& article) {
         const std::string& text = article[link.field];
         const double wanted = linkValue(text);
         if (wanted <= 0) continue;
-        const double amount = cutToHundredths(
-            scaledByLink(parseNumber(article[ArticleField::UnitPrice]) * book().bookingQuantity, text));
+        const double amount =
+            cutToHundredths(scaledByLink(parseNumber(article[ArticleField::UnitPrice]) * book().bookingQuantity, text));
         for (Account& account : book().accounts) {
             if (!numbered(account[AccountField::AccountNumber], wanted)) continue;
             const double balance = parseNumber(account[AccountField::Balance]);
@@ -133,7 +133,8 @@ void Booking::bookLinkedArticles(const Article& article) {
         if (wanted <= 0) continue;
         for (Article& linked : book().articles) {
             if (!numbered(linked[ArticleField::ArticleNumber], wanted)) continue;
-            linked[ArticleField::Stock] = formatNumber(parseNumber(linked[ArticleField::Stock]) + book().bookingQuantity);
+            linked[ArticleField::Stock] =
+                formatNumber(parseNumber(linked[ArticleField::Stock]) + book().bookingQuantity);
             log(tr(u8"Verbuchung mit Artikel: ") + formatNumber(wanted) + tr(u8" neuer Stand: ") +
                 linked[ArticleField::Stock]);
         }

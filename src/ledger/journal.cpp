@@ -36,9 +36,8 @@ std::string unreadableText(const std::string& name, const std::string& failure) 
 }  // namespace
 
 std::string journalFileName(const std::string& articleFileName) {
-    const std::string stem = articleFileName.size() < 3
-                                 ? articleFileName
-                                 : articleFileName.substr(0, articleFileName.size() - 3);
+    const std::string stem =
+        articleFileName.size() < 3 ? articleFileName : articleFileName.substr(0, articleFileName.size() - 3);
     return stem + "jou";
 }
 
@@ -53,8 +52,7 @@ std::string journalKeyLine(const std::string& keyFields, const RecordStore& stor
     std::string key;
     if (keyFields.empty()) return key;
     appendKeyField(key, " ", parseNumber(keyFields), store);
-    for (std::size_t comma = keyFields.find(','); comma != std::string::npos;
-         comma = keyFields.find(',', comma + 1)) {
+    for (std::size_t comma = keyFields.find(','); comma != std::string::npos; comma = keyFields.find(',', comma + 1)) {
         appendKeyField(key, " - ", parseNumber(std::string_view(keyFields).substr(comma + 1)), store);
     }
     return key;
@@ -152,8 +150,7 @@ void Journal::showJournal() {
     }
     firstLine_ = 1;
     const int count = static_cast<int>(lines_.size());
-    ui_.setWindowScrollRange(JournalWindowNumber, Orientation::Vertical, 0,
-                             std::max(count - JournalViewerRows, 0));
+    ui_.setWindowScrollRange(JournalWindowNumber, Orientation::Vertical, 0, std::max(count - JournalViewerRows, 0));
     drawViewer();
     // Told over the bookings that were found.
     reportJournalReading(prompts_, name, *reader);

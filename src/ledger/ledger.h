@@ -39,9 +39,9 @@ enum : int {
     AccountNumber = 1,
     AccountName = 2,
     Balance = 3,
-    AddFrom1 = 4,      // to 7
+    AddFrom1 = 4,  // to 7
     Unit = 8,
-    SubtractFrom1 = 9, // to 12
+    SubtractFrom1 = 9,  // to 12
     NewBalance = 13,
 };
 }  // namespace AccountField

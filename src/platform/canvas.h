@@ -18,8 +18,8 @@ struct DeviceCaps {
     // lengths come out at their size across the whole page.
     double widthMm = 0;
     double heightMm = 0;
-    int widthPx = 0;    // HORZRES
-    int heightPx = 0;   // VERTRES
+    int widthPx = 0;   // HORZRES
+    int heightPx = 0;  // VERTRES
     // A screen shows an edge inside a pixel by shading the pixel; a printer
     // prints a pixel or leaves it, so that a scanner reads its modules.
     bool shadesPartialPixels = false;
@@ -36,12 +36,12 @@ struct TextExtent {
 // character height without the internal leading, 0 for the device's
 // default size.
 struct LogicalFont {
-    std::string face;   // at most 32 characters
+    std::string face;  // at most 32 characters
     int height = 0;
-    int width = 0;        // 0: the face's own proportions
-    int escapement = 0;   // tenths of a degree, counter-clockwise
+    int width = 0;       // 0: the face's own proportions
+    int escapement = 0;  // tenths of a degree, counter-clockwise
     int orientation = 0;
-    int weight = 400;     // 0 counts as 400, 700 is bold
+    int weight = 400;  // 0 counts as 400, 700 is bold
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;

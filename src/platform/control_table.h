@@ -25,8 +25,8 @@ struct ControlRow {
 
 inline void addControls(DialogUi& ui, int dialog, std::span<const ControlRow> rows) {
     for (const ControlRow& row : rows) {
-        ui.addControl(dialog,
-                      ControlDef{row.kind, row.id, row.context ? trIn(row.context, row.text) : tr(row.text), row.x, row.y, row.width, row.height, row.tabStop});
+        ui.addControl(dialog, ControlDef{row.kind, row.id, row.context ? trIn(row.context, row.text) : tr(row.text),
+                                         row.x, row.y, row.width, row.height, row.tabStop});
     }
 }
 

@@ -67,7 +67,8 @@ public:
     // it does not exist; a failed write leaves the file as long as it was.
     // The content starts on a line of its own: after a last line without its
     // end a CR LF comes first. The reason on failure.
-    [[nodiscard]] virtual std::optional<std::string> appendToFile(const std::string& path, std::string_view content) = 0;
+    [[nodiscard]] virtual std::optional<std::string> appendToFile(const std::string& path,
+                                                                  std::string_view content) = 0;
     virtual std::string currentDirectory() const = 0;
     // False when there is no such folder.
     [[nodiscard]] virtual bool setCurrentDirectory(const std::string& path) = 0;

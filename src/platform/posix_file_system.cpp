@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -307,7 +307,8 @@ std::optional<std::string> PosixFileSystem::appendToFile(const std::string& path
     // until a reader comes, so none is waited for.
     struct stat before {};
     if (::stat(native.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return notRegularReason(before.st_mode);
-    const int descriptor = ::open(native.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    const int descriptor =
+        ::open(native.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (descriptor < 0) return systemReason(errno);
     if (::fstat(descriptor, &before) != 0 || !S_ISREG(before.st_mode)) {
         ::close(descriptor);

@@ -61,8 +61,10 @@ bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == st
 }  // namespace
 
 std::optional<std::string> settingsFilePath() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return std::string(xdg) + "/orvanti/orvanti.conf";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config/orvanti/orvanti.conf";
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/orvanti/orvanti.conf";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.config/orvanti/orvanti.conf";
     return std::nullopt;
 }
 

@@ -54,8 +54,7 @@ void drawField(RenderContext& context, const FieldCopy& copy, DevicePoint at) {
         case FieldType::Circle: drawLineShape(context, field, copy, at); break;
         case FieldType::Picture: drawPicture(context, pictureParamsOf(context.form, slot), at); break;
         case FieldType::TextFile: drawTextFile(context, field, at); break;
-        case FieldType::WaveSound:
-            break;  // played when the run starts
+        case FieldType::WaveSound: break;  // played when the run starts
         case FieldType::Directory: drawDirectory(context, field, at); break;
     }
 }

@@ -117,9 +117,7 @@ PositionRange positionRange(const PrintRequest& request, int visibleCount, int c
             range.first = std::min(visibleCount, std::max(1, request.from));
             range.last = std::min(visibleCount, std::max(1, request.to));
             break;
-        case PrintChoice::Selection:
-            range.first = range.last = currentPosition;
-            break;
+        case PrintChoice::Selection: range.first = range.last = currentPosition; break;
         case PrintChoice::All:
             range.first = 1;
             range.last = visibleCount;
@@ -157,8 +155,8 @@ std::optional<SlotBeyondPages> slotBeyondPages(const FormModel& form) {
 }
 
 bool gridConflictsWithPages(const FormModel& form, int pageCount) {
-    return pageCount > 1 && (setting(form, FormSetting::CountAcross) > 1 ||
-                             truncateToInt(setting(form, FormSetting::CountDown)) != 0);
+    return pageCount > 1 &&
+           (setting(form, FormSetting::CountAcross) > 1 || truncateToInt(setting(form, FormSetting::CountDown)) != 0);
 }
 
 bool listLacksSpacing(const FormModel& form) {

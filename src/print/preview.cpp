@@ -6,7 +6,6 @@
 
 #include "platform/window_numbers.h"
 #include "print/page_layout.h"
-#include "text/translate.h"
 #include "print/preview_place.h"
 #include "text/numbers.h"
 #include "text/translate.h"

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "form/form_model.h"
-#include "records/record_store.h"
 #include "ledger/ledger.h"
 #include "platform/canvas.h"
 #include "platform/printing.h"

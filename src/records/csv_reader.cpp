@@ -172,8 +172,8 @@ void CsvRowReader::endRow(std::vector<CsvRow>& rows) {
 }
 
 int nonEmptyValues(const CsvRow& row) {
-    const auto kept = std::count_if(row.values.begin(), row.values.end(),
-                                    [](const std::string& value) { return !value.empty(); });
+    const auto kept =
+        std::count_if(row.values.begin(), row.values.end(), [](const std::string& value) { return !value.empty(); });
     return static_cast<int>(kept) + row.valuesLeftOut;
 }
 

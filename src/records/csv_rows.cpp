@@ -35,8 +35,7 @@ void addLine(std::string& text, int count, const char8_t* what) {
 
 }  // namespace
 
-void putRecords(const std::vector<CsvRow>& rows, std::size_t skipped, RecordStore& store, FitReport& report,
-                int kept) {
+void putRecords(const std::vector<CsvRow>& rows, std::size_t skipped, RecordStore& store, FitReport& report, int kept) {
     int count = kept;
     for (std::size_t i = skipped; i < rows.size(); ++i) {
         if (count == RecordCapacity) {

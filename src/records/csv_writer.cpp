@@ -14,8 +14,8 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 bool needsQuotes(std::string_view value) {
     if (value.find_first_of(",\"\r\n") != std::string_view::npos) return true;
     // Some readers trim unquoted values.
-    return !value.empty() && (value.front() == ' ' || value.back() == ' ' || value.front() == '\t' ||
-                              value.back() == '\t');
+    return !value.empty() &&
+           (value.front() == ' ' || value.back() == ' ' || value.front() == '\t' || value.back() == '\t');
 }
 
 void appendValue(std::string& out, std::string_view value) {

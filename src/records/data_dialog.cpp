@@ -46,8 +46,8 @@ void DataDialog::build() {
     ui_.addControl(DataDialogNumber,
                    {ControlKind::LabelCentred, DataControl::Heading, tr(u8"Dateneingabe"), 20, 0, 595, 20});
     for (int k = 1; k <= EditableFieldCount; ++k) {
-        ui_.addControl(DataDialogNumber,
-                       {ControlKind::LabelLeft, DataControl::RowNumber, formatNumber(k) + ".", 2, RowPitch * k, 100, 17});
+        ui_.addControl(DataDialogNumber, {ControlKind::LabelLeft, DataControl::RowNumber, formatNumber(k) + ".", 2,
+                                          RowPitch * k, 100, 17});
     }
     for (int k = 1; k <= EditableFieldCount; ++k) {
         ui_.addControl(DataDialogNumber,
@@ -56,8 +56,8 @@ void DataDialog::build() {
     ui_.addControl(DataDialogNumber,
                    {ControlKind::LabelLeft, DataControl::RecordNumber, tr(u8"Nummer"), 530, 0, 100, 15});
     for (int k = 1; k <= EditableFieldCount; ++k) {
-        ui_.addControl(DataDialogNumber, {ControlKind::Edit, DataControl::rowEdit(k), "TEXT", 125,
-                                          RowPitch * k, 465, 17, true});
+        ui_.addControl(DataDialogNumber,
+                       {ControlKind::Edit, DataControl::rowEdit(k), "TEXT", 125, RowPitch * k, 465, 17, true});
     }
     addControls(ui_, DataDialogNumber, ButtonRows);
 }
@@ -92,8 +92,7 @@ void DataDialog::showDesignations() {
 
 void DataDialog::showRecord() {
     for (int f = 1; f <= EditableFieldCount; ++f) {
-        ui_.setControlText(DataDialogNumber, DataControl::rowEdit(f),
-                           store_.field(store_.currentRecord, f));
+        ui_.setControlText(DataDialogNumber, DataControl::rowEdit(f), store_.field(store_.currentRecord, f));
     }
     showDesignations();
     ui_.setControlText(DataDialogNumber, DataControl::RecordNumber,

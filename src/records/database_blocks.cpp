@@ -1,8 +1,8 @@
 #include "records/database_blocks.h"
 
 #include "platform/dialog_ui.h"
-#include "records/database_url.h"
 #include "records/csv_characters.h"
+#include "records/database_url.h"
 #include "text/codepage.h"
 #include "text/utf8.h"
 

@@ -12,7 +12,8 @@ std::vector<FoundEntry> findEntries(const FileSystem& files, const std::string& 
     for (const DirectoryEntry& entry : *entries) {
         if (entry.hidden) continue;
         std::string shortName = shortNames.of(entry.name);
-        if (matchesPattern(shortName, pattern)) found.push_back({entry.name, std::move(shortName), entry.isDirectory, entry.foreignName});
+        if (matchesPattern(shortName, pattern))
+            found.push_back({entry.name, std::move(shortName), entry.isDirectory, entry.foreignName});
     }
     return found;
 }

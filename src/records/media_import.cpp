@@ -51,7 +51,7 @@ void MediaImport::importMediaPaths() {
     const int field = truncateToInt(parseNumber(ui_.controlText(ImportDialogNumber, ImportControl::FieldNumber)));
     const ImportKind* kind = ui_.isChecked(ImportDialogNumber, ImportControl::Pictures) ? &Pictures
                              : ui_.isChecked(ImportDialogNumber, ImportControl::Sounds) ? &Sounds
-                                                                              : nullptr;
+                                                                                        : nullptr;
     ui_.closeDialog(ImportDialogNumber);
     if (!kind || field < 1 || field > EditableFieldCount) return;
     const std::string folder = folderOf(prompts_.chooseFile(FileDialogMode::Open, kind->pattern, ""));

@@ -6,13 +6,10 @@
 
 namespace orv {
 
-bool RecordStore::fieldMatches(std::string_view value, std::string_view term) {
-    return findText(value, term) != 0;
-}
+bool RecordStore::fieldMatches(std::string_view value, std::string_view term) { return findText(value, term) != 0; }
 
 bool RecordStore::filterInForce() const {
-    return std::any_of(filterTerms.begin(), filterTerms.end(),
-                       [](const std::string& term) { return !term.empty(); });
+    return std::any_of(filterTerms.begin(), filterTerms.end(), [](const std::string& term) { return !term.empty(); });
 }
 
 bool RecordStore::holdsValues() const {

@@ -106,9 +106,8 @@ void RecordSearch::sortRecords() {
     const int count = store_.recordCount;
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), 1);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return textGreater(store_.field(b, n), store_.field(a, n));
-    });
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return textGreater(store_.field(b, n), store_.field(a, n)); });
     for (int r = 1; r <= count; ++r) store_.matchFlags[r] = order[static_cast<std::size_t>(r - 1)];
     // Every record moves whole, its directory listing included.
     for (int f = 1; f <= RecordFieldCount; ++f) {

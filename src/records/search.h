@@ -37,7 +37,7 @@ public:
 
 private:
     [[nodiscard]] bool termEntry(Table<std::string, EditableFieldCount>& terms, const std::string& intro,
-                   const std::string& modeCaption);
+                                 const std::string& modeCaption);
     void finish();
 
     DialogUi& ui_;

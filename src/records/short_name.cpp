@@ -101,8 +101,8 @@ std::string ShortNames::of(std::string_view name) {
 
 bool matchesPattern(std::string_view shortName, std::string_view pattern) {
     // As on a diskette, a name without extension still matches "*.*".
-    const std::string name = shortName.find('.') == std::string_view::npos ? std::string(shortName) + "."
-                                                                           : std::string(shortName);
+    const std::string name =
+        shortName.find('.') == std::string_view::npos ? std::string(shortName) + "." : std::string(shortName);
     return wildcardMatch(name, pattern);
 }
 

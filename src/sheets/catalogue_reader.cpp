@@ -18,7 +18,12 @@ struct Unit {
 };
 // A length without a unit is in points.
 constexpr std::array<Unit, 6> Units{{
-    {"", 25.4 / 72}, {"pt", 25.4 / 72}, {"in", 25.4}, {"mm", 1}, {"cm", 10}, {"pc", 25.4 / 6},
+    {"", 25.4 / 72},
+    {"pt", 25.4 / 72},
+    {"in", 25.4},
+    {"mm", 1},
+    {"cm", 10},
+    {"pc", 25.4 / 6},
 }};
 // Longer than any sheet or roll worth printing on.
 constexpr double LongestLength = 10000;

@@ -43,7 +43,7 @@ private:
         std::string description;
         std::string equivalent;  // the part whose sheet this one is
         std::string paperId;
-        std::string paperMeasures;  // for a paper of its own size
+        std::string paperMeasures;      // for a paper of its own size
         std::optional<SheetGrid> grid;  // nothing where no single grid describes it
     };
     struct OpenTemplate;

@@ -80,8 +80,9 @@ void SheetDialog::search() {
     const std::string wantedSize = withSizesClosed(wanted);
     // The user's choice stays chosen while the search still lists it.
     const int selectedRow = ui_.selectedListRow(SheetDialogNumber, C::List);
-    const Sheet* selected =
-        selectedRow >= 1 && selectedRow <= static_cast<int>(shown_.size()) ? shown_[static_cast<std::size_t>(selectedRow - 1)] : nullptr;
+    const Sheet* selected = selectedRow >= 1 && selectedRow <= static_cast<int>(shown_.size())
+                                ? shown_[static_cast<std::size_t>(selectedRow - 1)]
+                                : nullptr;
     shown_.clear();
     std::vector<std::string> lines;
     int keptRow = 1;

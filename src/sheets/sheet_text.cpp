@@ -18,20 +18,24 @@ std::string millimetres(int tenths) { return formatNumber(tenths / TenthsPerMill
 
 std::string sheetListLine(const Sheet& sheet) {
     const SheetGrid& grid = sheet.grid;
-    std::string line = sheetName(sheet) + Dash + millimetres(grid.labelWidth) + Times +
-                       millimetres(grid.labelHeight) + " mm, " + formatNumber(grid.across) + Times +
-                       formatNumber(grid.down) + ", " + sheet.paper;
+    std::string line = sheetName(sheet) + Dash + millimetres(grid.labelWidth) + Times + millimetres(grid.labelHeight) +
+                       " mm, " + formatNumber(grid.across) + Times + formatNumber(grid.down) + ", " + sheet.paper;
     if (!sheet.description.empty()) line += Dash + sheet.description;
     return line;
 }
 
 std::vector<std::string> sheetColumns(const Sheet& sheet) {
     const SheetGrid& grid = sheet.grid;
-    return {sheetName(sheet),          sheet.paper,
-            millimetres(grid.labelWidth), millimetres(grid.labelHeight),
-            formatNumber(grid.across),  formatNumber(grid.down),
-            millimetres(grid.gapAcross), millimetres(grid.gapDown),
-            millimetres(grid.startX),   millimetres(grid.startY),
+    return {sheetName(sheet),
+            sheet.paper,
+            millimetres(grid.labelWidth),
+            millimetres(grid.labelHeight),
+            formatNumber(grid.across),
+            formatNumber(grid.down),
+            millimetres(grid.gapAcross),
+            millimetres(grid.gapDown),
+            millimetres(grid.startX),
+            millimetres(grid.startY),
             sheet.description};
 }
 

@@ -58,7 +58,7 @@ struct CommandLine {
 // One option of the command line. The usage lists every option of the
 // table, one line each, so an option added here is documented there too.
 struct CommandLineOption {
-    const char* name;       // "--copies"
+    const char* name;          // "--copies"
     const char8_t* valueName;  // "N"; empty for an option without a value
     const char8_t* help;       // one line, German, translated when shown
     // The outputs the option has an effect on; empty: all of them.

@@ -9,7 +9,8 @@ void EventHandler::handleEvent(const Event& event) {
     // A dialog's scroll bar reports the left press that moved it.
     const bool scrollBar = isScroll(event.kind) && event.window.type == WindowRef::Type::Dialog;
     const bool pressed = event.kind == EventKind::LeftPress || scrollBar;
-    if (search_.searchRunning && control && event.use == ControlUse::ButtonPressed && event.controlId >= FirstButtonId) {
+    if (search_.searchRunning && control && event.use == ControlUse::ButtonPressed &&
+        event.controlId >= FirstButtonId) {
         search_.entryEnded = true;
     }
     if (pressed && !search_.searchRunning) handleLeftPress(event);
@@ -20,11 +21,8 @@ void EventHandler::handleEvent(const Event& event) {
             if (control) handleControl(event);
             if (event.kind == EventKind::CloseRequest) handleDialogClose(event);
             break;
-        case WindowRef::Type::Window:
-            handleWindow(event);
-            break;
-        case WindowRef::Type::None:
-            break;
+        case WindowRef::Type::Window: handleWindow(event); break;
+        case WindowRef::Type::None: break;
     }
 }
 

@@ -101,7 +101,7 @@ void Program::showDragOutline() {
     const Point at = services_.pointer.cursorPosIn(PreviewWindowNumber);
     const DeviceBox box = draggedBox(drag_->grip, drawn->box, at.x - drag_->from.x, at.y - drag_->from.y);
     services_.windows.showWindowOutline(PreviewWindowNumber,
-                                   Rect{{box.left, box.top}, {box.right - box.left, box.bottom - box.top}});
+                                        Rect{{box.left, box.top}, {box.right - box.left, box.bottom - box.top}});
 }
 
 void Program::showPlacedSlot(int slot) {

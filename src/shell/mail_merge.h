@@ -27,7 +27,7 @@ struct MailMerge {
 };
 struct MailMergeResult {
     PrintOutcome outcome = PrintOutcome::NotPrinted;
-    bool sourceRead = true;  // false when the rows could not be read to their end
+    bool sourceRead = true;                   // false when the rows could not be read to their end
     std::optional<std::string> inputWritten;  // the input the rows named, UTF-8
 };
 [[nodiscard]] MailMergeResult printMailMerge(Program& program, MergeSource& source, const MailMerge& merge,

@@ -25,12 +25,12 @@
 #include "records/record_store.h"
 #include "records/search.h"
 #include "records/search_state.h"
+#include "sheets/sheet_catalogue.h"
+#include "sheets/sheet_dialog.h"
 #include "shell/event_handler.h"
 #include "shell/event_routes.h"
 #include "shell/exit_prompt.h"
 #include "shell/shell_state.h"
-#include "sheets/sheet_catalogue.h"
-#include "sheets/sheet_dialog.h"
 
 namespace orv {
 

@@ -110,9 +110,7 @@ void UnattendedUi::writeText(int window, int x, int y, const std::string& text) 
     if (passedOn(window)) inner_.writeText(window, x, y, text);
 }
 
-int UnattendedUi::lineHeight(int window) const {
-    return passedOn(window) ? inner_.lineHeight(window) : HeldLineHeight;
-}
+int UnattendedUi::lineHeight(int window) const { return passedOn(window) ? inner_.lineHeight(window) : HeldLineHeight; }
 
 Size UnattendedUi::clientSize(int window) const {
     if (passedOn(window)) return inner_.clientSize(window);

@@ -29,8 +29,8 @@ struct DecimalDigits {
 
 DecimalDigits exactDigits(double magnitude) {
     char buffer[ExactFractionDigits + 16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, ExactFractionDigits);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, ExactFractionDigits);
     // "d.ddd...e+xx"
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t letter = text.find('e');
@@ -66,8 +66,7 @@ void roundToSignificant(DecimalDigits& decimal) {
 
 std::string plainForm(const DecimalDigits& decimal) {
     const std::string& digits = decimal.digits;
-    if (decimal.exponent <= 0)
-        return "0." + std::string(static_cast<std::size_t>(-decimal.exponent), '0') + digits;
+    if (decimal.exponent <= 0) return "0." + std::string(static_cast<std::size_t>(-decimal.exponent), '0') + digits;
     const auto wholeDigits = static_cast<std::size_t>(decimal.exponent);
     if (digits.size() <= wholeDigits) return digits + std::string(wholeDigits - digits.size(), '0');
     return digits.substr(0, wholeDigits) + "." + digits.substr(wholeDigits);
@@ -116,9 +115,14 @@ std::int32_t readAmpersandInteger(std::string_view afterAmpersand) {
     if (!afterAmpersand.empty()) {
         const std::string_view digits = afterAmpersand.substr(1);
         switch (afterAmpersand[0]) {
-            case 'H': case 'h': return readPrefixedInteger(digits, 16);
-            case 'X': case 'x': return readPrefixedInteger(digits, 2);
-            case 'O': case 'o': case 'Q': case 'q': return readPrefixedInteger(digits, 8);
+            case 'H':
+            case 'h': return readPrefixedInteger(digits, 16);
+            case 'X':
+            case 'x': return readPrefixedInteger(digits, 2);
+            case 'O':
+            case 'o':
+            case 'Q':
+            case 'q': return readPrefixedInteger(digits, 8);
             default: break;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 // Text for the terminal. Bytes from files and from the command line could

@@ -29,7 +29,8 @@ struct Place {
     int id;
 };
 
-#define ORV_PLACE(dialog, id) Place{#id, dialog, id}
+#define ORV_PLACE(dialog, id) \
+    Place { #id, dialog, id }
 
 // Every button of the dialogs and the other controls the scripts use.
 constexpr Place Places[] = {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "fakes/recording_canvas.h"
 #include <utility>
+#include "fakes/recording_canvas.h"
 
 namespace orv::testing {
 
@@ -119,8 +119,8 @@ void FakeUi::waitForDismissal(int window) {
 
 const FakeControl& FakeUi::control(int dialog, int id) const {
     const auto& controls = dialogs.at(dialog).controls;
-    const auto found = std::find_if(controls.begin(), controls.end(),
-                                    [id](const FakeControl& c) { return c.def.id == id; });
+    const auto found =
+        std::find_if(controls.begin(), controls.end(), [id](const FakeControl& c) { return c.def.id == id; });
     if (found == controls.end()) throw std::out_of_range(loggedCall("no control", id));
     return *found;
 }
@@ -228,8 +228,7 @@ std::optional<ControlRef> FakeUi::controlAt(Point screen) const {
             if (c.def.kind == ControlKind::Frame) continue;  // frames let presses through
             const int left = dialog.def.x + c.def.x;
             const int top = dialog.def.y + c.def.y;
-            if (screen.x >= left && screen.x < left + c.def.width && screen.y >= top &&
-                screen.y < top + c.def.height) {
+            if (screen.x >= left && screen.x < left + c.def.width && screen.y >= top && screen.y < top + c.def.height) {
                 return ControlRef{number, c.def.id};
             }
         }

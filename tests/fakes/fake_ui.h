@@ -58,7 +58,7 @@ struct WrittenText {
 struct FakeWindow {
     WindowDef def;
     Size client;
-    std::vector<WrittenText> texts;  // since the last clear
+    std::vector<WrittenText> texts;    // since the last clear
     std::vector<std::string> drawing;  // canvas calls since the last clear
     int verticalMin = 0, verticalMax = 0, verticalPos = 0;
     int horizontalMin = 0, horizontalMax = 0, horizontalPos = 0;
@@ -161,8 +161,7 @@ public:
     void resizeClient(int window, Size size) override;
     void setWindowScrollRange(int window, Orientation bar, int minimum, int maximum) override;
     void setWindowScrollPos(int window, Orientation bar, int position) override;
-    int messageBox(MessageIcon icon, const std::string& text, int defaultButton,
-                   const std::string& buttons) override;
+    int messageBox(MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
     std::string chooseFile(FileDialogMode mode, const std::string& directoryAndPattern,
                            const std::string& proposedName) override;
     Point cursorPos() const override { return cursor_; }

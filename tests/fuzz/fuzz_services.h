@@ -75,9 +75,7 @@ public:
     std::deque<int> answers;
     std::deque<std::string> fileChoices;
 
-    int messageBox(MessageIcon, const std::string&, int, const std::string&) override {
-        return next(answers, 1);
-    }
+    int messageBox(MessageIcon, const std::string&, int, const std::string&) override { return next(answers, 1); }
     std::string chooseFile(FileDialogMode, const std::string&, const std::string&) override {
         return next(fileChoices, std::string());
     }

@@ -41,19 +41,9 @@ const std::map<std::string, Rooms>& allowedEdges() {
     static const Rooms print = above(fields, {"print"});
     static const Rooms printouts = above(print, {"printouts"});
     static const std::map<std::string, Rooms> edges = {
-        {"text", {}},
-        {"platform", {"text"}},
-        {"platform/qt", base},
-        {"files", base},
-        {"sheets", files},
-        {"form", sheets},
-        {"records", form},
-        {"ledger", records},
-        {"barcodes", base},
-        {"fields", barcodes},
-        {"print", fields},
-        {"printouts", print},
-        {"shell", printouts},
+        {"text", {}},      {"platform", {"text"}}, {"platform/qt", base}, {"files", base},    {"sheets", files},
+        {"form", sheets},  {"records", form},      {"ledger", records},   {"barcodes", base}, {"fields", barcodes},
+        {"print", fields}, {"printouts", print},   {"shell", printouts},
     };
     return edges;
 }
@@ -149,7 +139,8 @@ std::string findCycle(const std::map<std::string, Rooms>& graph) {
             for (const std::string& to : next->second) {
                 if (to == node) continue;
                 if (state[to] == 1) {
-                    for (auto at = std::find(path.begin(), path.end(), to); at != path.end(); ++at) cycle += *at + " -> ";
+                    for (auto at = std::find(path.begin(), path.end(), to); at != path.end(); ++at)
+                        cycle += *at + " -> ";
                     cycle += to;
                     return true;
                 }
@@ -181,8 +172,8 @@ TEST(IncludeEdges, RoomsIncludeOnlyDownTheAllowedEdges) {
             EXPECT_TRUE(fs::is_regular_file(sourceRoot() / include.name))
                 << where(file, include) << ": quoted includes name a file of src/ from src/";
             const std::string to = roomOf(include.name);
-            EXPECT_TRUE(to == file.room || allowed->second.contains(to)) << where(file, include) << ": "
-                                                                         << file.room << " may not use " << to;
+            EXPECT_TRUE(to == file.room || allowed->second.contains(to))
+                << where(file, include) << ": " << file.room << " may not use " << to;
         }
     }
 }

@@ -339,7 +339,8 @@ TEST(PdfCanvasTest, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas) {
         std::string path;
         std::string failure;
     } cases[] = {
-        {folder.filePath(QStringLiteral("fehlt/probe.pdf")).toStdString(), "Der Ordner oder die Datei existiert nicht."},
+        {folder.filePath(QStringLiteral("fehlt/probe.pdf")).toStdString(),
+         "Der Ordner oder die Datei existiert nicht."},
         {"/dev/full", cp1252(u8"Das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.")},
     };
     for (const auto& c : cases) {
@@ -429,9 +430,9 @@ TEST(SoundTest, AWaveFileEitherPlaysOrReportsThatThereIsNoSoundOutput) {
         return out;
     };
     const std::uint32_t dataBytes = 160;
-    std::ofstream(path, std::ios::binary) << "RIFF" << le(36 + dataBytes, 4) << "WAVEfmt " << le(16, 4) << le(1, 2)
-                                          << le(1, 2) << le(8000, 4) << le(16000, 4) << le(2, 2) << le(16, 2)
-                                          << "data" << le(dataBytes, 4) << std::string(dataBytes, '\0');
+    std::ofstream(path, std::ios::binary)
+        << "RIFF" << le(36 + dataBytes, 4) << "WAVEfmt " << le(16, 4) << le(1, 2) << le(1, 2) << le(8000, 4)
+        << le(16000, 4) << le(2, 2) << le(16, 2) << "data" << le(dataBytes, 4) << std::string(dataBytes, '\0');
     QtSound sound;
     const auto failure = sound.playWave(path);
     if (failure) {

@@ -71,8 +71,8 @@ void addClipped(QWidget& dialog, std::set<std::string>& found) {
             const int indicator =
                 button->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
                                              nullptr, button) +
-                button->style()->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
-                                             nullptr, button);
+                button->style()->pixelMetric(
+                    check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
             report(*button, button->text(), indicator + textWidth(*button, button->text()), button->width());
         } else if (auto* push = qobject_cast<QPushButton*>(control)) {
             report(*push, push->text(), textWidth(*push, push->text()) + 2 * ButtonFrame, push->width());

@@ -35,9 +35,7 @@ QPushButton& buttonCaptioned(QDialog& dialog, const QString& caption) {
     throw std::runtime_error("no button " + caption.toStdString());
 }
 
-QFontDialog& fontsOf(QDialog& dialog) {
-    return *dialog.findChild<QFontDialog*>();
-}
+QFontDialog& fontsOf(QDialog& dialog) { return *dialog.findChild<QFontDialog*>(); }
 
 FontRequest arialRequest(int pointSize) {
     FontRequest request;

@@ -171,7 +171,8 @@ TEST(FileDialogTest, ALoadOpensWithTheProposedPatternAndGermanDates) {
 
     EXPECT_TRUE(opening);
     EXPECT_EQ(filters, (QStringList{"*.dat", "Alle Dateien (*)"}));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$")).match(date).hasMatch()) << date.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$")).match(date).hasMatch())
+        << date.toStdString();
     EXPECT_EQ(chosen, start.toStdString() + "/kunden.dat");
     QDir::setCurrent(before);
 }

@@ -113,8 +113,7 @@ TEST_F(ScrollBoxTest, TwoQuickPressesAreTwoEvents) {
     QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
                             Qt::NoModifier);
     QApplication::sendEvent(&bar, &doubleClick);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&bar, &release);
     const auto events = takeEvents();
     ASSERT_EQ(events.size(), 2u);

@@ -16,7 +16,8 @@ namespace {
 
 // The PDF without the times it was made at.
 QByteArray withoutDates(QByteArray pdf) {
-    static const QRegularExpression date(QStringLiteral("(D:[0-9]{14}[-+Z0-9']*|[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:.+-]+Z?)"));
+    static const QRegularExpression date(
+        QStringLiteral("(D:[0-9]{14}[-+Z0-9']*|[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:.+-]+Z?)"));
     return QString::fromLatin1(pdf).replace(date, QString()).toLatin1();
 }
 
@@ -47,7 +48,8 @@ QByteArray drawnSheets(const QString& path, bool cache) {
                 canvas.drawText(x, y + 60, u8"Musterstraße "_cp1252 + std::to_string(label));
                 canvas.selectFont(marked);
                 canvas.drawText(x, y + 120, u8"AVA Tyk € 5,00"_cp1252);
-                canvas.drawTextInRect(0, y + 180, 2 * x + 400, y + 5180, "Kontor Hansen\r\nHamburg", TextAlignment::Centred);
+                canvas.drawTextInRect(0, y + 180, 2 * x + 400, y + 5180, "Kontor Hansen\r\nHamburg",
+                                      TextAlignment::Centred);
                 canvas.drawTextInRect(0, y + 300, x + 700, y + 5300, "rechts", TextAlignment::Right);
                 canvas.selectFont(turned);
                 canvas.drawText(x + 750, y + 300, "gedreht");

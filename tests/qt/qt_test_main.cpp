@@ -16,9 +16,7 @@ orv::Platform* platformUnderTest = nullptr;
 // The one Qt object behind every user-interface service.
 orv::QtUi& orv::testing::ui() { return dynamic_cast<orv::QtUi&>(platformUnderTest->services().dialogs); }
 
-orv::Services orv::testing::services() {
-    return platformUnderTest->services();
-}
+orv::Services orv::testing::services() { return platformUnderTest->services(); }
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));

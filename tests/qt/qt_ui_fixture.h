@@ -20,21 +20,15 @@
 #include "qt/qt_test_platform.h"
 
 // Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QPoint& point, std::ostream* out) {
-    *out << '(' << point.x() << ", " << point.y() << ')';
-}
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QPoint& point, std::ostream* out) { *out << '(' << point.x() << ", " << point.y() << ')'; }
 inline void PrintTo(const QRect& rect, std::ostream* out) {
     *out << '(' << rect.x() << ", " << rect.y() << ' ' << rect.width() << 'x' << rect.height() << ')';
 }
 
 namespace orv {
 
-inline void PrintTo(const Size& size, std::ostream* out) {
-    *out << size.width << 'x' << size.height;
-}
+inline void PrintTo(const Size& size, std::ostream* out) { *out << size.width << 'x' << size.height; }
 
 }  // namespace orv
 

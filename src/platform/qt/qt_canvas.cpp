@@ -1,8 +1,8 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_font_family.h"
 
-#include <QGuiApplication>
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>

@@ -128,7 +128,9 @@ private:
         friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
     };
     struct ShapeKeyHash {
-        std::size_t operator()(const ShapeKey& key) const { return qHash(key.line, static_cast<std::size_t>(key.font)); }
+        std::size_t operator()(const ShapeKey& key) const {
+            return qHash(key.line, static_cast<std::size_t>(key.font));
+        }
     };
     bool shapingCache_ = true;
     std::unordered_map<ShapeKey, ShapedLine, ShapeKeyHash> shapes_;

@@ -32,9 +32,7 @@ QString firstUnstorable(const QString& text) {
     return {};
 }
 
-QString withoutMnemonic(const QString& caption) {
-    return QString(caption).replace(u'&', QStringLiteral("&&"));
-}
+QString withoutMnemonic(const QString& caption) { return QString(caption).replace(u'&', QStringLiteral("&&")); }
 
 QString captionOf(const QString& buttonText) {
     return QString(buttonText).replace(QStringLiteral("&&"), QStringLiteral("&"));

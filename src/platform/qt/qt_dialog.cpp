@@ -1,5 +1,5 @@
-#include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_font_family.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,9 +21,7 @@
 namespace orv {
 namespace {
 
-bool isEdit(ControlKind kind) {
-    return kind == ControlKind::Edit || kind == ControlKind::ScrollingEdit;
-}
+bool isEdit(ControlKind kind) { return kind == ControlKind::Edit || kind == ControlKind::ScrollingEdit; }
 
 Qt::Alignment alignmentOf(ControlKind kind) {
     switch (kind) {
@@ -123,8 +121,7 @@ void QtDialog::addControl(const ControlDef& def) {
     // Tab reaches only the tab stops, in the order the controls were made;
     // the focus chain follows creation order by itself.
     if (widget->focusPolicy() != Qt::NoFocus) {
-        widget->setFocusPolicy(def.tabStop ? Qt::StrongFocus
-                                            : (isEdit(def.kind) ? Qt::ClickFocus : Qt::NoFocus));
+        widget->setFocusPolicy(def.tabStop ? Qt::StrongFocus : (isEdit(def.kind) ? Qt::ClickFocus : Qt::NoFocus));
     }
     widget->show();
     controls_.push_back({def.id, def.kind, widget});
@@ -150,9 +147,8 @@ QWidget* QtDialog::createWidget(const ControlDef& def) {
         case ControlKind::ScrollingEdit: {
             auto* edit = new StorableLineEdit(this);
             setEditText(*edit, fromCp1252(def.text));
-            connect(edit, &QLineEdit::textEdited, this, [this, id] {
-                post(EventKind::Control, id, ControlUse::TextChanged, QCursor::pos());
-            });
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, id] { post(EventKind::Control, id, ControlUse::TextChanged, QCursor::pos()); });
             return edit;
         }
         case ControlKind::PushButton:
@@ -182,8 +178,7 @@ QWidget* QtDialog::createWidget(const ControlDef& def) {
         }
         case ControlKind::HorizontalScrollBar:
         case ControlKind::VerticalScrollBar: {
-            const auto orientation =
-                def.kind == ControlKind::VerticalScrollBar ? Qt::Vertical : Qt::Horizontal;
+            const auto orientation = def.kind == ControlKind::VerticalScrollBar ? Qt::Vertical : Qt::Horizontal;
             return new QtScrollBar(orientation, this, [this, id](EventKind kind, int position, QPoint pressedAt) {
                 post(kind, id, ControlUse::None, pressedAt, position);
             });
@@ -234,8 +229,7 @@ void QtDialog::focusControl(int id) {
 
 void QtDialog::setBackground(Colour colour) {
     QPalette background = palette();
-    background.setColor(QPalette::Window,
-                        colourOf(colour));
+    background.setColor(QPalette::Window, colourOf(colour));
     setPalette(background);
     setAutoFillBackground(true);
 }

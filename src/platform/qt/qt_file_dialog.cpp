@@ -20,9 +20,7 @@ namespace {
 constexpr int DialogWidth = 640;
 constexpr int DialogHeight = 400;
 
-bool isPattern(const QString& name) {
-    return name.contains(u'*') || name.contains(u'?');
-}
+bool isPattern(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
 
 // The file list's sizes and dates in German ("3,9 KB", "22.12.26 08:42"),
 // whatever the system's language.

@@ -130,8 +130,7 @@ private:
 
 FontChoice QtFontDialog::chooseFont(const FontRequest& request) {
     const QString startFamily = resolvedFamily(request.font);
-    FontAndColourDialog dialog(startFont(request, startFamily), colourOf(request.colour),
-                               QApplication::activeWindow());
+    FontAndColourDialog dialog(startFont(request, startFamily), colourOf(request.colour), QApplication::activeWindow());
     const int shownSize = dialog.font().pointSize();
     if (dialog.exec() != QDialog::Accepted) return {};
 

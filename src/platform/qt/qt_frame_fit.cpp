@@ -38,8 +38,8 @@ bool FrameFit::eventFilter(QObject* watched, QEvent* event) {
 void FrameFit::apply() {
     const QRect frame = window_.frameGeometry();
     const QRect client = window_.geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
     if (margins == fitted_) return;
     fitted_ = margins;
     if (!sizeKept_) resizeClient_(outer_.size().shrunkBy(margins));

@@ -1,8 +1,8 @@
 #include "platform/qt/qt_lost_window.h"
 
+#include <xcb/xcb.h>
 #include <QCoreApplication>
 #include <QTimer>
-#include <xcb/xcb.h>
 
 namespace orv {
 namespace {

@@ -62,8 +62,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Platform> createPlatform(int& argc, char** argv) {
-    return std::make_unique<QtPlatform>(argc, argv);
-}
+std::unique_ptr<Platform> createPlatform(int& argc, char** argv) { return std::make_unique<QtPlatform>(argc, argv); }
 
 }  // namespace orv

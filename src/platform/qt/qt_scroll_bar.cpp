@@ -15,8 +15,7 @@ EventKind kindOf(Qt::Orientation orientation, int action) {
         case QAbstractSlider::SliderSingleStepAdd: return vertical ? EventKind::LineDown : EventKind::LineRight;
         case QAbstractSlider::SliderPageStepSub: return vertical ? EventKind::PageUp : EventKind::PageLeft;
         case QAbstractSlider::SliderPageStepAdd: return vertical ? EventKind::PageDown : EventKind::PageRight;
-        case QAbstractSlider::SliderMove:
-            return vertical ? EventKind::VerticalThumb : EventKind::HorizontalThumb;
+        case QAbstractSlider::SliderMove: return vertical ? EventKind::VerticalThumb : EventKind::HorizontalThumb;
         default: return EventKind::None;
     }
 }
@@ -92,8 +91,6 @@ void QtScrollBar::mouseReleaseEvent(QMouseEvent* event) {
     if (lastKind_ != EventKind::None) onPress_(lastKind_, releasedAt_, pressedAt_);
 }
 
-void QtScrollBar::wheelEvent(QWheelEvent* event) {
-    event->ignore();
-}
+void QtScrollBar::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 }  // namespace orv

@@ -92,7 +92,7 @@ std::optional<std::string> play(const SoundLibraries& l, const std::string& path
         return cannotPlay(path);
     }
     const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(info.samplerate),
-                              static_cast<std::uint8_t>(info.channels)};
+                                static_cast<std::uint8_t>(info.channels)};
     int error = 0;
     const std::unique_ptr<pa_simple, void (*)(pa_simple*)> stream(
         l.connect(nullptr, "orvanti", PA_STREAM_PLAYBACK, nullptr, "Wave", &format, nullptr, nullptr, &error),

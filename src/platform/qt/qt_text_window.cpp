@@ -15,9 +15,7 @@ namespace orv {
 // Shows the backing image; it never paints anything of its own.
 class WindowClientArea : public QWidget {
 public:
-    explicit WindowClientArea(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+    explicit WindowClientArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     QImage& buffer() { return buffer_; }
 
@@ -79,8 +77,8 @@ QtTextWindow::QtTextWindow(int number, const WindowDef& def, EventSink sink)
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (def.style & WindowVerticalScroll) vertical_ = makeScrollBar(Qt::Vertical);
     if (def.style & WindowHorizontalScroll) horizontal_ = makeScrollBar(Qt::Horizontal);
-    frameFit_ = new FrameFit(*this, QRect(def.x, def.y, def.width, def.height),
-                             [this](QSize size) { applySize(size); });
+    frameFit_ =
+        new FrameFit(*this, QRect(def.x, def.y, def.width, def.height), [this](QSize size) { applySize(size); });
     programResizing_ = false;
 }
 
@@ -93,13 +91,9 @@ QtScrollBar* QtTextWindow::scrollBar(Orientation bar) const {
     return bar == Orientation::Vertical ? vertical_ : horizontal_;
 }
 
-QImage& QtTextWindow::buffer() {
-    return client_->buffer();
-}
+QImage& QtTextWindow::buffer() { return client_->buffer(); }
 
-void QtTextWindow::bufferChanged() {
-    client_->update();
-}
+void QtTextWindow::bufferChanged() { client_->update(); }
 
 // The canvas is gone only after this returns: the new size is taken on the
 // next turn of the event loop.
@@ -129,13 +123,9 @@ void QtTextWindow::writeText(int x, int y, const QString& text) {
     bufferChanged();
 }
 
-int QtTextWindow::lineHeight() const {
-    return QFontMetrics(client_->font()).lineSpacing();
-}
+int QtTextWindow::lineHeight() const { return QFontMetrics(client_->font()).lineSpacing(); }
 
-QSize QtTextWindow::clientSize() const {
-    return client_->buffer().size();
-}
+QSize QtTextWindow::clientSize() const { return client_->buffer().size(); }
 
 void QtTextWindow::resizeClient(QSize size) {
     frameFit_->keepSize();
@@ -152,9 +142,7 @@ void QtTextWindow::setScrollPos(Orientation bar, int position) {
     if (QtScrollBar* scroll = scrollBar(bar)) scroll->setValue(position);
 }
 
-QPoint QtTextWindow::mapToClient(QPoint screen) const {
-    return client_->mapFromGlobal(screen);
-}
+QPoint QtTextWindow::mapToClient(QPoint screen) const { return client_->mapFromGlobal(screen); }
 
 void QtTextWindow::setOutline(std::optional<QRect> outline) { client_->setOutline(outline); }
 
@@ -209,9 +197,7 @@ void QtTextWindow::closeEvent(QCloseEvent* event) {
     post(EventKind::CloseRequest);
 }
 
-void QtTextWindow::resizeEvent(QResizeEvent*) {
-    placeParts();
-}
+void QtTextWindow::resizeEvent(QResizeEvent*) { placeParts(); }
 
 void QtTextWindow::paintEvent(QPaintEvent*) {
     if (border_ == 0) return;

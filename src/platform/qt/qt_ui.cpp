@@ -1,5 +1,5 @@
-#include "platform/qt/qt_window_canvas.h"
 #include "platform/qt/qt_ui.h"
+#include "platform/qt/qt_window_canvas.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,9 +22,7 @@
 namespace orv {
 namespace {
 
-Point pointOf(QPoint point) {
-    return Point{point.x(), point.y()};
-}
+Point pointOf(QPoint point) { return Point{point.x(), point.y()}; }
 
 Qt::CursorShape cursorOf(CursorShape shape) {
     switch (shape) {
@@ -54,9 +52,7 @@ QtUi::~QtUi() {
     setCursorShape(CursorShape::Arrow);
 }
 
-void QtUi::installHandler(Handler handler) {
-    handler_ = std::move(handler);
-}
+void QtUi::installHandler(Handler handler) { handler_ = std::move(handler); }
 
 bool QtUi::processOneEvent(bool wait) {
     if (queue_.empty()) {
@@ -214,8 +210,7 @@ bool QtUi::takeAwaitedInput(const QEvent& event) {
             return true;
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-        case QEvent::Wheel:
-            return true;
+        case QEvent::Wheel: return true;
         case QEvent::KeyPress:
             if (awaitingPress_ && dismissable_) {
                 const int key = static_cast<const QKeyEvent&>(event).key();
@@ -223,10 +218,8 @@ bool QtUi::takeAwaitedInput(const QEvent& event) {
             }
             return awaitingPress_;
         case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-            return awaitingPress_;
-        default:
-            return false;
+        case QEvent::ShortcutOverride: return awaitingPress_;
+        default: return false;
     }
 }
 
@@ -248,9 +241,7 @@ void QtUi::addControl(int dialog, const ControlDef& def) {
     if (QtDialog* target = dialogNumbered(dialog)) target->addControl(def);
 }
 
-bool QtUi::dialogExists(int dialog) const {
-    return dialogNumbered(dialog) != nullptr;
-}
+bool QtUi::dialogExists(int dialog) const { return dialogNumbered(dialog) != nullptr; }
 
 void QtUi::showDialog(int dialog) {
     if (QtDialog* target = dialogNumbered(dialog)) target->showAndFocus();
@@ -268,9 +259,7 @@ void QtUi::setDialogBackground(int dialog, Colour colour) {
     if (QtDialog* target = dialogNumbered(dialog)) target->setBackground(colour);
 }
 
-void QtUi::closeDialog(int dialog) {
-    dialogs_.erase(dialog);
-}
+void QtUi::closeDialog(int dialog) { dialogs_.erase(dialog); }
 
 std::optional<ScreenRect> QtUi::dialogFrame(int dialog) const {
     const QtDialog* target = dialogNumbered(dialog);
@@ -344,9 +333,7 @@ void QtUi::openWindow(int window, const WindowDef& def) {
     windows_[window] = std::move(opened);
 }
 
-bool QtUi::windowOpen(int window) const {
-    return textWindow(window) != nullptr;
-}
+bool QtUi::windowOpen(int window) const { return textWindow(window) != nullptr; }
 
 void QtUi::setWindowTitle(int window, const std::string& title) {
     if (QtTextWindow* target = textWindow(window)) target->setWindowTitle(fromCp1252(title));
@@ -359,9 +346,7 @@ void QtUi::raiseWindow(int window) {
     if (QtTextWindow* target = textWindow(window)) target->raise();
 }
 
-void QtUi::closeWindow(int window) {
-    windows_.erase(window);
-}
+void QtUi::closeWindow(int window) { windows_.erase(window); }
 
 void QtUi::clearWindow(int window) {
     if (QtTextWindow* target = textWindow(window)) target->clear();
@@ -397,8 +382,7 @@ void QtUi::setWindowScrollPos(int window, Orientation bar, int position) {
 
 std::unique_ptr<Canvas> QtUi::windowCanvas(int window) { return makeWindowCanvas(textWindow(window)); }
 
-int QtUi::messageBox(MessageIcon icon, const std::string& text, int defaultButton,
-                     const std::string& buttons) {
+int QtUi::messageBox(MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) {
     return runMessageBox(icon, fromCp1252(text), defaultButton, fromCp1252(buttons));
 }
 
@@ -407,9 +391,7 @@ std::string QtUi::chooseFile(FileDialogMode mode, const std::string& directoryAn
     return chooseFileName(mode, directoryAndPattern, proposedName);
 }
 
-Point QtUi::cursorPos() const {
-    return pointOf(QCursor::pos());
-}
+Point QtUi::cursorPos() const { return pointOf(QCursor::pos()); }
 
 Point QtUi::cursorPosIn(int window) const {
     const QtTextWindow* target = textWindow(window);

@@ -67,8 +67,7 @@ public:
     [[nodiscard]] std::unique_ptr<Canvas> windowCanvas(int window) override;
     void showWindowOutline(int window, std::optional<Rect> outline) override;
 
-    int messageBox(MessageIcon icon, const std::string& text, int defaultButton,
-                   const std::string& buttons) override;
+    int messageBox(MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
     std::string chooseFile(FileDialogMode mode, const std::string& directoryAndPattern,
                            const std::string& proposedName) override;
 
