@@ -98,6 +98,18 @@ TEST_F(FieldDraggingTest, TheDraggedFieldIsOutlinedWhereItWouldGo) {
     EXPECT_EQ(text(Text, FieldText::PosX), "150");
 }
 
+// A press without its release, then a click beside every field: the click
+// moves nothing.
+TEST_F(FieldDraggingTest, AReleaseThatNeverCameMovesNothingLater) {
+    mouse(EventKind::LeftPress, 42, 45);
+    mouse(EventKind::PointerMove, 62, 55);
+    mouse(EventKind::LeftPress, 300, 20);
+    mouse(EventKind::LeftRelease, 350, 60);
+    EXPECT_EQ(text(Text, FieldText::PosX), "100");
+    EXPECT_EQ(text(Text, FieldText::PosY), "100");
+    EXPECT_EQ(ui.windowOutlines[PreviewWindowNumber], std::nullopt);
+}
+
 // A turned text is taken where it is drawn, upwards from its place for a
 // quarter turn, and not where it would stand unturned.
 TEST_F(FieldDraggingTest, ATurnedTextIsTakenWhereItIsDrawn) {
