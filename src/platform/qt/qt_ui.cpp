@@ -133,9 +133,11 @@ std::optional<WindowRef> QtUi::refOf(const QObject* window) const {
 void QtUi::postWindowMouse(const QObject* window, EventKind kind, QPoint screen) {
     const std::optional<WindowRef> ref = refOf(window);
     if (!ref || ref->type != WindowRef::Type::Window) return;
-    // A scroll bar reports what is done on it itself.
+    // A scroll bar reports what is done on it itself; a release over it
+    // still ends a drag begun beside it.
     const QtTextWindow& top = *windows_.at(ref->number);
-    if (qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen)))) return;
+    const bool overScrollBar = qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen))) != nullptr;
+    if (overScrollBar && kind != EventKind::LeftRelease) return;
     Event mouse;
     mouse.kind = kind;
     mouse.window = *ref;
