@@ -134,10 +134,10 @@ void QtUi::postWindowMouse(const QObject* window, EventKind kind, QPoint screen)
     const std::optional<WindowRef> ref = refOf(window);
     if (!ref || ref->type != WindowRef::Type::Window) return;
     // A scroll bar reports what is done on it itself; a release over it
-    // still ends a drag begun beside it.
+    // still ends a press begun beside it, which may be a drag.
     const QtTextWindow& top = *windows_.at(ref->number);
     const bool overScrollBar = qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen))) != nullptr;
-    if (overScrollBar && kind != EventKind::LeftRelease) return;
+    if (overScrollBar && (kind != EventKind::LeftRelease || pressedOnScrollBar_)) return;
     Event mouse;
     mouse.kind = kind;
     mouse.window = *ref;
@@ -168,7 +168,8 @@ bool QtUi::postEditCommand(const QObject* window, const QKeyEvent& key) {
 void QtUi::postLeftPress(QObject* window, QPoint screen) {
     auto postFor = [&](QWidget& top, WindowRef ref) {
         // A scroll bar reports its press itself, at the release.
-        if (qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen)))) return;
+        pressedOnScrollBar_ = qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen))) != nullptr;
+        if (pressedOnScrollBar_) return;
         Event press;
         press.kind = EventKind::LeftPress;
         press.window = ref;
