@@ -98,6 +98,38 @@ TEST_F(FieldDraggingTest, TheDraggedFieldIsOutlinedWhereItWouldGo) {
     EXPECT_EQ(text(Text, FieldText::PosX), "150");
 }
 
+// A press without its release, then a click beside every field: the click
+// moves nothing.
+TEST_F(FieldDraggingTest, AReleaseThatNeverCameMovesNothingLater) {
+    mouse(EventKind::LeftPress, 42, 45);
+    mouse(EventKind::PointerMove, 62, 55);
+    mouse(EventKind::LeftPress, 300, 20);
+    mouse(EventKind::LeftRelease, 350, 60);
+    EXPECT_EQ(text(Text, FieldText::PosX), "100");
+    EXPECT_EQ(text(Text, FieldText::PosY), "100");
+    EXPECT_EQ(ui.windowOutlines[PreviewWindowNumber], std::nullopt);
+}
+
+// A turned text is taken where it is drawn, upwards from its place for a
+// quarter turn, and not where it would stand unturned.
+TEST_F(FieldDraggingTest, ATurnedTextIsTakenWhereItIsDrawn) {
+    program.form.fields[Text].fieldFont[FieldFont::Angle] = 900;
+    ui.pressButton(FormDialogNumber, FormControl::Preview);
+    ui.runUntilIdle();
+    const std::vector<DrawnField> drawn = program.preview().drawnFields();
+    const auto turned =
+        std::find_if(drawn.begin(), drawn.end(), [](const DrawnField& field) { return field.slot == Text; });
+    ASSERT_NE(turned, drawn.end());
+    const DeviceBox& box = turned->box;
+    EXPECT_EQ(box.left, 40);
+    EXPECT_EQ(box.bottom, 40);
+    EXPECT_LT(box.top, 40 - GripMargin);
+    drag({60, 45}, {80, 45});  // below the turned text: nothing taken
+    EXPECT_EQ(text(Text, FieldText::PosX), "100");
+    drag({42, 35}, {62, 35});
+    EXPECT_EQ(text(Text, FieldText::PosX), "150");
+}
+
 TEST_F(FieldDraggingTest, ACornerDragSetsTheSecondPointOrTheDiameters) {
     drag({201, 159}, {241, 179});
     EXPECT_EQ(text(Frame, FieldText::Param2), "600");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace orv {
 
@@ -16,10 +18,35 @@ void ViewCanvas::note(DeviceBox box) {
                       std::max(field.bottom, box.bottom)};
 }
 
+namespace {
+
+constexpr double TenthsPerHalfTurn = 1800;
+
+// The box a text of the extent covers when turned counter-clockwise about
+// its point (x, y) by the escapement.
+DeviceBox turnedBox(int x, int y, TextExtent extent, int escapement) {
+    if (escapement == 0) return DeviceBox{x, y, x + extent.width, y + extent.height};
+    const double angle = escapement * std::numbers::pi / TenthsPerHalfTurn;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    long left = 0, top = 0, right = 0, bottom = 0;
+    for (const auto& [dx, dy] : {std::pair{extent.width, 0}, {0, extent.height}, {extent.width, extent.height}}) {
+        const long turnedX = std::lround(dx * c + dy * s);
+        const long turnedY = std::lround(dy * c - dx * s);
+        left = std::min(left, turnedX);
+        right = std::max(right, turnedX);
+        top = std::min(top, turnedY);
+        bottom = std::max(bottom, turnedY);
+    }
+    return DeviceBox{x + static_cast<int>(left), y + static_cast<int>(top), x + static_cast<int>(right),
+                     y + static_cast<int>(bottom)};
+}
+
+}  // namespace
+
 void ViewCanvas::drawText(int x, int y, const std::string& text) {
     if (sheetEnded_) return;
-    const TextExtent extent = window_.textExtent(text);
-    note(DeviceBox{x, y, x + extent.width, y + extent.height});
+    note(turnedBox(x, y, window_.textExtent(text), escapement_));
     window_.drawText(x, y, text);
 }
 

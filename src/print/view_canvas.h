@@ -47,8 +47,14 @@ public:
     void setPen(PenStyle style, int width, Colour colour) override { window_.setPen(style, width, colour); }
     void setTextColour(Colour colour) override { window_.setTextColour(colour); }
     void setTextBackground(Colour colour) override { window_.setTextBackground(colour); }
-    void selectFont(const LogicalFont& font) override { window_.selectFont(font); }
-    void selectDefaultFont() override { window_.selectDefaultFont(); }
+    void selectFont(const LogicalFont& font) override {
+        escapement_ = font.escapement;
+        window_.selectFont(font);
+    }
+    void selectDefaultFont() override {
+        escapement_ = 0;
+        window_.selectDefaultFont();
+    }
 
     void drawText(int x, int y, const std::string& text) override;
     void drawTextInRect(int left, int top, int right, int bottom, const std::string& text,
@@ -70,6 +76,7 @@ private:
     DeviceCaps caps_;
     const int& drawnSlot_;
     bool sheetEnded_ = false;
+    int escapement_ = 0;  // of the font selected: texts are turned about their point
     std::vector<DrawnField> drawnFields_;
 };
 

@@ -34,6 +34,10 @@ std::optional<Grip> Program::gripUnderPointer() const {
 }
 
 void Program::pressInPreview() {
+    // A drag whose release never came (the window closed under it) ends
+    // here and moves nothing.
+    drag_.reset();
+    services_.windows.showWindowOutline(PreviewWindowNumber, std::nullopt);
     const std::optional<Grip> grip = gripUnderPointer();
     if (!grip) return;
     const FieldDef& field = form.fields[grip->slot];

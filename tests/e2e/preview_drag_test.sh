@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A user drags the name on the labels to a new place in the preview with
 # real mouse events (press, move, release), drags it on and takes that back
-# with Ctrl+Z, ends with "Ende" -> "Formular", and the saved form holds the
-# place of the first drag.
+# with Ctrl+Z, drags it onto the scroll bar, clicks beside it, ends with
+# "Ende" -> "Formular", and the saved form holds the place of that drag.
 # Usage: preview_drag_test.sh ORVANTI EXAMPLES_FOLDER CONTROL_PLACES
 program=$1
 examples=$2
@@ -59,7 +59,20 @@ focus_window
 keys ctrl+z
 sleep 0.5
 
+# Dragged down onto the scroll bar (195 pixels, 488 tenths) and released
+# there, which places it; then a click beside every field moves nothing.
+xdotool mousemove --sync $((origin_x + 140)) $((origin_y + 98))
+xdotool mousedown 1
+for y in 150 200 250 293; do
+    xdotool mousemove $((origin_x + 140)) $((origin_y + y))
+    sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.5
+click $((origin_x + 300)) $((origin_y + 200))
+sleep 0.5
+
 quit_with Formular
 expect_program_ends_well
-[ "$(place_of_slot_1)" = "110,210" ] || fail "the saved form puts the name at $(place_of_slot_1), not 110,210"
+[ "$(place_of_slot_1)" = "110,698" ] || fail "the saved form puts the name at $(place_of_slot_1), not 110,698"
 echo "PASS"

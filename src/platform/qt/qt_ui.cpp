@@ -129,9 +129,11 @@ std::optional<WindowRef> QtUi::refOf(const QObject* window) const {
 void QtUi::postWindowMouse(const QObject* window, EventKind kind, QPoint screen) {
     const std::optional<WindowRef> ref = refOf(window);
     if (!ref || ref->type != WindowRef::Type::Window) return;
-    // A scroll bar reports what is done on it itself.
+    // A scroll bar reports what is done on it itself; a release over it
+    // still ends a press begun beside it, which may be a drag.
     const QtTextWindow& top = *windows_.at(ref->number);
-    if (qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen)))) return;
+    const bool overScrollBar = qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen))) != nullptr;
+    if (overScrollBar && (kind != EventKind::LeftRelease || pressedOnScrollBar_)) return;
     Event mouse;
     mouse.kind = kind;
     mouse.window = *ref;
@@ -162,7 +164,8 @@ bool QtUi::postEditCommand(const QObject* window, const QKeyEvent& key) {
 void QtUi::postLeftPress(QObject* window, QPoint screen) {
     auto postFor = [&](QWidget& top, WindowRef ref) {
         // A scroll bar reports its press itself, at the release.
-        if (qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen)))) return;
+        pressedOnScrollBar_ = qobject_cast<QtScrollBar*>(top.childAt(top.mapFromGlobal(screen))) != nullptr;
+        if (pressedOnScrollBar_) return;
         Event press;
         press.kind = EventKind::LeftPress;
         press.window = ref;

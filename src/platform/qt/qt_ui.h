@@ -106,6 +106,7 @@ private:
     CursorShape cursorShape_ = CursorShape::Arrow;
     bool awaitingPress_ = false;
     bool swallowingRelease_ = false;
+    bool pressedOnScrollBar_ = false;  // the last left press
     std::optional<QPoint> awaitedPress_;
     // The window waitForDismissal waits on, and whether Esc, Enter or its
     // close box has dismissed it.
