@@ -9,6 +9,9 @@ source "$(dirname "$0")/checks.sh"
 need pdfinfo pdftotext convert
 make_scratch
 cd "$scratch/examples"
+# No print server: the preview's paper is A4, whatever printer the machine
+# has (another test adds a CUPS queue while this one may run).
+export CUPS_SERVER=$scratch/no-print-server
 
 print() { "$program" --print "$@" 2>>"$scratch/messages" || fail "--print $* ended with status $?: $(cat "$scratch/messages")"; }
 
