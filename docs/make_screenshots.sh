@@ -49,13 +49,6 @@ design_slot() {
     replace_text FormControl::PosX "$2"
     replace_text FormControl::PosY "$3"
 }
-choose_file() {
-    wait_window '^Fileselect$'
-    keys ctrl+a
-    type_text "$1"
-    keys Return
-    wait_window_gone '^Fileselect$'
-}
 
 # 1. The first address labels, in a folder of its own.
 mkdir "$scratch/adressen"
