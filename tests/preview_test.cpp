@@ -16,6 +16,16 @@ protected:
         program.form.fields[slot].fieldText[FieldText::PosX] = x;
         program.form.fields[slot].fieldText[FieldText::PosY] = y;
     }
+    // Two records, Schulze and Meier; the preview opened on Schulze.
+    void openPreviewOnSchulzeOfTwo() {
+        place(1, "50", "50");
+        fillRecords(2);
+        program.records.setField(1, 1, "Schulze");
+        program.records.setField(2, 1, "Meier");
+        showPosition(1);
+        ui.pressButton(DataDialogNumber, DataControl::Preview);
+        ui.runUntilIdle();
+    }
     const FakeWindow& previewWindow() const { return ui.windows.at(PreviewWindowNumber); }
     std::vector<std::string> drawn(std::string_view word) const { return callsOf(previewWindow().drawing, word); }
     void scroll(EventKind kind, int thumb = 0) {
@@ -64,13 +74,7 @@ TEST_F(PreviewTest, OpensOnTheCurrentRecordWithTheRedLabelOutline) {
 // "Anzeigen" and "Setzen" raise an open preview and draw it anew, as an
 // uncovered window is drawn: it shows the record the data dialog shows now.
 TEST_F(PreviewTest, FoundOpenItIsRaisedAndRedrawn) {
-    place(1, "50", "50");
-    fillRecords(2);
-    program.records.setField(1, 1, "Schulze");
-    program.records.setField(2, 1, "Meier");
-    showPosition(1);
-    ui.pressButton(DataDialogNumber, DataControl::Preview);
-    ui.runUntilIdle();
+    openPreviewOnSchulzeOfTwo();
     showPosition(2);
     ui.log.clear();
     ui.pressButton(DataDialogNumber, DataControl::Preview);
@@ -91,13 +95,7 @@ TEST_F(PreviewTest, FoundOpenItIsRaisedAndRedrawn) {
 // (not one deleted since); a change of the form or of its name in the form
 // dialog is drawn at once, the caption with it.
 TEST_F(PreviewTest, ItFollowsTheRecordTheFormAndItsName) {
-    place(1, "50", "50");
-    fillRecords(2);
-    program.records.setField(1, 1, "Schulze");
-    program.records.setField(2, 1, "Meier");
-    showPosition(1);
-    ui.pressButton(DataDialogNumber, DataControl::Preview);
-    ui.runUntilIdle();
+    openPreviewOnSchulzeOfTwo();
     ui.pressButton(DataDialogNumber, DataControl::Delete);
     ui.answerMessageBox(1);
     ui.runUntilIdle();

@@ -41,6 +41,15 @@ protected:
         program->form.fields[FieldSlot::FirstPicture].fieldText[FieldText::Param1] = "bild.bmp";
     }
 
+    // "Laden" of andere.dat, whose form andere.frm is offered and declined.
+    void loadAnotherDataFileWithoutItsForm() {
+        writeFile("andere.dat", crlfLines(dataFileLines("Version 1.1", 1, 20)));
+        writeFile("andere.frm", crlfLines(formFileLines("Version 1.11", 25, 15)));
+        ui.answerFileDialog(inFolder("andere.dat"));
+        ui.answerMessageBox(Nein);  // not the form that comes with it
+        press(DataDialogNumber, DataControl::Load);
+    }
+
     void press(int dialog, int button) {
         ui.pressButton(dialog, button);
         ui.runUntilIdle();
@@ -93,11 +102,7 @@ TEST_F(DialogOutputTest, TheLoadedDataFileIsNotPrintedInto) {
 // printer's file of the form info as well as the print dialog's.
 TEST_F(DialogOutputTest, EveryFileTheProgramReadsIsRefusedInEveryDialog) {
     startWithFiles();
-    writeFile("andere.dat", crlfLines(dataFileLines("Version 1.1", 1, 20)));
-    writeFile("andere.frm", crlfLines(formFileLines("Version 1.11", 25, 15)));
-    ui.answerFileDialog(inFolder("andere.dat"));
-    ui.answerMessageBox(Nein);  // not the form that comes with it
-    press(DataDialogNumber, DataControl::Load);
+    loadAnotherDataFileWithoutItsForm();
     fs::create_hard_link("default.jou", "verweis.pdf");
     struct Case {
         std::string chosen;
@@ -137,11 +142,7 @@ TEST_F(DialogOutputTest, EveryFileTheProgramReadsIsRefusedInEveryDialog) {
 // link; nothing is written and the user is told.
 TEST_F(DialogOutputTest, NoSaveReplacesAFileTheProgramReads) {
     startWithFiles();
-    writeFile("andere.dat", crlfLines(dataFileLines("Version 1.1", 1, 20)));
-    writeFile("andere.frm", crlfLines(formFileLines("Version 1.11", 25, 15)));
-    ui.answerFileDialog(inFolder("andere.dat"));
-    ui.answerMessageBox(Nein);  // not the form that comes with it
-    press(DataDialogNumber, DataControl::Load);
+    loadAnotherDataFileWithoutItsForm();
     press(DataDialogNumber, DataControl::FormDialog);
     press(FormDialogNumber, FormControl::ArticleDialog);
     fs::create_hard_link("default.jou", "verweis.jou");
